@@ -1,0 +1,51 @@
+#include "platform/Dialogs.h"
+
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+// Until a real provider is installed (the Qt binding, or a test's script), a
+// box goes to standard error and takes its default answer, so that a batch
+// run never waits for a person.
+class StderrProvider final : public DialogProvider {
+ public:
+  MsgResult message(const MessageRequest& r) override {
+    std::fprintf(stderr, "[%s] %s\n", r.title.c_str(), r.text.c_str());
+    switch (r.buttons) {
+      case MsgButtons::OK: return MsgResult::OK;
+      case MsgButtons::OKCancel: return MsgResult::OK;
+      case MsgButtons::YesNo: return MsgResult::Yes;
+    }
+    return MsgResult::OK;
+  }
+};
+
+std::unique_ptr<DialogProvider>& Slot() {
+  static std::unique_ptr<DialogProvider> provider = std::make_unique<StderrProvider>();
+  return provider;
+}
+
+}  // namespace
+
+DialogProvider& Dialogs() { return *Slot(); }
+
+std::unique_ptr<DialogProvider> InstallDialogProvider(std::unique_ptr<DialogProvider> provider) {
+  if (!provider) provider = std::make_unique<StderrProvider>();
+  std::swap(provider, Slot());
+  return provider;
+}
+
+void ShowMessage(const std::string& text) {
+  Dialogs().message({MsgKind::Plain, MsgButtons::OK, {}, text});
+}
+
+MsgResult MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons, const std::string& title) {
+  return Dialogs().message({kind, buttons, title, text});
+}
+
+MsgResult MessageBox(const std::string& text, const std::string& title, MsgButtons buttons, MsgKind kind) {
+  return Dialogs().message({kind, buttons, title, text});
+}
+
+}  // namespace platform

@@ -5,6 +5,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Gbk.h"
+#include "platform/WorkDir.h"
 
 namespace platform {
 
@@ -94,7 +95,7 @@ ScriptFileConversation::~ScriptFileConversation() {
 }
 
 std::filesystem::path ScriptFileConversation::PathOf(const std::string& name) const {
-  return folder_.empty() ? std::filesystem::path(name) : folder_ / name;
+  return folder_.empty() ? std::filesystem::path(DataPath(name)) : folder_ / name;
 }
 
 std::filesystem::path ScriptFileConversation::TranscriptPath() const { return PathOf(kTranscriptName); }

@@ -286,7 +286,7 @@ int EditInt(const Edit& E) {
   return IntOrZero(E.Text());
 }
 template <class Edit>
-int EditInt(const Edit* E) {
+int EditInt(Edit* E) {
   return EditInt(*E);
 }
 template <class Edit>
@@ -294,7 +294,7 @@ double EditFloat(const Edit& E) {
   return FloatOrZero(E.Text());
 }
 template <class Edit>
-double EditFloat(const Edit* E) {
+double EditFloat(Edit* E) {
   return EditFloat(*E);
 }
 
@@ -334,7 +334,7 @@ void PlanLayerFromCheckBox(const CheckBox& Sender, int N) {
     PlanLayerOff(N);
 }
 template <class CheckBox>
-void PlanLayerFromCheckBox(const CheckBox* Sender, int N) {
+void PlanLayerFromCheckBox(CheckBox* Sender, int N) {
   PlanLayerFromCheckBox(*Sender, N);
 }
 

@@ -80,7 +80,9 @@ class ScriptedDialogs {
     }
     Expectation e = script_.front();
     script_.pop_front();
-    if (!e.text.empty()) EXPECT_EQ(e.text, r.text) << "message box text";
+    if (!e.text.empty()) {
+      EXPECT_EQ(e.text, r.text) << "message box text";
+    }
     return e.answer.value_or(def);
   }
 

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Errors.h"
+#include "platform/Gbk.h"
+#include "platform/TextFile.h"
+#include "platform/WorkDir.h"
+#include "support/TempDir.h"
+
+using namespace platform;
+using testing_support::TempDir;
+
+namespace {
+
+// The error a call throws, or nothing.
+template <class F>
+std::optional<FileErrorKind> ErrorOf(F&& f) {
+  try {
+    f();
+  } catch (const FileError& e) {
+    return e.kind();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+TEST(TextFile, TokensAreSeparatedByEveryByteUpTo32) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> tokens;  // then "" at the end
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"   \r\n\t ", {}},
+      {"DK618-4-12 3340 3500\r\n", {"DK618-4-12", "3340", "3500"}},
+      {"a\tb\x01" "c\x1f" "d", {"a", "b", "c", "d"}},
+      {"last", {"last"}},                      // no delimiter before the end
+      {"\r\n\r\n  x\r\ny", {"x", "y"}},
+      {ToGbk("道岔 参数表\r\n"), {"道岔", "参数表"}},  // GBK bytes are above 32
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    TextReader f(dir.write("t.txt", c.bytes));
+    for (const auto& want : c.tokens) EXPECT_EQ(f.ReadToken(), want) << c.bytes;
+    EXPECT_EQ(f.ReadToken(), "") << c.bytes;
+    EXPECT_TRUE(f.Eof());
+  }
+}
+
+TEST(TextFile, FindTokenMatchesWholeTokensByteForByte) {
+  struct Case {
+    std::string bytes, key;
+    bool found;
+    std::string next;  // the token after the key
+  };
+  const Case cases[] = {
+      {"x DK618-4-120 1 2 DK618-4-12 3 4", "DK618-4-12", true, "3"},  // a longer token is no match
+      {"dk618-4-12 1 2", "DK618-4-12", false, ""},                    // case-sensitive
+      {"DK618-4-12a 1", "DK618-4-12", false, ""},
+      {"A 1 A 2", "A", true, "1"},                                      // the first one wins
+      {"head DK618-4-12", "DK618-4-12", true, ""},                      // key at the very end
+      {ToGbk("说明 道岔 5"), "道岔", true, "5"},                          // key in UTF-8, file in GBK
+      {"", "A", false, ""},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    TextReader f(dir.write("t.txt", c.bytes));
+    EXPECT_EQ(f.FindToken(c.key), c.found) << c.key << " in " << c.bytes;
+    EXPECT_EQ(f.ReadToken(), c.next) << c.key << " in " << c.bytes;
+  }
+}
+
+TEST(TextFile, NumbersAreReadAsTheRunTimeLibraryDoes) {
+  struct Case {
+    std::string bytes;
+    std::optional<int> value;  // nothing: an error of `error` kind
+    FileErrorKind error = FileErrorKind::InvalidInput;
+  };
+  const Case cases[] = {
+      {"  12", 12},
+      {"\r\n\r\n -7 x", -7},
+      {"+5\r\n", 5},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483648},
+      {"2147483648", {}},
+      {"12abc", {}},
+      {"abc", {}},
+      {"1.5", {}},
+      {"--5", {}},
+      {"+-5", {}},
+      {"-", {}},
+      {"", {}, FileErrorKind::ReadFailed},
+      {" \r\n ", {}, FileErrorKind::ReadFailed},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    TextReader f(dir.write("n.txt", c.bytes));
+    if (c.value) {
+      EXPECT_EQ(f.ReadInt(), *c.value) << c.bytes;
+    } else {
+      EXPECT_EQ(ErrorOf([&] { f.ReadInt(); }), c.error) << c.bytes;
+    }
+  }
+}
+
+TEST(TextFile, RealsAreReadAsTheRunTimeLibraryDoes) {
+  struct Case {
+    std::string bytes;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {" 1.5", 1.5}, {"-0.25\r\n", -0.25}, {"+3", 3.0}, {"1e3", 1000.0}, {"2.5E-1", 0.25},
+      {".5", 0.5},   {"7.", 7.0},          {"abc", {}}, {"1.2.3", {}},   {"nan", {}},
+      {"inf", {}},   {"1,5", {}},          {"-", {}},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    TextReader f(dir.write("r.txt", c.bytes));
+    if (c.value) {
+      EXPECT_DOUBLE_EQ(f.ReadReal(), *c.value) << c.bytes;
+    } else {
+      EXPECT_EQ(ErrorOf([&] { f.ReadReal(); }), FileErrorKind::InvalidInput) << c.bytes;
+    }
+  }
+}
+
+TEST(TextFile, LinesEndAtLineFeedsAndANumberLeavesTheRestOfItsLine) {
+  TempDir dir;
+  TextReader f(dir.write("pdpi.ini", ToGbk("300 dpi 设置\r\nsecond\nthird\r\n\r\nlast")));
+  EXPECT_EQ(f.ReadInt(), 300);
+  EXPECT_EQ(f.ReadLine(), " dpi 设置");
+  EXPECT_EQ(f.ReadLine(), "second");
+  EXPECT_EQ(f.ReadLine(), "third");
+  EXPECT_EQ(f.ReadLine(), "");
+  EXPECT_FALSE(f.Eof());
+  EXPECT_EQ(f.ReadLine(), "last");
+  EXPECT_TRUE(f.Eof());
+  EXPECT_EQ(f.ReadLine(), "");  // past the end: empty, no error
+}
+
+TEST(TextFile, SeekEofSeesOnlyBlanksLeft) {
+  TempDir dir;
+  TextReader f(dir.write("t.txt", "1 \r\n\t"));
+  EXPECT_FALSE(f.SeekEof());
+  f.ReadInt();
+  EXPECT_FALSE(f.Eof());
+  EXPECT_TRUE(f.SeekEof());
+}
+
+TEST(TextFile, FailuresAreFileErrorsNamingTheFile) {
+  TempDir dir;
+  const std::string missing = dir.file("nothere.dat");
+  try {
+    TextReader f(missing);
+    FAIL() << "opened a missing file";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.kind(), FileErrorKind::NotFound);
+    EXPECT_EQ(e.fileName(), missing);
+    EXPECT_NE(e.userMessage().find(missing), std::string::npos);
+  }
+  EXPECT_EQ(ErrorOf([&] { TextReader f(dir.path()); }), FileErrorKind::AccessDenied);
+
+  TextReader bad(dir.write("bad.txt", std::string("ok\r\n\x81\x20\r\n", 6)));
+  EXPECT_EQ(bad.ReadLine(), "ok");
+  EXPECT_EQ(ErrorOf([&] { bad.ReadLine(); }), FileErrorKind::Encoding);
+
+  EXPECT_EQ(ErrorOf([&] { TextWriter w(dir.file("no/such/folder.txt")); }), FileErrorKind::NotFound);
+}
+
+TEST(TextFile, WritesGbkLinesEndedWithCrLf) {
+  TempDir dir;
+  {
+    TextWriter w(dir.file("out.txt"));
+    w.WriteLine("断面 1");
+    w.Write("a=");
+    w.WriteLine("12.500");
+    w.WriteLine();
+    w.Close();
+  }
+  EXPECT_EQ(dir.read("out.txt"), ToGbk("断面 1") + "\r\na=12.500\r\n\r\n");
+  {
+    TextWriter w(dir.file("out.txt"), TextWriter::Mode::Append);
+    w.WriteLine("end");
+  }  // closed by the destructor
+  EXPECT_EQ(dir.read("out.txt"), ToGbk("断面 1") + "\r\na=12.500\r\n\r\nend\r\n");
+
+  TextWriter w(dir.file("emoji.txt"));
+  EXPECT_EQ(ErrorOf([&] { w.WriteLine("\xF0\x9F\x98\x80"); }), FileErrorKind::Encoding);
+}
+
+TEST(WorkDir, DataPathNamesAFileOfTheWorkingFolder) {
+  SetWorkDir("");
+  EXPECT_EQ(DataPath("dc.dat"), "dc.dat");
+  SetWorkDir("/tmp/quvane");
+  EXPECT_EQ(DataPath("dc.dat"), "/tmp/quvane/dc.dat");
+  EXPECT_EQ(DataPath("/etc/x"), "/etc/x");
+  SetWorkDir("/tmp/quvane/");
+  EXPECT_EQ(DataPath("VORN.ini"), "/tmp/quvane/VORN.ini");
+  SetWorkDir("");
+  EXPECT_EQ(WorkDir(), "");
+}

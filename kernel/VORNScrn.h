@@ -1,0 +1,58 @@
+#pragma once
+// The screen and null output devices, and the screen picture window.
+//
+// tscreen draws the sheet into the picture of TFormScrn, a window that fills
+// the screen and in which the user also picks points with the mouse.  tDevNone
+// accepts every operation and draws nothing: with it every command runs
+// without output.
+
+#include <functional>
+#include <memory>
+
+#include "kernel/vornSize.h"
+
+class TFormScrn;
+
+// The null device: keeps the path state, has no surface.
+class tDevNone : public tsize {
+ public:
+  tPoint ToDevice(double X, double Y) override;       // Transform
+  tPixel ToDevicePixel(double X, double Y) override;  // Transform, rounded
+};
+
+// The screen device.
+class tscreen : public tsize {
+ public:
+  ~tscreen() override;
+
+  void Open() override;
+  tPoint ToDevice(double X, double Y) override;
+  tPixel ToDevicePixel(double X, double Y) override;
+  void SetPenWidth(double W) override;
+  void Finish() override;
+  void Disconnect() override;
+
+  // Sheet scale of the base level: picture pixels per sheet millimetre.
+  double SheetScale() const { return fSheetScale; }
+
+ private:
+  std::unique_ptr<platform::Canvas> fOwnCanvas;
+  double fSheetScale = 1;
+};
+
+// What the screen picture window asks of the application shell, which fills
+// these in at start-up.  Unset hooks do nothing.
+struct tScreenHooks {
+  // A mouse press on the picture at picture pixel (X, Y): the point pick.
+  std::function<void(int X, int Y)> PickPoint;
+  // The picture window was shown: collapse the main window.
+  std::function<void()> CollapseMain;
+  // A double click on the picture: show the main window.
+  std::function<void()> ShowMain;
+};
+extern tScreenHooks gScreenHooks;
+
+// Creates the screen picture window into gFormScrn (when it does not exist)
+// and shows it; frees it again.
+TFormScrn* ShowScreenForm();
+void FreeScreenForm();

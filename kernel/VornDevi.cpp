@@ -395,11 +395,15 @@ void tDevice::ClearDrawing() {}
 
 // ---------------------------------------------------------------- texts
 
-tPixel tDevice::LiftedCorner(tPixel D, int J, double Lift, double Theta, int W, int H) {
+namespace {
+// The upper-left corner of a W x H text cell turned by Theta, for the device
+// point D: J half widths back along the text and Lift heights above it.
+tPixel LiftedCorner(tPixel D, int J, double Lift, double Theta, int W, int H) {
   const double c = std::cos(Theta), s = std::sin(Theta);
   return {RoundHalfEven(D.x - J * (W / 2.0) * c - Lift * H * s),
           RoundHalfEven(D.y + J * (W / 2.0) * s - Lift * H * c)};
 }
+}  // namespace
 
 void tDevice::PutText(const std::string& S, const std::string& Face, int Weight, double FontH,
                       double CharW, double Theta, tPixel D, int J, double Lift) {

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 class tDevice;
 class tGraphObj;
@@ -264,6 +265,17 @@ void InitSharedState();
 
 // ============================================================ common routines
 
+namespace vorn_detail {
+// A control passed by reference or by pointer.
+template <class T>
+decltype(auto) Control(T& c) {
+  if constexpr (std::is_pointer_v<std::remove_cv_t<T>>)
+    return (*c);
+  else
+    return (c);
+}
+}  // namespace vorn_detail
+
 // Texts of numbers; never locale dependent.
 std::string FixText(double X);    // 8 significant digits, then 3 decimals
 std::string RoundText(double X);  // nearest integer, halves away from zero
@@ -280,22 +292,15 @@ bool ParseUnsigned(std::string_view S, int& Value);
 bool IsFloatText(std::string_view S);
 double FloatOrZero(std::string_view S);
 std::string RemoveChar(std::string_view S, char Ch);
-// The number in an edit (any control with Text()); 0 for invalid text.
+// The number in an edit (the control, or a pointer to it: anything with
+// Text()); 0 for invalid text.
 template <class Edit>
-int EditInt(const Edit& E) {
-  return IntOrZero(E.Text());
+int EditInt(Edit&& E) {
+  return IntOrZero(vorn_detail::Control(E).Text());
 }
 template <class Edit>
-int EditInt(Edit* E) {
-  return EditInt(*E);
-}
-template <class Edit>
-double EditFloat(const Edit& E) {
-  return FloatOrZero(E.Text());
-}
-template <class Edit>
-double EditFloat(Edit* E) {
-  return EditFloat(*E);
+double EditFloat(Edit&& E) {
+  return FloatOrZero(vorn_detail::Control(E).Text());
 }
 
 // Tokens of the reference files (see platform/TextFile.h).
@@ -325,17 +330,14 @@ void SetPaperSize();
 void PlanLayerOn(int N);
 void PlanLayerOff(int N);
 bool PlanLayerIsOn(int N);
-// Layer N on when the check box is checked, off otherwise.
+// Layer N on when the check box (or a pointer to it) is checked, off
+// otherwise.
 template <class CheckBox>
-void PlanLayerFromCheckBox(const CheckBox& Sender, int N) {
-  if (Sender.Checked())
+void PlanLayerFromCheckBox(CheckBox&& Sender, int N) {
+  if (vorn_detail::Control(Sender).Checked())
     PlanLayerOn(N);
   else
     PlanLayerOff(N);
-}
-template <class CheckBox>
-void PlanLayerFromCheckBox(CheckBox* Sender, int N) {
-  PlanLayerFromCheckBox(*Sender, N);
 }
 
 // ============================================================= turnout table

@@ -16,6 +16,10 @@ struct FakeEdit {
   std::string text;
   std::string Text() const { return text; }
 };
+struct FakeEditNonConstGetter {
+  std::string text;
+  std::string Text() { return text; }
+};
 struct FakeCheckBox {
   bool checked;
   bool Checked() const { return checked; }
@@ -159,6 +163,11 @@ TEST(CommonRoutines, TypedIntegers) {
   }
   FakeEdit e{"-40"};
   EXPECT_EQ(EditInt(&e), -40);
+  const FakeEdit* pe = &e;
+  EXPECT_EQ(EditInt(pe), -40);
+  FakeEditNonConstGetter m{"25"};
+  EXPECT_EQ(EditInt(m), 25);
+  EXPECT_EQ(EditFloat(&m), 25.0);
 }
 
 TEST(CommonRoutines, ParseUnsigned) {

@@ -276,13 +276,18 @@ std::string PointText(double X, double Y) { return FixText(X) + "," + FixText(Y)
 
 std::string AngleDMSText(double A) {
   double deg = RadToDeg(A);
-  double d = std::trunc(deg);
-  double minutes = (deg - d) * 60;
-  double m = std::trunc(minutes);
+  double sign = deg < 0 ? -1 : 1;
+  double mag = std::fabs(deg);
+  // The truncations allow for the rounding noise of the radian round trip,
+  // so that 1.2 degrees reads 1°12'0" and not 1°11'60".
+  constexpr double kNoise = 1e-9;
+  double d = std::trunc(mag + kNoise);
+  double minutes = (mag - d) * 60;
+  double m = std::trunc(minutes + kNoise);
   // Halves go to the even neighbour; seconds that round to 60 stay 60.
   double s = std::nearbyint((minutes - m) * 60);
   const char* degreeSign = gSelectedDevice == dkAcad ? "%%d" : "°";
-  return RoundText(d) + degreeSign + RoundText(m) + "'" + RoundText(s) + "\"";
+  return RoundText(sign * d) + degreeSign + RoundText(sign * m) + "'" + RoundText(sign * s) + "\"";
 }
 
 bool IsIntegerText(std::string_view S) {

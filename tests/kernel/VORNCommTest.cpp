@@ -136,6 +136,10 @@ TEST(CommonRoutines, AngleDMSText) {
       {30.25, dkScrn, "30°15'0\""},
       {30.99999, dkScrn, "30°59'60\""},           // seconds rounded up stay 60
       {0, dkNone, "0°0'0\""},
+      {1.2, dkScrn, "1°12'0\""},                // not 1°11'60"
+      {-2.3, dkScrn, "-2°-18'0\""},
+      {45, dkScrn, "45°0'0\""},
+      {-0.000001, dkScrn, "0°0'0\""},
       {-0.1, dkScrn, "0°-6'0\""},
       {10.5 + 2.4 / 3600, dkScrn, "10°30'2\""},
       {10.5 + 3.6 / 3600, dkScrn, "10°30'4\""},

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "DeviceProbe.h"
+#include "support/ScriptedDialogs.h"
+
+using platform::CanvasCall;
+using std::numbers::pi;
+
+namespace {
+
+class PathMachine : public DrawStateTest {
+ protected:
+  void SetUp() override {
+    DrawStateTest::SetUp();
+    d.Open();
+  }
+  tProbeDevice d;
+};
+
+TEST_F(PathMachine, TangentArcIsAQuarterCircleThenAStraightChord) {
+  d.MoveTo(0, 0);
+  d.SetDirection(0);
+  d.LineTo(10, 10);
+  EXPECT_NEAR(d.GetDirection(), pi / 2, 1e-12);
+  EXPECT_EQ(d.GetSegmentMode(), kSegTangentArc);
+  auto arcs = d.canvas.CallsOf(CanvasCall::Arc);
+  ASSERT_EQ(arcs.size(), 1u);
+  // Centre (0, 10), radius 10; device y down from 1000.
+  EXPECT_EQ(arcs[0].args, (std::vector<int>{-10, 980, 10, 1000, 0, 1000, 10, 990}));
+
+  // Still in tangent-arc mode: the chord lies along the direction, so the
+  // segment comes out straight.
+  d.LineTo(10, 20);
+  EXPECT_EQ(d.canvas.CallsOf(CanvasCall::Arc).size(), 1u);
+  auto lines = d.canvas.CallsOf(CanvasCall::LineTo);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().args, (std::vector<int>{10, 990, 10, 980}));
+  EXPECT_NEAR(d.GetDirection(), pi / 2, 1e-12);
+}
+
+TEST_F(PathMachine, ArcAboutTheCentreTakesTheMeanOfTheRayAngles) {
+  // VectorAngle gives 225 and -45 degrees: their mean, 90, puts the arc over
+  // the top, the long way round.
+  const double r = 10, c = r / std::sqrt(2.0);
+  d.MoveTo(-c, -c);
+  d.SetArcCentre(0, 0);
+  d.LineTo(c, -c);
+  auto arcs = d.canvas.CallsOf(CanvasCall::Arc);
+  ASSERT_EQ(arcs.size(), 1u);
+  // Drawn counter-clockwise on the surface: from the segment end to the start.
+  EXPECT_EQ(arcs[0].args, (std::vector<int>{-10, 990, 10, 1010, 7, 1007, -7, 1007}));
+  EXPECT_NEAR(d.GetDirection(), pi / 4, 1e-12);  // centre-to-end -45 deg + 90
+}
+
+TEST_F(PathMachine, ClockwiseArcEndsWithTheCentreToEndAnglePlusAQuarter) {
+  const double c = 10 / std::sqrt(2.0);
+  d.MoveTo(10, 0);
+  d.SetArcSecondPoint(c, -c);
+  d.LineTo(0, -10);
+  EXPECT_NEAR(d.GetDirection(), 0, 1e-12);  // -90 deg + 90, not the tangent -180
+  auto arcs = d.canvas.CallsOf(CanvasCall::Arc);
+  ASSERT_EQ(arcs.size(), 1u);
+  // Clockwise as seen on the sheet is clockwise on the surface too, so the
+  // canvas draws it from the end (0, -10) back to the start (10, 0).
+  EXPECT_EQ(arcs[0].args, (std::vector<int>{-10, 990, 10, 1010, 0, 1010, 10, 1000}));
+}
+
+TEST_F(PathMachine, ArcAboutTurnsCounterClockwiseThroughTheAngle) {
+  d.MoveTo(10, 0);
+  d.ArcAbout(pi / 2, 0, 0);
+  const tPoint p = d.GetCurrentPoint();
+  EXPECT_NEAR(p.x, 0, 1e-12);
+  EXPECT_NEAR(p.y, 10, 1e-12);
+  EXPECT_NEAR(d.GetDirection(), pi, 1e-12);
+}
+
+TEST_F(PathMachine, ArcOfAnIncludedAngleBendsRight) {
+  // Chord (0,0)-(10,0) with a positive included angle of 90 degrees: the
+  // arc bulges below the chord (to the right of the direction of travel).
+  d.MoveTo(0, 0);
+  d.SetArcAngle(pi / 2);
+  d.LineTo(10, 0);
+  auto arcs = d.canvas.CallsOf(CanvasCall::Arc);
+  ASSERT_EQ(arcs.size(), 1u);
+  // Centre (5, 5): radius 7.07, box rounded.
+  EXPECT_EQ(arcs[0].args, (std::vector<int>{-2, 988, 12, 1002, 0, 1000, 10, 1000}));
+}
+
+TEST_F(PathMachine, EllipseIsFlattenedIntoAChordPerDeviceUnit) {
+  d.MoveTo(0, 0);
+  d.EllipseArc(0, 0, 100, 50, 0, pi / 2);
+  // n = Trunc(50 * pi/2) = 78 chords, plus the line from (0, 0) to the start.
+  EXPECT_EQ(d.canvas.CallsOf(CanvasCall::LineTo).size(), 79u);
+  EXPECT_EQ(d.GetSegmentMode(), kSegTangentArc);
+  EXPECT_NEAR(d.GetDirection(), pi, 1e-12);
+  const tPoint end = d.GetCurrentPoint();
+  EXPECT_NEAR(end.x, 0, 1e-9);
+  EXPECT_NEAR(end.y, 50, 1e-9);
+}
+
+TEST_F(PathMachine, TinyEllipseDrawsOnlyTheChord) {
+  d.MoveTo(0, 0);
+  d.EllipseArc(0, 0, 0.5, 0.2, 0, 1);  // less than one device unit long
+  auto lines = d.canvas.CallsOf(CanvasCall::LineTo);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].args, (std::vector<int>{0, 1000, 0, 1000}));
+}
+
+TEST_F(PathMachine, HugeRadiusIsDrawnStraightWithTheValueMessage) {
+  testing_support::ScriptedDialogs dlg;
+  dlg.expectAny();
+  d.Arc(0, 0, 5000, 0.1, 0.2);
+  ASSERT_EQ(dlg.shown().size(), 1u);
+  EXPECT_EQ(dlg.shown()[0].text.rfind("R_S(alf)=", 0), 0u);
+  EXPECT_NE(dlg.shown()[0].text.find("\rR=5000"), std::string::npos);
+  EXPECT_TRUE(d.canvas.CallsOf(CanvasCall::Arc).empty());
+  EXPECT_EQ(d.canvas.CallsOf(CanvasCall::LineTo).size(), 1u);
+}
+
+TEST_F(PathMachine, ChordPointingStraightBackIsDrawnStraightWithoutMessage) {
+  testing_support::ScriptedDialogs dlg;  // fails on any box
+  d.MoveTo(0, 0);
+  d.SetDirection(0);
+  d.LineTo(-10, 0);
+  EXPECT_TRUE(d.canvas.CallsOf(CanvasCall::Arc).empty());
+  ASSERT_EQ(d.canvas.CallsOf(CanvasCall::LineTo).size(), 1u);
+  EXPECT_EQ(d.GetCurrentPoint().x, -10);
+}
+
+TEST_F(PathMachine, ClosePathReturnsToTheStart) {
+  d.MoveTo(0, 0);
+  d.LineTo(10, 0);
+  d.LineTo(10, 10);
+  d.ClosePath();
+  ASSERT_EQ(d.segments.size(), 3u);
+  EXPECT_EQ(d.segments[2].to.x, 0);
+  EXPECT_EQ(d.segments[2].to.y, 0);
+}
+
+TEST_F(PathMachine, SetColorTouchesTheCanvasOnlyOnAChange) {
+  d.SetColor(0);  // already current, also on a new device
+  EXPECT_TRUE(d.canvas.CallsOf(CanvasCall::SetPenColor).empty());
+  d.SetColor(3);
+  d.SetColor(3);
+  auto sets = d.canvas.CallsOf(CanvasCall::SetPenColor);
+  ASSERT_EQ(sets.size(), 1u);
+  EXPECT_EQ(sets[0].color, (platform::Color{255, 255, 0}));
+  d.RestoreColor();
+  EXPECT_EQ(gCurrentColor, 0);
+}
+
+TEST_F(PathMachine, AbstractOperationsReportAProgrammingError) {
+  tDevNone none;
+  EXPECT_THROW(none.PickPoint(), tAbstractCall);
+}
+
+}  // namespace

@@ -21,10 +21,7 @@
 #include <string>
 
 #include "kernel/vornSize.h"
-
-namespace platform {
-class TextWriter;
-}
+#include "platform/TextFile.h"
 
 // AutoCAD has been set up by Open since the start or since it was last told
 // to quit (gAcadSessionOpen, kernel/VORNComm.h).  The text style and layers

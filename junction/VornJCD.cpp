@@ -1,0 +1,309 @@
+// The plane-junction family: drawing sequence, layer dispatch and pens, the
+// lateral shift of the double-track kinds, the store operations.
+
+#include "junction/VornJCD.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "kernel/VornList.h"
+#include "platform/Dialogs.h"
+
+double gNoseAngle = 0;
+tPoint gTurnoutEnd;
+tPoint gPointE;
+tPoint gPointF;
+double gSectionX = 0;
+double gSectionDx = 0;
+double gMainEndX = 0;
+double gTangentLength = 0;
+double gCurveLength = 0;
+tPoint gTangentPoint;
+double gInnerTangentB = 0, gInnerStartX = 0, gInnerRadius = 0;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// Layer bits of gPlanLayerSet and the entries of the pen tables they draw with.
+enum PlanLayer : int {
+  kLayerNetOutline = 0,
+  kLayerTrack = 1,
+  kLayerGrossOutline = 2,
+  kLayerMeterSections = 4,
+  kLayerNosePillar = 5,
+  kLayerTurnoutDims = 6,
+  kLayerWidths = 7,
+  kLayerLengths = 8,
+  kLayerArcs = 9,
+  kLayerPointLabels = 10,
+};
+
+// Pops the level it pushed also when the drawing stops on an error (a missing
+// turnout table), so the device's stack stays as the caller left it.
+class tPushGuard {
+ public:
+  tPushGuard(double X0, double Y0, double Angle, double SX, double SY) {
+    tGraphObj::Push(X0, Y0, Angle, SX, SY);
+  }
+  ~tPushGuard() { tGraphObj::Pop(); }
+  tPushGuard(const tPushGuard&) = delete;
+  tPushGuard& operator=(const tPushGuard&) = delete;
+};
+
+}  // namespace
+
+// ------------------------------------------------------------ drawing
+
+bool tVornJcd00::FrameReady() {
+  if (gMainScale != 0) return true;
+  platform::ShowMessage("尚未绘制图框，请先绘制图框，再绘制交岔点！");
+  return false;
+}
+
+void tVornJcd00::Draw() {
+  if (!FrameReady()) return;
+  CalcLayout();
+  AfterCalc();
+  DrawLayers();
+}
+
+void tVornJcd00::DrawShifted(double Dy) {
+  if (!FrameReady()) return;
+  tPushGuard shift(0, Dy, 0, 1, 1);
+  CalcLayout();
+  AfterCalc();
+  DrawLayers();
+}
+
+// The double-track kinds draw with the frame shifted across so that the
+// insertion point lies on the track nearer the roadway's C wall.
+void tVornJcd03::Draw() { DrawShifted(gOpeningSide > 0 ? gTrackXm1 : 0); }
+void tVornJcd04::Draw() { DrawShifted(gOpeningSide < 0 ? -gTrackXm1 : 0); }
+void tVornJcd06::Draw() { DrawShifted(gOpeningSide < 0 ? -gTrackXm1 : 0); }
+void tVornJcd08::Draw() { DrawShifted(gOpeningSide < 0 ? -gTrackXm1 : 0); }
+void tVornJcd07::Draw() { DrawShifted(gOpeningSide > 0 ? gTrackXm1 / 2.0 : -gTrackXm1 / 2.0); }
+
+void tVornJcd00::SelectLayerPen(int Entry) {
+  SetColor(gLayerColor[Entry]);
+  SetPenWidth(gLayerWidth[Entry] / 10.0);
+}
+
+void tVornJcd00::DrawLayers() {
+  gExtLen = gExtensionOn ? kExtensionLength : 0;
+  gExtLen1 = gExtLen;
+  gExtLen2 = gExtLen;
+  gExtLen3 = gExtLen;
+
+  if (PlanLayerIsOn(kLayerNetOutline)) DrawNetOutline();
+  if (PlanLayerIsOn(kLayerNosePillar)) DrawNosePillar();
+  if (PlanLayerIsOn(kLayerTrack)) DrawTrack();
+  if (PlanLayerIsOn(kLayerGrossOutline)) DrawGrossOutline();
+  if (PlanLayerIsOn(kLayerMeterSections)) DrawMeterSections();
+  if (PlanLayerIsOn(kLayerTurnoutDims)) DimTurnout();
+  if (PlanLayerIsOn(kLayerWidths)) {
+    DimWidths();
+    DimWallOffsets();
+  }
+  if (PlanLayerIsOn(kLayerLengths)) DimLengths();
+  if (PlanLayerIsOn(kLayerArcs)) DimArcs();
+  if (PlanLayerIsOn(kLayerPointLabels)) LabelPoints();
+
+  // Back to the plain pen for whatever is drawn next.
+  SetPenWidth(0);
+  SetColor(7);
+}
+
+// Each layer operation of the base selects the layer's pen; the layouts draw
+// the layer after calling it.
+void tVornJcd00::DrawNetOutline() { SelectLayerPen(0); }
+void tVornJcd00::DrawTrack() { SelectLayerPen(1); }
+void tVornJcd00::DrawGrossOutline() { SelectLayerPen(2); }
+void tVornJcd00::DrawMeterSections() { SelectLayerPen(4); }
+void tVornJcd00::DrawNosePillar() { SelectLayerPen(5); }
+void tVornJcd00::DimTurnout() { SelectLayerPen(6); }
+void tVornJcd00::DimWallOffsets() {}
+void tVornJcd00::DimWidths() { SelectLayerPen(7); }
+void tVornJcd00::DimLengths() { SelectLayerPen(8); }
+void tVornJcd00::DimArcs() { SelectLayerPen(9); }
+void tVornJcd00::LabelPoints() { SelectLayerPen(10); }
+
+void tVornJcd07::DimTurnout() {}
+void tVornJcd08::DimTurnout() {}
+
+// The size table and the summary label are drawn by the table unit.
+void tVornJcd00::DrawSummaryTable() {}
+void tVornJcd00::DrawSizeTable() {}
+
+tVornJcd00* NewPlaneJunction(int Kind) {
+  switch (Kind) {
+    case okVornPmJcd1: return new tVornJcd01;
+    case okVornPmJcd2: return new tVornJcd02;
+    case okVornPmJcd3: return new tVornJcd03;
+    case okVornPmJcd4: return new tVornJcd04;
+    case okVornPmJcd5: return new tVornJcd05;
+    case okVornPmJcd6: return new tVornJcd06;
+    case okVornPmJcd7: return new tVornJcd07;
+    case okVornPmJcd8: return new tVornJcd08;
+    default: return nullptr;
+  }
+}
+
+// ------------------------------------------------------------ storing
+
+void AskStoreDrawing(tVornJcd00& J) {
+  const char* question = nullptr;
+  switch (gDrawnPart) {
+    case dpPlan: question = "要把连接点存入数据库吗!"; break;
+    case dpSizeTable: question = "要把表格存入数据库吗!"; break;
+    case dpSummaryTable: question = "要把综合标注存入数据库吗!"; break;
+    default: return;
+  }
+  if (platform::MessageBox(question, "对话框", platform::MsgButtons::OKCancel,
+                           platform::MsgKind::Confirmation) != platform::MsgResult::OK)
+    return;
+  if (gDrawnPart == dpPlan) J.AddConnectionPoints();
+  J.StoreRecord();
+}
+
+void tVornJcd00::StoreRecord() {
+  DrawingRecord& r = *AddRecord();
+  r.X0 = gX0;
+  r.Y0 = gY0;
+  r.Azimuth = gAng0;
+  r.Layers = gPlanLayerSet;
+  r.C1 = gWidthC1;
+  r.Xm1 = gTrackXm1;
+  r.D1 = gWidthD1;
+  r.Z1 = gSupportZ1;
+  r.C2 = gWidthC2;
+  r.Xm2 = gTrackXm2;
+  r.D2 = gWidthD2;
+  r.Z2 = gSupportZ2;
+  r.C3 = gWidthC3;
+  r.Xm3 = gTrackXm3;
+  r.D3 = gWidthD3;
+  r.Z3 = gSupportZ3;
+  r.Side = gOpeningSide;
+  r.R = gCurveRadius;
+  r.Rail = gRailType;
+  r.FrogNo = gFrogNo;
+  r.CurveNo = gTurnoutRadiusM;
+  r.Angle = gBeta;
+  r.Kind = gPmJcdKind;
+  r.Zj = gSupportZj;
+  r.Part = gDrawnPart;
+  r.H1 = gWallH1;
+  r.H2 = gWallH2;
+  r.H3 = gWallH3;
+  r.HTn = gWallHTn;
+  r.TargetX = gLabelTarget.x;
+  r.TargetY = gLabelTarget.y;
+}
+
+void tVornJcd00::AddConnectionPoints() {
+  const tObjectKind kind = JcdKind();
+  if (kind < okVornPmJcd1 || kind > okVornPmJcd8 || !gCurrentDevice) return;
+  if (std::abs(gMainScale - gScale) > 0.00001) {
+    platform::ShowMessage("与主图比例尺不一致，不能联入");
+    return;
+  }
+
+  // Track-centre distances of the three ends.
+  const int xm = gTrackXm1;
+  switch (kind) {
+    case okVornPmJcd1:
+    case okVornPmJcd2:
+    case okVornPmJcd5:
+      gTrackXm1 = 0;
+      gTrackXm2 = 0;
+      gTrackXm3 = 0;
+      break;
+    case okVornPmJcd3:
+      gTrackXm2 = gTrackXm1;
+      gTrackXm3 = 0;
+      break;
+    case okVornPmJcd4:
+    case okVornPmJcd6:
+      gTrackXm2 = 0;
+      gTrackXm3 = gTrackXm1;
+      break;
+    default:  // kinds 15, 16
+      gTrackXm2 = 0;
+      gTrackXm3 = 0;
+      break;
+  }
+
+  const int side = gOpeningSide;
+  const bool left = side > 0;
+  const tPoint U2 = gPointU2, U3 = gPointU3;
+  const double half = xm / 2.0;
+  // The second track of a double-track branch, beside U3.
+  const tPoint Q = jcd::Polar(U3, gBeta + kPi / 2, gTrackXm3);
+
+  // Positions in the placement frame (the side already applied).
+  tPoint start{0, double(xm)}, end2 = U2, end3 = left ? U3 : jcd::MirrorY(U3);
+  switch (kind) {
+    case okVornPmJcd1:
+      break;
+    case okVornPmJcd2:
+    case okVornPmJcd5:
+      if (!left) end2 = jcd::MirrorY(U2);
+      break;
+    case okVornPmJcd3:
+      if (left) end3 = {U3.x, U3.y + xm};
+      break;
+    case okVornPmJcd4:
+      if (!left) {
+        end2 = {U2.x, xm + U2.y};
+        end3 = {Q.x, xm - Q.y};
+      }
+      break;
+    case okVornPmJcd6:
+      if (!left) {
+        end2 = {U2.x, xm - U2.y};
+        end3 = {Q.x, xm - Q.y};
+      }
+      break;
+    case okVornPmJcd7:
+      end2 = {U2.x, left ? half + U2.y : half - U2.y};
+      end3 = {U3.x, left ? half + U3.y : half - U3.y};
+      break;
+    default:  // kind 16
+      if (!left) {
+        end2 = {U2.x, xm + U2.y};
+        end3 = {U3.x, xm - U3.y};
+      }
+      break;
+  }
+
+  // Directions out of the drawn roadways, and the half-widths on the right (C)
+  // and left (D) seen along them.
+  const double alf1 = gAng0 + kPi;
+  double alf2 = gAng0;
+  if (kind == okVornPmJcd2) alf2 = gAng0 - side * gTurnoutAlpha;
+  if (kind == okVornPmJcd5 || kind == okVornPmJcd6 || kind == okVornPmJcd7)
+    alf2 = gAng0 - side * gBeta;
+  const double alf3 = gAng0 + side * gBeta;
+  const bool symmetric = kind == okVornPmJcd5 || kind == okVornPmJcd6 || kind == okVornPmJcd7;
+  const int c1 = left ? gWidthD1 : gWidthC1, d1 = left ? gWidthC1 : gWidthD1;
+  const int c2 = left ? gWidthC2 : gWidthD2, d2 = left ? gWidthD2 : gWidthC2;
+  const int right3 = symmetric ? gWidthD3 : gWidthC3, left3 = symmetric ? gWidthC3 : gWidthD3;
+  const int c3 = left ? right3 : left3, d3 = left ? left3 : right3;
+
+  // Device positions back to main-drawing coordinates.
+  tPushGuard placement(gX0, gY0, gAng0, 1, 1);
+  const auto toMain = [](const tPoint& P) {
+    const tPoint d = ToDevice(P.x, P.y);
+    return tPoint{(d.x - gDevFrameOrigin.x) / (gDevPoint11.x - gDevPoint00.x),
+                  (d.y - gDevFrameOrigin.y) / (gDevPoint11.y - gDevPoint00.y)};
+  };
+  const bool startAtInsertion =
+      kind == okVornPmJcd1 || kind == okVornPmJcd2 || kind == okVornPmJcd5;
+  const tPoint p1 = startAtInsertion ? tPoint{gX0, gY0} : toMain(start);
+  const tPoint p2 = toMain(end2);
+  const tPoint p3 = toMain(end3);
+  AddPoint(c1, gTrackXm1, d1, p1.x, p1.y, alf1, gSupportZ1);
+  AddPoint(c2, gTrackXm2, d2, p2.x, p2.y, alf2, gSupportZ2);
+  AddPoint(c3, gTrackXm3, d3, p3.x, p3.y, alf3, gSupportZ3);
+}

@@ -1,0 +1,256 @@
+#pragma once
+// VornJCD: the plane-junction drawing classes.
+//
+// A plane junction is the place where a roadway with its track branches through
+// a turnout (or, for double track, without one) into two roadways.  Each of the
+// eight layouts is a class derived from tVornJcd00; the plane-junction dialog
+// creates the object of the chosen layout as the current drawing object,
+// pushes the placement and calls Draw.  The object computes its geometry from
+// the shared design state (CalcLayout), then draws its plan layer by layer.
+//
+// The junction frame: origin at the switch point on the main track's centre
+// line, x along the main track into the junction, y across it toward the
+// branch (roadway 3); angles in radians from +x toward +y.  Roadway 1 is the
+// main roadway before the fork, roadway 2 the roadway after it, roadway 3 the
+// branch.  The dialog places the frame at the insertion point and azimuth and
+// multiplies y by gOpeningSide.
+//
+// The geometry is kept in the objects' fields and in the shared design state
+// (gPointT, gPointM, ..., gCurveCentre with its across-coordinate first) and in
+// the working values below, which the plan layers, the dimensions and the
+// tables read.
+
+#include <cstdint>
+
+#include "kernel/VORNComm.h"
+#include "kernel/VornGrph.h"
+
+// ------------------------------------------------------------- working values
+// Computed by CalcLayout and read by the drawing, dimension and table code.
+extern double gNoseAngle;      // phi: curve angle of the branch track at the nose
+                               // section; beta when there is no second curve
+extern tPoint gTurnoutEnd;     // end of the turnout's diverging straight
+extern tPoint gPointE;         // E: where the branch curve's direction reaches beta
+extern tPoint gPointF;         // F: E carried across to the branch's right-hand wall
+extern double gSectionX;       // abscissa of T, the branch-side end of the nose section
+extern double gSectionDx;      // abscissa span of the nose section T-M
+extern double gMainEndX;       // abscissa of U2, the end of roadway 2
+extern double gTangentLength;  // tangent length of the branch curve ("T=")
+extern double gCurveLength;    // length of the branch curve ("KP=")
+extern tPoint gTangentPoint;   // intersection of the branch curve's tangents
+// Kinds 12 and 14: the first curve of the branch's second track.
+extern double gInnerTangentB, gInnerStartX, gInnerRadius;
+
+// The extension drawn beyond the roadway ends when gExtensionOn is set, mm.
+inline constexpr int kExtensionLength = 2300;
+
+// Small plane-geometry helpers of the junction code.
+namespace jcd {
+inline tPoint Polar(const tPoint& P, double Angle, double Dist) {
+  tPoint Q;
+  PolarPoint(Q.x, Q.y, P.x, P.y, Angle, Dist);
+  return Q;
+}
+inline tPoint MirrorY(const tPoint& P) { return {P.x, -P.y}; }
+inline double Dist(const tPoint& P, const tPoint& Q) { return Distance(P.x, P.y, Q.x, Q.y); }
+// The centre K of the branch curve in the junction frame (x along, y across),
+// from gCurveCentre, which holds it across-coordinate first.
+inline tPoint CurveCentre() { return {gCurveCentre.y, gCurveCentre.x}; }
+inline void SetCurveCentre(const tPoint& K) { gCurveCentre = {K.y, K.x}; }
+}  // namespace jcd
+
+// ------------------------------------------------------------------ classes
+
+class tVornJcd00 : public tGraphObj {
+ public:
+  // Fields, in order.  The half-widths are copied from the design state by
+  // CalcLayout; for the double-track kinds the track-centre distance is added
+  // to the half-width that spans the second track.
+  int C1 = 0, D1 = 0, C2 = 0, D2 = 0, C3 = 0, D3 = 0;
+  int R = 0;               // radius of the branch track curve, mm
+  double HalfAlpha = 0;    // half the turnout angle (kinds 13, 14), else 0
+  double XT0 = 0;          // where the branch's final straight crosses the main axis
+  tPoint EndLeft3;         // end of the branch's left-hand wall ("D3")
+  tPoint EndRight3;        // end of the branch's right-hand wall ("C3")
+
+  // The object kind of the layout (9..16); none for the base.
+  virtual tObjectKind JcdKind() const { return okNoneGraph; }
+
+  // --- operations of tVornObject ---
+  void Draw() override;  // CalcLayout, AfterCalc, DrawLayers
+  void DrawSummaryTable() override;
+  void DrawSizeTable() override;
+
+  // --- operations the junction family introduces, in slot order ---
+  virtual void CalcLayout();  // half-widths, widths, turnout lookup
+  virtual void AfterCalc();   // hook right after CalcLayout; empty here
+  virtual void DrawLayers();  // extension lengths and the layer dispatch
+  virtual void DrawNetOutline();
+  virtual void DrawTrack();
+  virtual void DrawGrossOutline();
+  virtual void DrawMeterSections();
+  virtual void DrawNosePillar();
+  virtual void DimTurnout();
+  virtual void DimWallOffsets();  // no pen of its own: drawn with DimWidths' pen
+  virtual void DimWidths();
+  virtual void DimLengths();
+  virtual void DimArcs();
+  virtual void LabelPoints();
+  virtual void StoreRecord();          // a drawing record at the head of gRecordList
+  virtual void AddConnectionPoints();  // the three roadway ends into gPointList
+
+  // Characteristic widths of the large sections into the design state and
+  // into the 大断面 page of the junction dialog that is the active window.
+  static void GetWidths(tVornJcd00* J);
+  // Full heights of semicircular-arch sections into the same page.
+  static void GetArchHeights();
+
+  // Layer pen: colour gLayerColor[Entry], width gLayerWidth[Entry] / 10 mm.
+  static void SelectLayerPen(int Entry);
+
+ protected:
+  // Draw with the frame shifted across by Dy first (the double-track kinds).
+  void DrawShifted(double Dy);
+
+ public:
+  // --- helpers of the layout and plan code (shared by the layouts of the
+  // --- family, which do not all derive from one another)
+
+  // A drawing needs the sheet frame (and so the main drawing's scale); without
+  // it the junction says so and draws nothing.
+  static bool FrameReady();
+  // The one-sided layouts (kinds 9, 11, 12, 16) from the curve centre K and
+  // the nose angle phi: the nose section, the branch's ends, roadway 2.
+  void OneSidedLayout(const tPoint& K, double Phi);
+
+  // The straight continuation of a path along the branch roadway from a point
+  // on its nose section: the rest of the curve about K and the tail, or the
+  // straight of the tail and the extension.
+  void BranchContinuation(double Phi);
+  // The same in the mirror image (roadway 2 of kinds 13 to 15).
+  void MirroredContinuation(double Phi);
+  // The length of roadway drawn straight after the second curve.
+  double TailAfterCurve(double Phi) const;
+
+  // Point forms of the forwarders used by the plan code.
+  using tGraphObj::ArcAbout;
+  using tGraphObj::Line;
+  using tGraphObj::LineTo;
+  using tGraphObj::MoveTo;
+  static void MoveTo(const tPoint& P) { tGraphObj::MoveTo(P.x, P.y); }
+  static void LineTo(const tPoint& P) { tGraphObj::LineTo(P.x, P.y); }
+  static void Line(const tPoint& P, const tPoint& Q) { tGraphObj::Line(P.x, P.y, Q.x, Q.y); }
+  static void ArcAbout(double A, const tPoint& C) { tGraphObj::ArcAbout(A, C.x, C.y); }
+};
+
+// Kind 9: single track, simple turnout, branch to one side.
+class tVornJcd01 : public tVornJcd00 {
+ public:
+  tObjectKind JcdKind() const override { return okVornPmJcd1; }
+  void CalcLayout() override;
+  void DrawNetOutline() override;
+  void DrawTrack() override;
+  void DrawGrossOutline() override;
+  void DrawMeterSections() override;
+  void DrawNosePillar() override;
+};
+
+// Kind 10: single track, simple turnout, roadways to both sides.
+class tVornJcd02 : public tVornJcd00 {
+ public:
+  tPoint NoseMark;   // the pillar's mark on roadway 2's side of the nose
+  tPoint EndRight2;  // ends of roadway 2's walls
+  tPoint EndLeft2;
+
+  tObjectKind JcdKind() const override { return okVornPmJcd2; }
+  void CalcLayout() override;
+  void DrawNetOutline() override;
+  void DrawTrack() override;
+  void DrawGrossOutline() override;
+  void DrawMeterSections() override;
+  void DrawNosePillar() override;
+};
+
+// Kind 11: double track, simple turnout, single-track branch.
+class tVornJcd03 : public tVornJcd01 {
+ public:
+  tObjectKind JcdKind() const override { return okVornPmJcd3; }
+  void Draw() override;
+  void CalcLayout() override;
+  void DrawTrack() override;
+};
+
+// Kind 12: double track, simple turnout, double-track branch.
+class tVornJcd04 : public tVornJcd01 {
+ public:
+  tObjectKind JcdKind() const override { return okVornPmJcd4; }
+  void Draw() override;
+  void CalcLayout() override;
+  void DrawTrack() override;
+};
+
+// Fields of the symmetric layouts (kinds 13 to 15).
+struct tJcdSymmetricFields {
+  double NoseAngle = 0;  // phi; beta when there is no second curve
+  tPoint MirrorE;        // E mirrored into roadway 2
+  tPoint End2;           // roadway 2's track point at its end section
+  tPoint EndRight2;      // ends of roadway 2's walls
+  tPoint EndLeft2;
+};
+
+// Kind 13: single track, symmetric turnout.
+class tVornJcd05 : public tVornJcd00, public tJcdSymmetricFields {
+ public:
+  tObjectKind JcdKind() const override { return okVornPmJcd5; }
+  void CalcLayout() override;
+  void DrawNetOutline() override;
+  void DrawTrack() override;
+  void DrawGrossOutline() override;
+  void DrawMeterSections() override;
+  void DrawNosePillar() override;
+};
+
+// Kind 14: double track, symmetric turnout, single and double branch.
+class tVornJcd06 : public tVornJcd05 {
+ public:
+  tObjectKind JcdKind() const override { return okVornPmJcd6; }
+  void Draw() override;
+  void CalcLayout() override;
+  void DrawTrack() override;
+};
+
+// Kind 15: double track, no turnout, symmetric fork.
+class tVornJcd07 : public tVornJcd00, public tJcdSymmetricFields {
+ public:
+  tObjectKind JcdKind() const override { return okVornPmJcd7; }
+  void Draw() override;
+  void CalcLayout() override;
+  void DrawNetOutline() override;
+  void DrawTrack() override;
+  void DrawGrossOutline() override;
+  void DrawMeterSections() override;
+  void DrawNosePillar() override;
+  void DimTurnout() override;  // no turnout: draws nothing, selects no pen
+};
+
+// Kind 16: double track, no turnout, fork to one side.
+class tVornJcd08 : public tVornJcd00 {
+ public:
+  tObjectKind JcdKind() const override { return okVornPmJcd8; }
+  void Draw() override;
+  void CalcLayout() override;
+  void DrawNetOutline() override;
+  void DrawTrack() override;
+  void DrawGrossOutline() override;
+  void DrawMeterSections() override;
+  void DrawNosePillar() override;
+  void DimTurnout() override;  // no turnout: draws nothing, selects no pen
+};
+
+// A new plane-junction object of the kind (9..16); nullptr for another kind.
+tVornJcd00* NewPlaneJunction(int Kind);
+
+// After a junction or roadway drawing: asks by gDrawnPart whether to store it
+// (OK/Cancel, caption "对话框") and, on OK, stores the connection points (a
+// plan) and the drawing record.
+void AskStoreDrawing(tVornJcd00& J);

@@ -78,7 +78,9 @@ TEST_P(LayoutTable, ComputesAndDraws) {
     EXPECT_NEAR(jcd::Dist(K, gPointT), j->R - farSide, 0.01);
     EXPECT_NEAR(jcd::Dist(K, gPointE), j->R, 0.01);
   }
-  if (symmetric) EXPECT_DOUBLE_EQ(gPointM.y, 250);
+  if (symmetric) {
+    EXPECT_DOUBLE_EQ(gPointM.y, 250);
+  }
 }
 
 std::vector<LayoutCase> AllLayouts() {

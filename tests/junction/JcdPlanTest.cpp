@@ -40,8 +40,9 @@ TEST_P(LayerDispatch, AllLayersRunInOrderWithTheirPens) {
   // Each pen comes with its colour, and each outline layer draws with it.
   for (size_t i = 0; i + 1 < dev.ops.size(); ++i)
     if (dev.ops[i].kind == JcdOp::SetColor && dev.ops[i + 1].kind == JcdOp::SetPenWidth &&
-        dev.ops[i + 1].args[0] > 0)
+        dev.ops[i + 1].args[0] > 0) {
       EXPECT_EQ(int(dev.ops[i].args[0]), int(dev.ops[i + 1].args[0]) % 8);
+    }
   for (double w : {0.1, 5.1, 1.1, 2.1, 4.1}) {
     int drawn = 0;
     for (const JcdOp& op : dev.ops) drawn += op.kind == JcdOp::LineTo && std::abs(op.pen - w) < 1e-12;
@@ -178,7 +179,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DoubleTrackShift,
                                            ShiftCase{11, -1, 10}, ShiftCase{12, 1, 10},
                                            ShiftCase{12, -1, 26}, ShiftCase{14, -1, 26},
                                            ShiftCase{16, -1, 26}, ShiftCase{15, 1, 26},
-                                           ShiftCase{15, -1, 10}));
+                                           ShiftCase{15, -1, 10}),
+                         [](const ::testing::TestParamInfo<ShiftCase>& i) {
+                           return "kind" + std::to_string(i.param.kind) +
+                                  (i.param.side > 0 ? "_left" : "_right");
+                         });
 
 TEST_F(JunctionTest, SectionLinesEveryMetreUpToTheNoseSection) {
   SetUpKind(9);

@@ -22,7 +22,7 @@
 
 struct JcdOp {
   enum Kind { MoveTo, LineTo, EndPath, ArcAbout, SetColor, SetPenWidth, LineMode, Text, Dim };
-  Kind kind;
+  Kind kind = MoveTo;
   std::vector<double> args;  // local frame
   tPoint from;               // the current point before the operation
   uint8_t mode = 0;          // the segment mode before the operation
@@ -99,7 +99,14 @@ class tJcdRecorder : public tDevNone {
  private:
   JcdOp& log(JcdOp::Kind k, std::vector<double> args) {
     for (double a : args) finite = finite && std::isfinite(a);
-    ops.push_back({k, std::move(args), GetCurrentPoint(), GetSegmentMode(), GetPenWidth(), color_});
+    JcdOp op;
+    op.kind = k;
+    op.args = std::move(args);
+    op.from = GetCurrentPoint();
+    op.mode = GetSegmentMode();
+    op.pen = GetPenWidth();
+    op.color = color_;
+    ops.push_back(std::move(op));
     return ops.back();
   }
   int color_ = 0;

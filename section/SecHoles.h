@@ -1,0 +1,44 @@
+#pragma once
+// Blast-hole rings and cut holes on the section records.
+//
+// The dialog reads its ring and cut edits into gHolePara and calls these; it
+// then shows the results (spacings, cut angles) from the record.
+
+#include <array>
+
+// Default distance of rings 1..4 from the contour, and the default spacing.
+inline constexpr std::array<int, 4> kRingDefaultToB = {200, 500, 800, 1100};
+inline constexpr int kRingDefaultSpacing = 300;
+
+// Recomputes all four rings from their distances ToB and counts Holes: the
+// corner points RingPt of gSecPara, the top data Top, RingArcAng (kinds 7, 8)
+// and the spacings Dist.  A negative count, or corner angles that admit no
+// ring, are reported in one message and leave the layout as it was.
+bool CalcuTop();
+
+// The ring defaults after a model is loaded: distances 200, 500, 800, 1100,
+// spacings 300, and counts from the section's top, wall and floor lengths;
+// then the layout (CalcuTop).
+void SetRingDefaults();
+
+// From CutW, HorSpace, CutDeep, CutH, VerSpace and BtmVerAng of gHolePara:
+// the horizontal angle HorAng and the top vertical angle TopVerAng.  A bottom
+// vertical angle of 0 (its tangent divides) is reported and leaves both.
+bool CalcuCut();
+
+// The cut pattern of button spdCutN (N = 0..9): spdCut1..9 give 0..8,
+// spdCut0 gives 9.
+int CutPatternOfButton(int N);
+
+// The defaults a pattern button puts into the cut edits.
+struct TCutDefaults {
+  int CutH = 0;  // height, or the hole distance of patterns 0 and 1
+  int CutW = 0;
+  bool HoleDistance = false;  // patterns 0, 1: the height edit is the hole distance ("眼距")
+};
+TCutDefaults CutPatternDefaults(int pattern);
+
+// A pattern button on the record: CutKind and the pattern's defaults (CutH,
+// CutW, CutHoleDist, HorSpace = CutW, VerSpace = 0 for patterns 0 and 1, else
+// CutH), then CalcuCut.
+bool ApplyCutPattern(int pattern);

@@ -1,0 +1,323 @@
+// Section geometry: the arch routines and CalcuSec for the shape families.
+#include <cmath>
+#include <numbers>
+
+#include "section/SecGeom.h"
+#include "SectionFixture.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+double Deg(double rad) { return rad * 180 / kPi; }
+double Rad(double deg) { return deg * kPi / 180; }
+
+double Dist(const tPoint& a, const tPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Distance of point p from the line through a and b.
+double LineDistance(const tPoint& p, const tPoint& a, const tPoint& b) {
+  return std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / Dist(a, b);
+}
+
+void SetSection(int kind, double B1, double H1, double H30 = 0) {
+  gSecPara.SupKind = static_cast<uint8_t>(kind);
+  gSecPara.B1 = B1;
+  gSecPara.H1 = H1;
+  gSecPara.H30 = H30;
+}
+
+// A trapezoid steel set, level beam unless Af1 is given.
+void SetTrapezoid(int kind, double B1, double H1, double B2, double Af1Deg = 0) {
+  SetSection(kind, B1, H1);
+  gSecPara.B2 = B2;
+  gSecPara.Af1 = Rad(Af1Deg);
+  gSecPara.SetUIInt(11);
+  gSecPara.Bz = 50;
+  gSecPara.Dl = gSecPara.Dr = 200;
+  gSecPara.SetModelName("TF30-3");
+}
+
+}  // namespace
+
+using SecGeomTest = SectionTest;
+
+TEST_F(SecGeomTest, SemicircularBareArch) {
+  SetSection(skSMC_B, 4000, 3500);
+  gSecPara.Dl = 100;  // a bare section has no sockets
+  ASSERT_TRUE(CalcuSec());
+  const TSecPara& p = gSecPara;
+  EXPECT_DOUBLE_EQ(p.R1, 2000);
+  EXPECT_DOUBLE_EQ(p.H30, 1500);
+  EXPECT_DOUBLE_EQ(p.H0, 2000);
+  EXPECT_DOUBLE_EQ(p.NetPerim, 3000 + 2000 * kPi);
+  EXPECT_NEAR(p.NetS, (2 * kPi + 6) * 1e6, 1e-6);
+  EXPECT_DOUBLE_EQ(p.GroS, p.NetS);
+  EXPECT_EQ(p.GroZ, 0);
+  EXPECT_EQ(p.Dl, 0);
+  EXPECT_DOUBLE_EQ(gSecPerim, 2000 * kPi + 3000 + 4000);
+  EXPECT_EQ(p.Cen1.y, 1500);
+  EXPECT_EQ(p.NetPt[2].x, 2000);
+  EXPECT_EQ(p.NetPt[2].y, 1500);
+}
+
+TEST_F(SecGeomTest, ThreeCentredArchFromRiseRatio) {
+  auto c = CalcuC3('A', 3000, 2600, 1600, 0);
+  ASSERT_TRUE(c);
+  EXPECT_NEAR(Deg(c->CrownAngle), 67.380, 0.0005);
+  EXPECT_NEAR(Deg(c->SideAngle), 56.310, 0.0005);
+  EXPECT_DOUBLE_EQ(c->Rise, 1000);
+  // The crown passes through the top of the centre line and the side arcs
+  // touch it: the centres lie R - r apart, on the side arcs' end radius.
+  EXPECT_NEAR(c->Cen.y + c->R, 2600, 1e-9);
+  tPoint side{c->SideX, c->SideY};
+  EXPECT_NEAR(Dist(c->Cen, side), c->R - c->r, 1e-6);
+  EXPECT_NEAR(c->SideX, 1500 - c->r, 1e-9);
+  EXPECT_NEAR(c->Perim, c->CrownAngle * c->R + 2 * c->SideAngle * c->r + 2 * 1600, 1e-9);
+
+  // Mode 'U' given the same crown angle builds the same arch.
+  auto u = CalcuC3('U', 3000, 2600, 1600, c->CrownAngle);
+  ASSERT_TRUE(u);
+  EXPECT_NEAR(u->R, c->R, 1e-6);
+  EXPECT_NEAR(u->r, c->r, 1e-6);
+  EXPECT_NEAR(u->Area, c->Area, 1e-3);
+
+  // Kind 4 takes the crown angle from the geometry, whatever Af1 held.
+  SetSection(skC3_B, 3000, 2600, 1600);
+  gSecPara.Af1 = 1;
+  ASSERT_TRUE(CalcuSec());
+  EXPECT_NEAR(Deg(gSecPara.Af1), 67.380, 0.0005);
+  EXPECT_NEAR(Deg(gSecPara.B2), 56.310, 0.0005);
+  EXPECT_NEAR(gSecPara.NetS, c->Area, 1e-6);
+  EXPECT_NEAR(gSecPara.Cen2.x, c->r - 1500, 1e-9);
+}
+
+TEST_F(SecGeomTest, ThreeCentredArchWithoutCrownIsRejected) {
+  EXPECT_FALSE(CalcuC3('U', 3000, 2600, 1600, 0));
+  EXPECT_FALSE(CalcuC3('X', 3000, 2600, 1600, 1));
+}
+
+TEST_F(SecGeomTest, SegmentalArch) {
+  TArcResult a = CalcuArc(4000, 3000, 2000);
+  // Rise 1000 on 4000: R = (2000^2 + 1000^2) / 2000 = 2500.
+  EXPECT_DOUBLE_EQ(a.R, 2500);
+  EXPECT_NEAR(a.Angle, 2 * std::asin(0.8), 1e-12);
+  EXPECT_DOUBLE_EQ(a.Cen.y, 500);
+  EXPECT_NEAR(a.Area, 2000 * 4000 + a.Angle * 2500 * 2500 / 2 - 1500 * 2000, 1e-6);
+
+  // Without rise the ratio is kept at 0.01: a very flat arc, finite.
+  TArcResult flat = CalcuArc(3000, 2000, 2000);
+  EXPECT_DOUBLE_EQ(flat.R, 3000 * (4 * 0.0001 + 1) / 0.08);
+  EXPECT_TRUE(std::isfinite(flat.Area));
+  EXPECT_GT(flat.Angle, 0);
+
+  SetSection(skARC_B, 3000, 2000, 2000);
+  ASSERT_TRUE(CalcuSec());
+  EXPECT_TRUE(std::isfinite(gSecPara.GroS));
+  EXPECT_DOUBLE_EQ(gSecPara.R1, flat.R);
+}
+
+TEST_F(SecGeomTest, UShapedSetPiecesFromTheModelName) {
+  SetSection(skSMC_U, 3200, 3200);
+  gSecPara.SetUIInt(29);
+  gSecPara.Az = 5;  // replaced from the steel number
+  gSecPara.Bz = 50;
+  gSecPara.Af1 = Rad(120);
+  gSecPara.UC = 400;
+  gSecPara.SetModelName("SU32-4");
+  ASSERT_TRUE(CalcuSec());
+  const TSecPara& p = gSecPara;
+  EXPECT_EQ(p.Az, 121);
+  EXPECT_EQ(p.GroZ, 171);
+  EXPECT_EQ(p.UISec, 4);
+  // The beam arc over two pieces, plus the overlap.
+  EXPECT_DOUBLE_EQ(p.L1, (121.0 / 2 + 1600) * Rad(120) / 2 + 400);
+  EXPECT_DOUBLE_EQ(p.B2, kPi / 2 - Rad(60));
+  EXPECT_DOUBLE_EQ(p.L2l, 0 + p.H30 + (121.0 / 2 + 1600) * p.B2 + 200);
+}
+
+TEST_F(SecGeomTest, TrapezoidBeamLengthRoundsHalfToEven) {
+  struct Case {
+    double B2;
+    double L1;
+  };
+  // Az = 110 from I-steel 11: 2 Az + B2 = 2210 gives 2220, 2230 gives 2240.
+  for (Case c : {Case{1990, 2220}, Case{2010, 2240}, Case{2000, 2220}, Case{2004, 2230}}) {
+    SetTrapezoid(skTF_I, 3000, 2600, c.B2);
+    gSecPara.Az = 1;
+    ASSERT_TRUE(CalcuSec());
+    EXPECT_EQ(gSecPara.Az, 110);
+    EXPECT_EQ(gSecPara.L1, c.L1) << c.B2;
+  }
+}
+
+TEST_F(SecGeomTest, TrapezoidLevelBeamIsSymmetric) {
+  SetTrapezoid(skTS_I, 3000, 2600, 2400);
+  gSecPara.StoneH0 = 77;
+  ASSERT_TRUE(CalcuSec(150));
+  const TSecPara& p = gSecPara;
+  EXPECT_EQ(p.StoneH0, 150);
+  EXPECT_NEAR(p.AngR, p.AngL, 0.0001);
+  EXPECT_NEAR(p.AngL, std::atan2(2600, 300), 1e-9);
+  EXPECT_NEAR(p.NetPt[2].x, 1200, 1e-9);
+  EXPECT_EQ(p.UISec, 3);
+  EXPECT_NEAR(p.NetS, (3000 + 2400) / 2.0 * 2600, 1e-3);
+  EXPECT_EQ(p.H30, 2600);
+  // The gross floor corners lie on the gross leg lines at floor level,
+  // GroZ away from the net legs.
+  for (auto [lo, hi, net1, net2] : {std::tuple{1, 2, 1, 2}, std::tuple{4, 3, 4, 3}}) {
+    EXPECT_EQ(p.GroPt[lo].y, 0);
+    EXPECT_NEAR(LineDistance(p.GroPt[lo], p.NetPt[net1], p.NetPt[net2]), 160, 1e-6);
+    EXPECT_NEAR(LineDistance(p.GroPt[hi], p.NetPt[net1], p.NetPt[net2]), 160, 1e-6);
+  }
+  EXPECT_NEAR(p.GroPt[1].x, 1500 + 160 / std::sin(p.AngR), 1e-6);
+}
+
+TEST_F(SecGeomTest, TrapezoidInclinedBeamFindsEqualLegAngles) {
+  SetTrapezoid(skTS_I, 3600, 3000, 2800, 5);
+  ASSERT_TRUE(CalcuSec());
+  const TSecPara& p = gSecPara;
+  EXPECT_NEAR(p.AngR, p.AngL, 0.0002);
+  EXPECT_LT(p.NetPt[2].x, 0.5 * 2800 * std::cos(Rad(5)));  // the split moved left of the middle
+  EXPECT_NEAR(p.NetPt[2].y - p.NetPt[3].y, 2800 * std::sin(Rad(5)), 1e-6);
+}
+
+TEST_F(SecGeomTest, RightTrapezoidLevelRoofHasEqualWalls) {
+  for (int kind : {skTV_B, skTV_A, skTV_C}) {
+    SetSection(kind, 4000, 2800);
+    gSecPara.Af1 = 0;
+    gSecPara.Az = 10;
+    gSecPara.TopBolt = 800;
+    gSecPara.Bd = 800;
+    gSecPara.SetUIReal(400);
+    gSecPara.UC = 400;
+    ASSERT_TRUE(CalcuSec()) << kind;
+    const TSecPara& p = gSecPara;
+    EXPECT_EQ(p.L2l, 2800);
+    EXPECT_EQ(p.L2r, 2800);
+    EXPECT_EQ(p.B2, 4000);
+    EXPECT_EQ(p.NetS, 4000 * 2800);
+    EXPECT_EQ(p.GroZ, kind == skTV_B ? 0 : 20);
+  }
+  // Kind 12: 6 roof bolts, 4 + 4 wall bolts above 400 mm at 800 mm.
+  EXPECT_EQ(gSecPara.UISec, 6 + 2 * 4);
+}
+
+TEST_F(SecGeomTest, RightTrapezoidInclinedRoof) {
+  SetSection(skTV_B, 4000, 3000);
+  gSecPara.Af1 = Rad(8);
+  ASSERT_TRUE(CalcuSec());
+  double t = std::tan(Rad(8));
+  EXPECT_NEAR(gSecPara.L2r, 3000 + t * 2000, 1e-9);
+  EXPECT_NEAR(gSecPara.H30, 3000 - t * 2000, 1e-9);
+  EXPECT_NEAR(gSecPara.NetS, 3000 * 4000, 1e-6);
+}
+
+TEST_F(SecGeomTest, GrossFloorCornersOfTheWalledKinds) {
+  struct Case {
+    int kind;
+    double H30;
+  };
+  for (Case c : {Case{skSMC_A, 0}, Case{skSMC_U, 0}, Case{skC3_A, 1800}, Case{skC3_U, 1800}, Case{skARC_A, 2000},
+                 Case{skTV_A, 0}}) {
+    ResetSection();
+    SetSection(c.kind, 3600, 3000, c.H30);
+    gSecPara.Az = 120;
+    gSecPara.Bz = 50;
+    gSecPara.Bd = 800;
+    gSecPara.TopBolt = 800;
+    gSecPara.Af1 = Rad(67.38);
+    gSecPara.SetModelName("X-4");
+    if (c.kind == skSMC_U || c.kind == skC3_U) gSecPara.SetUIInt(25);
+    ASSERT_TRUE(CalcuSec()) << c.kind;
+    const TSecPara& p = gSecPara;
+    EXPECT_GT(p.GroZ, 0) << c.kind;
+    EXPECT_EQ(p.GroPt[1].x, p.NetPt[1].x + p.GroZ) << c.kind;
+    EXPECT_EQ(p.GroPt[4].x, p.NetPt[4].x - p.GroZ) << c.kind;
+    EXPECT_EQ(p.GroPt[1].y, 0) << c.kind;
+    EXPECT_EQ(p.GroPt[4].y, 0) << c.kind;
+    EXPECT_GT(p.GroS, p.NetS) << c.kind;
+  }
+}
+
+TEST_F(SecGeomTest, BoltCountOfTheBoltedArches) {
+  SetSection(skSMC_A, 4000, 3500);
+  gSecPara.Az = 100;
+  gSecPara.Bd = 800;
+  ASSERT_TRUE(CalcuSec());
+  EXPECT_EQ(gSecPara.UISec, static_cast<int>((3000 + 2000 * kPi) / 800));
+  EXPECT_EQ(gSecPara.GroZ, 100);
+}
+
+// An input that admits no section: one message, every field as before.
+TEST_F(SecGeomTest, DegenerateInputsKeepThePreviousSection) {
+  struct Case {
+    const char* what;
+    int kind;
+    void (*spoil)(TSecPara&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {"zero bolt spacing", skSMC_A, [](TSecPara& p) { p.Bd = 0; }, "锚杆排距不能为0"},
+      {"zero roof bolt spacing", skTV_A, [](TSecPara& p) { p.TopBolt = 0; }, "顶锚排距不能为0"},
+      {"zero wall bolt spacing", skTV_C, [](TSecPara& p) { p.Bd = 0; }, "锚杆排距不能为0"},
+      {"vertical roof", skTV_B, [](TSecPara& p) { p.Af1 = kPi / 2; }, "顶板倾角不能为90度：90.000"},
+      {"two-piece set", skSMC_U, [](TSecPara& p) { p.SetModelName("SU32-2"); }, "型钢节数应不少于3节：SU32-2"},
+      {"name without pieces", skC3_U, [](TSecPara& p) { p.SetModelName("CU36-A"); },
+       "模型名称的最后一个字符应为型钢节数：CU36-A"},
+      {"crown angle 0", skC3_U, [](TSecPara& p) { p.Af1 = 0; }, "顶圆心角无法构成三心拱：0.000"},
+      {"legs flat on the floor", skTF_I, [](TSecPara& p) { p.H1 = 0; p.B2 = 0; }, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetSection();
+    SetSection(c.kind, 3600, 3000, c.kind == skC3_U ? 1800 : 0);
+    gSecPara.Az = 10;
+    gSecPara.Bz = 50;
+    gSecPara.Bd = 800;
+    gSecPara.TopBolt = 800;
+    gSecPara.B2 = 2800;
+    gSecPara.SetUIInt(c.kind == skTF_I ? 11 : 29);
+    gSecPara.Af1 = c.kind == skTF_I || c.kind == skTV_B ? 0 : Rad(67.38);
+    gSecPara.SetModelName("SU32-4");
+    ASSERT_TRUE(CalcuSec());
+    c.spoil(gSecPara);
+    const TSecParaImage before = SecParaImage(gSecPara);
+    const double perim = gSecPerim;
+    const std::size_t shown = dialogs.shown().size();
+    if (c.message)
+      dialogs.expect(c.message);
+    else
+      dialogs.expectAny();
+    EXPECT_FALSE(CalcuSec());
+    EXPECT_EQ(dialogs.shown().size(), shown + 1);
+    EXPECT_EQ(SecParaImage(gSecPara), before);
+    EXPECT_EQ(gSecPerim, perim);
+    dialogs.verifyDone();
+  }
+}
+
+TEST_F(SecGeomTest, BeamSearchWarnsOncePerComputation) {
+  // A beam dipping below the floor: the legs point downward in every round.
+  SetTrapezoid(skTF_I, 3000, 200, 2000, -30);
+  dialogs.expectAny();
+  CalcuSec();
+  ASSERT_GE(dialogs.shown().size(), 1u);
+  EXPECT_EQ(dialogs.shown()[0].text.rfind("Af1_2=", 0), 0u) << dialogs.shown()[0].text;
+  EXPECT_NE(dialogs.shown()[0].text.find("\rAf4_3="), std::string::npos);
+  EXPECT_EQ(dialogs.shown().size(), 1u);
+}
+
+TEST_F(SecGeomTest, PiecesAndRounding) {
+  EXPECT_EQ(PiecesOfModelName("SU29-4"), 4);
+  EXPECT_EQ(PiecesOfModelName("SU29-A"), 0);
+  EXPECT_EQ(PiecesOfModelName(""), 0);
+  EXPECT_EQ(RoundHalfEven(2.5), 2);
+  EXPECT_EQ(RoundHalfEven(3.5), 4);
+  EXPECT_EQ(RoundHalfEven(-2.5), -2);
+}
+
+TEST_F(SecGeomTest, NoKindNoSection) {
+  EXPECT_FALSE(CalcuSec());
+  gSecPara.SupKind = skAfter;
+  EXPECT_FALSE(CalcuSec());
+}

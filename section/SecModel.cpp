@@ -150,12 +150,13 @@ std::optional<TKindModels> ChooseSupKind(int kind, std::optional<int> BallastEdi
   if (kind < skSMC_B || kind > skTV_C) return std::nullopt;
   auto names = ReadModelNames(kind);
   if (!names) return std::nullopt;
-  if (names->empty()) {
+  // Only the entry for trailing blank lines can be empty, and it is last.
+  auto models = static_cast<int>(std::count_if(names->begin(), names->end(), [](auto& n) { return !n.empty(); }));
+  if (models == 0) {
     platform::ShowMessage("数据文件中没有断面模型：" + ModelFileName(kind));
     return std::nullopt;
   }
-  TKindModels result{std::move(*names), 0};
-  result.Selected = std::min<int>(kDefaultModelIndex, static_cast<int>(result.Names.size()) - 1);
+  TKindModels result{std::move(*names), std::min(kDefaultModelIndex, models - 1)};
 
   // The kind is committed with its model: when the model cannot be loaded the
   // previous section stays whole, kind included.

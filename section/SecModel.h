@@ -54,7 +54,8 @@ bool LoadModel(std::string_view Name, std::optional<int> BallastEdit = std::null
 
 // Choosing a kind: its model names, the kind and its Bk default (1 for the
 // bolted arches and the steel sets), then the model at kDefaultModelIndex
-// (the last one when the file holds fewer) is loaded.  Empty when the names
+// (the last model when the file holds fewer; never the empty entry) is
+// loaded.  Empty when the names
 // could not be listed (message shown, nothing changed).  Throws like
 // ReadModelNames and LoadModel.
 struct TKindModels {

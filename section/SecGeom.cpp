@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "kernel/VornDevi.h"  // RoundHalfEven
 #include "platform/Dialogs.h"
 #include "section/SecPara.h"
 
@@ -36,12 +37,6 @@ void RequireSpacing(double v, const char* what) {
 }
 
 }  // namespace
-
-double RoundHalfEven(double x) {
-  // nearbyint follows the rounding mode, which this program never changes
-  // from the default round-to-nearest-even.
-  return std::nearbyint(x);
-}
 
 int PiecesOfModelName(const std::string& gbkName) {
   if (gbkName.empty()) return 0;

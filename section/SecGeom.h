@@ -51,6 +51,3 @@ bool CalcuSec(std::optional<int> BallastEdit = std::nullopt);
 // The number of pieces of a steel set: the last character of the model name
 // as a digit, 0 when it is not one.
 int PiecesOfModelName(const std::string& gbkName);
-
-// Round half to even.
-double RoundHalfEven(double x);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kernel/VORNComm.h"
+#include "kernel/VornDevi.h"  // RoundHalfEven
 #include "platform/Dialogs.h"
 #include "section/SecGeom.h"
 #include "section/SecPara.h"
@@ -91,9 +92,8 @@ double EndToEndSpacing(double length, int holes) { return holes > 1 ? length / (
 
 // A default count: never negative (a wall shorter than 150 mm has no holes).
 int DefaultCount(double x) {
-  double r = RoundHalfEven(x);
-  if (!(r > 0)) return 0;
-  return r >= INT_MAX ? INT_MAX : static_cast<int>(r);
+  if (!(x > 0)) return 0;
+  return x >= INT_MAX / 2 ? INT_MAX / 2 : RoundHalfEven(x);
 }
 
 }  // namespace

@@ -307,13 +307,10 @@ TEST_F(SecGeomTest, BeamSearchWarnsOncePerComputation) {
   EXPECT_EQ(dialogs.shown().size(), 1u);
 }
 
-TEST_F(SecGeomTest, PiecesAndRounding) {
+TEST_F(SecGeomTest, PiecesOfTheModelName) {
   EXPECT_EQ(PiecesOfModelName("SU29-4"), 4);
   EXPECT_EQ(PiecesOfModelName("SU29-A"), 0);
   EXPECT_EQ(PiecesOfModelName(""), 0);
-  EXPECT_EQ(RoundHalfEven(2.5), 2);
-  EXPECT_EQ(RoundHalfEven(3.5), 4);
-  EXPECT_EQ(RoundHalfEven(-2.5), -2);
 }
 
 TEST_F(SecGeomTest, NoKindNoSection) {

@@ -3,13 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 
 #include "platform/AutoLisp.h"
 #include "platform/DdeClient.h"
 #include "platform/Gbk.h"
+#include "support/TempDir.h"
 
 using namespace platform;
+using testing_support::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
@@ -18,23 +19,6 @@ std::string ReadBytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::random_device rd;
-    dir_ = fs::temp_directory_path() / ("quvane-dde-" + std::to_string(rd()));
-    fs::create_directories(dir_);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  const fs::path& path() const { return dir_; }
-
- private:
-  fs::path dir_;
-};
 
 }  // namespace
 
@@ -89,7 +73,7 @@ TEST(AutoLispSafety, UserTextCannotLeaveItsString) {
 }
 
 TEST(ScriptFileConversation, WritesTranscriptAndOneScriptPerJob) {
-  TempFolder tmp;
+  TempDir tmp;
   ScriptFileConversation conv(tmp.path());
   conv.SetLink("AutoCAD.r14.DDE", "system");
   EXPECT_TRUE(conv.OpenLink());
@@ -140,7 +124,7 @@ TEST(ScriptFileConversation, WritesTranscriptAndOneScriptPerJob) {
 }
 
 TEST(ScriptFileConversation, LongTextIsSplitInTranscriptAndWholeInScript) {
-  TempFolder tmp;
+  TempDir tmp;
   ScriptFileConversation conv(tmp.path());
   std::string text = "text 0.000,0.000\r0.700\r0.000\r";
   for (int i = 0; i < 150; ++i) text += "巷";

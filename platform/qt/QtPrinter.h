@@ -1,0 +1,114 @@
+#pragma once
+// The printer of the Qt binding: a QPainter on a QPrinter.
+//
+// A document goes to the printer the user set up (the set-up dialog, or the
+// system's default printer).  With no printer set up it goes to a PDF file in
+// the working folder, print-NNN.pdf (the next free number), whose name the
+// user is told when the page is done.
+//
+// The page is vector drawing: lines, arcs, ellipses and texts go to the print
+// engine as they are drawn, never as a page-sized picture.  The pen mode of the
+// printer device ("mask", a bitwise AND with the paper) is met by its meaning
+// on paper: a dark pen draws, and the white brush of an ellipse leaves the
+// paper as it is, so ellipses are outlined only.
+//
+// Coordinates are printer pixels at the resolution the document asks for; the
+// painter scales them to the device's own resolution.
+
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+#include <memory>
+#include <string>
+
+#include "platform/Canvas.h"
+#include "platform/Printer.h"
+
+namespace platform::qt {
+
+class QtPrinterCanvas : public Canvas {
+ public:
+  // Draws with the painter while it is active; nothing otherwise.
+  void Attach(QPainter* painter, int width, int height);
+  void Detach() { Attach(nullptr, width_, height_); }
+
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+
+  void setPenColor(Color c) override;
+  void setPenWidth(int w) override;
+  void setPenStyle(PenStyle s) override;
+  void setPenMode(PenMode m) override;
+  Color CurrentPenColor() const override { return color_; }
+  int CurrentPenWidth() const override { return width_px_; }
+  PenStyle CurrentPenStyle() const override { return style_; }
+  PenMode CurrentPenMode() const override { return mode_; }
+
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+  void Ellipse(int x1, int y1, int x2, int y2) override;
+
+  void setFont(const Font& f) override;
+  const Font& CurrentFont() const override { return font_; }
+  void TextOut(int x, int y, const std::string& text) override;
+  int TextWidth(const std::string& text) override;
+  int TextHeight(const std::string& text) override;
+
+  void Whiten() override;
+
+ private:
+  bool Active() const { return painter_ && painter_->isActive(); }
+  void ApplyPen();
+
+  QPainter* painter_ = nullptr;
+  int width_ = 0, height_ = 0;
+  Color color_{0, 0, 0};
+  int width_px_ = 1;
+  PenStyle style_ = PenStyle::Solid;
+  PenMode mode_ = PenMode::Copy;
+  Font font_;
+  QFont qfont_;
+  int x_ = 0, y_ = 0;
+};
+
+class QtPrinter : public Printer {
+ public:
+  // usePrinters false: every document goes to a PDF file (for tests and
+  // machines whose printers must not be used).
+  explicit QtPrinter(bool usePrinters = true);
+  ~QtPrinter() override;
+
+  void BeginDoc(const PrintRequest& request) override;
+  void EndDoc() override;
+  void Abort() override;
+  bool Printing() const override { return painter_.isActive(); }
+  Canvas& PrinterCanvas() override { return canvas_; }
+  int PageWidth() const override { return pageWidth_; }
+  int PageHeight() const override { return pageHeight_; }
+  // Qt's printer dialog on the printer that documents go to.
+  bool Setup() override;
+
+  // The PDF file of the document in progress or last printed; empty when it
+  // went to a printer.
+  const std::string& PdfFile() const { return pdfFile_; }
+
+ private:
+  bool PrinterSetUp() const;
+
+  bool usePrinters_;
+  bool setUp_ = false;  // the user accepted the set-up dialog
+  QPrinter native_{QPrinter::HighResolution};
+  std::unique_ptr<QPrinter> pdf_;
+  QPainter painter_;
+  QtPrinterCanvas canvas_;
+  int pageWidth_ = 0, pageHeight_ = 0;
+  std::string pdfFile_;
+};
+
+// Installs a QtPrinter as the program's printer.  When the application quits,
+// a document still begun is ended (the page is printed) and the printer is
+// released while Qt still runs.
+void InstallQtPrinter();
+
+}  // namespace platform::qt

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <array>
+#include <cstdio>
+#include <memory>
+
+#include "kernel/VORNPrnt.h"
+#include "platform/WorkDir.h"
+#include "platform/qt/QtPrinter.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+using testing_support::ScriptedDialogs;
+using testing_support::TempDir;
+
+namespace {
+
+// The output of a command line (poppler's tools).
+std::string Capture(const std::string& command) {
+  std::string out;
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) return out;
+  std::array<char, 4096> buf;
+  while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe.get())) out.append(buf.data(), n);
+  return out;
+}
+
+QGuiApplication& App() {
+  static int argc = 1;
+  static char name[] = "test_kernel_qt";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication app(argc, argv);
+  return app;
+}
+
+}  // namespace
+
+TEST(PrintToPdf, WithoutAPrinterTheSheetBecomesAVectorPdfInTheWorkingFolder) {
+  App();
+  TempDir dir;
+  platform::SetWorkDir(dir.path());
+  auto previous = platform::InstallPrinter(std::make_unique<platform::qt::QtPrinter>(false));
+  gPrinterDpi = 300;
+  gSheetWidth = 420;
+  gSheetHeight = 297;
+  gScale = 1;
+  gMainScale = 1;
+  gTextSizePct = 100;
+  {
+    ScriptedDialogs dlg;
+    dlg.expect("没有设置打印机，图纸已输出到PDF文件：\r" + platform::DataPath("print-001.pdf"));
+    tPcanvas prn;
+    prn.Open();
+    prn.SetColor(1);  // red on the screen, black on paper
+    prn.SetPenWidth(0.6);
+    prn.Rectangle(10, 10, 400, 277);
+    prn.SetPenWidth(0.2);
+    prn.Circle(210, 148, 20);
+    prn.Arc(210, 148, 40, 0.3, 2.8);
+    prn.Line(30, 60, 390, 60);
+    prn.Text("巷道断面图", 1, 210, 40, 5, 7, 0, 0);
+    prn.Finish();
+  }
+  platform::InstallPrinter(std::move(previous));
+  platform::SetWorkDir("");
+
+  const std::string pdf = dir.file("print-001.pdf");
+  const std::string info = Capture("pdfinfo '" + pdf + "' 2>&1");
+  int pages = 0;
+  double w = 0, h = 0;
+  const auto at = [&](const char* key) { return info.c_str() + std::min(info.find(key), info.size()); };
+  EXPECT_EQ(std::sscanf(at("Pages:"), "Pages: %d", &pages), 1) << info;
+  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(std::sscanf(at("Page size:"), "Page size: %lf x %lf", &w, &h), 2) << info;
+  // 420 x 297 mm in points; the PDF writer keeps whole points.
+  EXPECT_NEAR(w, 420 / 25.4 * 72, 0.5);
+  EXPECT_NEAR(h, 297 / 25.4 * 72, 0.5);
+  EXPECT_NE(Capture("pdftotext -enc UTF-8 '" + pdf + "' - 2>&1").find("巷道断面图"), std::string::npos);
+  // Vector drawing: the page holds no picture.
+  const std::string images = Capture("pdfimages -list '" + pdf + "' 2>&1");
+  EXPECT_EQ(images.find("image"), images.rfind("image")) << images;  // the header line only
+}

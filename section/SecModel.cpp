@@ -120,12 +120,18 @@ std::optional<std::vector<std::string>> ReadModelNames(int kind) {
 bool LoadModel(std::string_view Name, std::optional<int> BallastEdit) {
   TSecPara p = gSecPara;
   const int kind = p.SupKind;
+  if (kind < skSMC_B || kind > skTV_C) return false;
   std::string file = ModelFileName(kind);
   {
     platform::TextReader f(platform::DataPath(file));
-    p.SetModelName(Name);
-    std::string name = p.ModelName();
-    if (!f.FindToken(name)) {
+    bool stored = true;
+    try {
+      p.SetModelName(Name);
+    } catch (const platform::EncodingError&) {
+      stored = false;  // a name GBK cannot hold stands in no model file
+    }
+    std::string name = stored ? p.ModelName() : std::string(Name);
+    if (!stored || !f.FindToken(name)) {
       platform::ShowMessage("未找到断面模型：" + name + "（" + file + "）");
       return false;
     }

@@ -81,6 +81,10 @@ TEST_F(SecModelTest, CutNameIsNotFoundAndNothingChanges) {
   dialogs.expect("未找到断面模型：ABCDEFG（SMC_B.mdl）");
   EXPECT_FALSE(LoadModel("ABCDEFG"));
   EXPECT_EQ(SecParaImage(gSecPara), before);
+  // A typed name that GBK cannot hold is in no model file.
+  dialogs.expect("未找到断面模型：M\u00e9\u20ac\U0001F600（SMC_B.mdl）");
+  EXPECT_FALSE(LoadModel("M\u00e9\u20ac\U0001F600"));
+  EXPECT_EQ(SecParaImage(gSecPara), before);
 }
 
 TEST_F(SecModelTest, BadNumbersStopTheLoadAndKeepTheSection) {

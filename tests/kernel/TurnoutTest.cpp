@@ -6,8 +6,10 @@
 
 #include "kernel/VORNComm.h"
 #include "platform/Errors.h"
+#include "platform/Forms.h"
 #include "platform/Gbk.h"
 #include "platform/WorkDir.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
 using testing_support::TempDir;
@@ -155,4 +157,22 @@ TEST(ShippedTurnoutTable, HoldsTheDefaultKeys) {
   EXPECT_EQ(a, 3340);
   EXPECT_EQ(b, 3500);
   platform::SetWorkDir("");
+}
+
+// A command that looks up a turnout without dc.dat stops in its event: the
+// user sees one box naming the file, in Chinese, and nothing else happens.
+TEST_F(Turnout, MissingTableStopsTheCommandWithOneMessage) {
+  TempDir empty;
+  platform::SetWorkDir(empty.path());
+  testing_support::ScriptedDialogs dlg;
+  dlg.expectAny();
+  bool finished = false;
+  EXPECT_FALSE(platform::Dispatch([&] {
+    LookupTurnout(tkDK, 600, 18, 4, 12, gTurnoutA, gTurnoutB, gTurnoutAlpha);
+    finished = true;
+  }));
+  EXPECT_FALSE(finished);
+  ASSERT_EQ(dlg.shown().size(), 1u);
+  EXPECT_NE(dlg.shown()[0].text.find("dc.dat"), std::string::npos);
+  EXPECT_NE(dlg.shown()[0].text.find("文件未找到"), std::string::npos);
 }

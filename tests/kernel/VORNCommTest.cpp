@@ -6,6 +6,7 @@
 
 #include "kernel/VORNComm.h"
 #include "kernel/VornList.h"
+#include "platform/Forms.h"
 
 namespace {
 
@@ -311,4 +312,21 @@ TEST(CommonRoutines, PlanLayers) {
   EXPECT_FALSE(PlanLayerIsOn(3));
   PlanLayerOff(7);
   EXPECT_EQ(gPlanLayerSet, 0);
+}
+
+// The routines take the dialogs' own controls, by reference or by pointer.
+TEST(CommonRoutines, WorkWithTheFormControls) {
+  platform::TForm form("DlgTest");
+  platform::TEdit edtX0(form, "edtX0", "1250");
+  platform::TEdit edtAng0(form, "edtAng0", "12.5");
+  platform::TCheckBox chkLayer(form, "chkLayer", "轨道", true);
+  EXPECT_EQ(EditInt(edtX0), 1250);
+  EXPECT_EQ(EditInt(&edtAng0), 0);
+  EXPECT_EQ(EditFloat(&edtAng0), 12.5);
+  gPlanLayerSet = 0;
+  PlanLayerFromCheckBox(&chkLayer, 1);
+  EXPECT_TRUE(PlanLayerIsOn(1));
+  chkLayer.setChecked(false);
+  PlanLayerFromCheckBox(chkLayer, 1);
+  EXPECT_FALSE(PlanLayerIsOn(1));
 }

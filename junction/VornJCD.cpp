@@ -56,6 +56,7 @@ class tPushGuard {
 // ------------------------------------------------------------ drawing
 
 bool tVornJcd00::FrameReady() {
+  if (!gCurrentDevice) return false;  // the draw commands refuse first
   if (gMainScale != 0) return true;
   platform::ShowMessage("尚未绘制图框，请先绘制图框，再绘制交岔点！");
   return false;

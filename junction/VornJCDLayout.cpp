@@ -133,6 +133,15 @@ void SymmetricLayout(J& j, const tPoint& K, double Phi, bool MarkColours) {
   gWidthTW = Dist(T, W);
 }
 
+// The first curve of a double-track branch's second track, which leaves the
+// line y = xm with a curve of its own through Turn and a straight, and then
+// follows the branch curve inside the first track's.
+void InnerTrackCurve(double R, double Turn) {
+  gInnerTangentB = gTurnoutB - R * Tan(Turn / 2);
+  gInnerStartX = gTurnoutA + gInnerTangentB - gTurnoutB;
+  gInnerRadius = R - gTrackXm1;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------ common part
@@ -247,12 +256,7 @@ void tVornJcd03::CalcLayout() { tVornJcd01::CalcLayout(); }
 
 void tVornJcd04::CalcLayout() {
   tVornJcd01::CalcLayout();
-  // The branch's second track leaves the line y = xm with a curve of its own
-  // through alpha and joins the branch curve inside it.
-  const double al = gTurnoutAlpha;
-  gInnerTangentB = gTurnoutB - R * Tan(al / 2);
-  gInnerStartX = gTurnoutA + gInnerTangentB - gTurnoutB;
-  gInnerRadius = R - gTrackXm1;
+  InnerTrackCurve(R, gTurnoutAlpha);
 }
 
 void tVornJcd08::CalcLayout() {
@@ -372,10 +376,8 @@ void tVornJcd05::CalcLayout() {
 
 void tVornJcd06::CalcLayout() {
   tVornJcd05::CalcLayout();
-  // The branch's second track, as kind 12 with the quarter angle.
-  gInnerTangentB = gTurnoutB - R * Tan(gTurnoutAlpha / 4);
-  gInnerStartX = gTurnoutA + gInnerTangentB - gTurnoutB;
-  gInnerRadius = R - gTrackXm1;
+  // The branch's second track, as kind 12 with half the turnout angle.
+  InnerTrackCurve(R, gTurnoutAlpha / 2);
 }
 
 void tVornJcd07::CalcLayout() {

@@ -197,6 +197,18 @@ void OneSidedTrack(tVornJcd00& j) {
   TrackTail(j, gBeta - gTurnoutAlpha, K(), gNoseAngle, gBeta, gPointU3);
 }
 
+// The second track of a double-track branch (kinds 12, 14): its own curve
+// through Turn off the line y = xm, a straight, then the branch curve inside
+// the first track's, to the track end beside U3.
+void InnerBranchTrack(tVornJcd00& j, double Turn, double Phi) {
+  const double e = Ext(), xm = gTrackXm1, Beta = gBeta;
+  tVornJcd00::MoveTo(-e, xm);
+  tVornJcd00::LineTo(gInnerStartX, xm);
+  tVornJcd00::ArcAbout(Turn, tPoint{gInnerStartX, xm + gInnerRadius});
+  tGraphObj::Forward(gInnerTangentB);
+  TrackTail(j, Beta - Turn, K(), Phi, Beta, Polar(gPointU3, Beta + kPi / 2, xm));
+}
+
 // ----------------------------------------------- symmetric (13, 14, 15)
 
 template <class J>
@@ -381,14 +393,7 @@ void tVornJcd03::DrawTrack() {
 
 void tVornJcd04::DrawTrack() {
   tVornJcd01::DrawTrack();
-  // The branch's second track: its own curve through alpha off the line
-  // y = xm, a straight, then the branch curve inside the first track's.
-  const double e = Ext(), xm = gTrackXm1, al = gTurnoutAlpha, Beta = gBeta;
-  MoveTo(-e, xm);
-  LineTo(gInnerStartX, xm);
-  ArcAbout(al, tPoint{gInnerStartX, xm + gInnerRadius});
-  Forward(gInnerTangentB);
-  TrackTail(*this, Beta - al, K(), gNoseAngle, Beta, Polar(gPointU3, Beta + kPi / 2, xm));
+  InnerBranchTrack(*this, gTurnoutAlpha, gNoseAngle);
 }
 
 // ------------------------------------------------------------ kind 16
@@ -524,13 +529,8 @@ void tVornJcd05::DrawNosePillar() {
 
 void tVornJcd06::DrawTrack() {
   tVornJcd05::DrawTrack();
-  // The branch's second track, as kind 12 with half the turnout angle.
-  const double e = Ext(), xm = gTrackXm1, half = gTurnoutAlpha / 2, Beta = gBeta;
-  MoveTo(-e, xm);
-  LineTo(gInnerStartX, xm);
-  ArcAbout(half, tPoint{gInnerStartX, xm + gInnerRadius});
-  Forward(gInnerTangentB);
-  TrackTail(*this, Beta - half, K(), NoseAngle, Beta, Polar(gPointU3, Beta + kPi / 2, xm));
+  // As kind 12 with half the turnout angle.
+  InnerBranchTrack(*this, gTurnoutAlpha / 2, NoseAngle);
 }
 
 // ------------------------------------------------------------ kind 15

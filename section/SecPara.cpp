@@ -125,35 +125,31 @@ double gSecPerim = 0;
 
 namespace {
 
-// Field-by-field little-endian writer and reader over a fixed image.
+// Little-endian integers of n bytes at an offset of an image.
+template <std::size_t N>
+void PutLE(std::array<uint8_t, N>& img, std::size_t off, uint64_t u, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) img.at(off + i) = static_cast<uint8_t>(u >> (8 * i));
+}
+template <std::size_t N>
+uint64_t GetLE(const std::array<uint8_t, N>& img, std::size_t off, std::size_t n) {
+  uint64_t u = 0;
+  for (std::size_t i = n; i-- > 0;) u = (u << 8) | img.at(off + i);
+  return u;
+}
+
+// Writes fields into an image.  With ImageIn the same field lists below read
+// them back, so each layout is written down once.
 template <std::size_t N>
 class ImageOut {
  public:
   explicit ImageOut(std::array<uint8_t, N>& img) : img_(img) {}
-  void U8(std::size_t off, uint8_t v) { img_.at(off) = v; }
-  void I32(std::size_t off, int32_t v) {
-    auto u = static_cast<uint32_t>(v);
-    for (std::size_t i = 0; i < 4; ++i) img_.at(off + i) = static_cast<uint8_t>(u >> (8 * i));
-  }
-  void F64(std::size_t off, double v) {
-    auto u = std::bit_cast<uint64_t>(v);
-    for (std::size_t i = 0; i < 8; ++i) img_.at(off + i) = static_cast<uint8_t>(u >> (8 * i));
-  }
-  void Pt(std::size_t off, const tPoint& p) {
-    F64(off, p.x);
-    F64(off + 8, p.y);
-  }
+  void U8(std::size_t off, const uint8_t& v) { img_.at(off) = v; }
+  void Flag(std::size_t off, const bool& v) { img_.at(off) = v ? 1 : 0; }
+  void I32(std::size_t off, const int32_t& v) { PutLE(img_, off, static_cast<uint32_t>(v), 4); }
+  void F64(std::size_t off, const double& v) { PutLE(img_, off, std::bit_cast<uint64_t>(v), 8); }
   template <std::size_t M>
   void Bytes(std::size_t off, const std::array<uint8_t, M>& b) {
     for (std::size_t i = 0; i < M; ++i) img_.at(off + i) = b[i];
-  }
-  template <std::size_t M>
-  void F64s(std::size_t off, const std::array<double, M>& a) {
-    for (std::size_t i = 0; i < M; ++i) F64(off + 8 * i, a[i]);
-  }
-  template <std::size_t M>
-  void I32s(std::size_t off, const std::array<int32_t, M>& a) {
-    for (std::size_t i = 0; i < M; ++i) I32(off + 4 * i, a[i]);
   }
 
  private:
@@ -164,207 +160,117 @@ template <std::size_t N>
 class ImageIn {
  public:
   explicit ImageIn(const std::array<uint8_t, N>& img) : img_(img) {}
-  uint8_t U8(std::size_t off) const { return img_.at(off); }
-  int32_t I32(std::size_t off) const {
-    uint32_t u = 0;
-    for (std::size_t i = 4; i-- > 0;) u = (u << 8) | img_.at(off + i);
-    return static_cast<int32_t>(u);
-  }
-  double F64(std::size_t off) const {
-    uint64_t u = 0;
-    for (std::size_t i = 8; i-- > 0;) u = (u << 8) | img_.at(off + i);
-    return std::bit_cast<double>(u);
-  }
-  tPoint Pt(std::size_t off) const { return {F64(off), F64(off + 8)}; }
+  void U8(std::size_t off, uint8_t& v) const { v = img_.at(off); }
+  void Flag(std::size_t off, bool& v) const { v = img_.at(off) != 0; }
+  void I32(std::size_t off, int32_t& v) const { v = static_cast<int32_t>(static_cast<uint32_t>(GetLE(img_, off, 4))); }
+  void F64(std::size_t off, double& v) const { v = std::bit_cast<double>(GetLE(img_, off, 8)); }
   template <std::size_t M>
   void Bytes(std::size_t off, std::array<uint8_t, M>& b) const {
     for (std::size_t i = 0; i < M; ++i) b[i] = img_.at(off + i);
-  }
-  template <std::size_t M>
-  void F64s(std::size_t off, std::array<double, M>& a) const {
-    for (std::size_t i = 0; i < M; ++i) a[i] = F64(off + 8 * i);
-  }
-  template <std::size_t M>
-  void I32s(std::size_t off, std::array<int32_t, M>& a) const {
-    for (std::size_t i = 0; i < M; ++i) a[i] = I32(off + 4 * i);
   }
 
  private:
   const std::array<uint8_t, N>& img_;
 };
 
-}  // namespace
+// Points and arrays of doubles and integers, consecutive from an offset.
+template <class Io, class P>
+void Pt(Io& io, std::size_t off, P& p) {
+  io.F64(off, p.x);
+  io.F64(off + 8, p.y);
+}
+template <class Io, class A>
+void F64s(Io& io, std::size_t off, A& a) {
+  for (std::size_t i = 0; i < a.size(); ++i) io.F64(off + 8 * i, a[i]);
+}
+template <class Io, class A>
+void I32s(Io& io, std::size_t off, A& a) {
+  for (std::size_t i = 0; i < a.size(); ++i) io.I32(off + 4 * i, a[i]);
+}
 
-TSecParaImage SecParaImage(const TSecPara& p) {
-  TSecParaImage img{};
-  ImageOut o(img);
-  o.Bytes(0, p.ModelNameBytes);  // 11..15 reserved
-  o.F64(16, p.H1);
-  o.F64(24, p.H30);
-  o.F64(32, p.B1);
-  o.F64(40, p.Af1);
-  o.F64(48, p.B2);
-  // 56..63 reserved
-  o.F64(64, p.Dl);
-  o.F64(72, p.Dr);
-  o.F64(80, p.Az);
-  o.F64(88, p.H0);
-  o.F64(96, p.NetPerim);
-  o.F64(104, p.R1);
-  o.F64(112, p.R2);
-  o.F64(120, p.NetS);
-  o.F64(128, p.GroS);
-  o.F64(136, p.GroZ);
-  for (int i = 1; i <= 4; ++i) o.Pt(144 + 16 * (i - 1), p.NetPt[i]);
-  for (int i = 1; i <= 4; ++i) o.Pt(208 + 16 * (i - 1), p.GroPt[i]);
+// The ".sec" layout; Rec is TSecPara or const TSecPara.  Bytes 11-15,
+// 56-63, 617-619, 621-623 and 645-647 are reserved.
+template <class Io, class Rec>
+void SecFields(Io& io, Rec& p) {
+  io.Bytes(0, p.ModelNameBytes);
+  io.F64(16, p.H1);
+  io.F64(24, p.H30);
+  io.F64(32, p.B1);
+  io.F64(40, p.Af1);
+  io.F64(48, p.B2);
+  io.F64(64, p.Dl);
+  io.F64(72, p.Dr);
+  io.F64(80, p.Az);
+  io.F64(88, p.H0);
+  io.F64(96, p.NetPerim);
+  io.F64(104, p.R1);
+  io.F64(112, p.R2);
+  io.F64(120, p.NetS);
+  io.F64(128, p.GroS);
+  io.F64(136, p.GroZ);
+  for (int i = 1; i <= 4; ++i) Pt(io, 144 + 16 * (i - 1), p.NetPt[i]);
+  for (int i = 1; i <= 4; ++i) Pt(io, 208 + 16 * (i - 1), p.GroPt[i]);
   for (int r = 1; r <= 4; ++r)
-    for (int k = 1; k <= 4; ++k) o.Pt(272 + 64 * (r - 1) + 16 * (k - 1), p.RingPt[r][k]);
-  o.F64(528, p.AngR);
-  o.F64(536, p.AngL);
-  o.F64(544, p.StoneH0);
-  o.Pt(552, p.Cen1);
-  o.Pt(568, p.Cen2);
-  o.F64(584, p.Bw);
-  o.F64(592, p.L1);
-  o.F64(600, p.L2l);
-  o.F64(608, p.L2r);
-  o.U8(616, p.Bk);  // 617..619 reserved
-  o.U8(620, p.SupKind);  // 621..623 reserved
-  o.F64(624, p.Bz);
-  o.F64(632, p.Bd);
-  o.I32(640, p.UISec);
-  o.U8(644, p.Conc ? 1 : 0);  // 645..647 reserved
-  o.F64(648, p.TopBolt);
-  o.F64(656, p.UC);
-  o.Bytes(664, p.UIBytes);
-  return img;
+    for (int k = 1; k <= 4; ++k) Pt(io, 272 + 64 * (r - 1) + 16 * (k - 1), p.RingPt[r][k]);
+  io.F64(528, p.AngR);
+  io.F64(536, p.AngL);
+  io.F64(544, p.StoneH0);
+  Pt(io, 552, p.Cen1);
+  Pt(io, 568, p.Cen2);
+  io.F64(584, p.Bw);
+  io.F64(592, p.L1);
+  io.F64(600, p.L2l);
+  io.F64(608, p.L2r);
+  io.U8(616, p.Bk);
+  io.U8(620, p.SupKind);
+  io.F64(624, p.Bz);
+  io.F64(632, p.Bd);
+  io.I32(640, p.UISec);
+  io.Flag(644, p.Conc);
+  io.F64(648, p.TopBolt);
+  io.F64(656, p.UC);
+  io.Bytes(664, p.UIBytes);
 }
 
-TSecPara SecParaFromImage(const TSecParaImage& img) {
-  TSecPara p;
-  ImageIn in(img);
-  in.Bytes(0, p.ModelNameBytes);
-  p.H1 = in.F64(16);
-  p.H30 = in.F64(24);
-  p.B1 = in.F64(32);
-  p.Af1 = in.F64(40);
-  p.B2 = in.F64(48);
-  p.Dl = in.F64(64);
-  p.Dr = in.F64(72);
-  p.Az = in.F64(80);
-  p.H0 = in.F64(88);
-  p.NetPerim = in.F64(96);
-  p.R1 = in.F64(104);
-  p.R2 = in.F64(112);
-  p.NetS = in.F64(120);
-  p.GroS = in.F64(128);
-  p.GroZ = in.F64(136);
-  for (int i = 1; i <= 4; ++i) p.NetPt[i] = in.Pt(144 + 16 * (i - 1));
-  for (int i = 1; i <= 4; ++i) p.GroPt[i] = in.Pt(208 + 16 * (i - 1));
-  for (int r = 1; r <= 4; ++r)
-    for (int k = 1; k <= 4; ++k) p.RingPt[r][k] = in.Pt(272 + 64 * (r - 1) + 16 * (k - 1));
-  p.AngR = in.F64(528);
-  p.AngL = in.F64(536);
-  p.StoneH0 = in.F64(544);
-  p.Cen1 = in.Pt(552);
-  p.Cen2 = in.Pt(568);
-  p.Bw = in.F64(584);
-  p.L1 = in.F64(592);
-  p.L2l = in.F64(600);
-  p.L2r = in.F64(608);
-  p.Bk = in.U8(616);
-  p.SupKind = in.U8(620);
-  p.Bz = in.F64(624);
-  p.Bd = in.F64(632);
-  p.UISec = in.I32(640);
-  p.Conc = in.U8(644) != 0;
-  p.TopBolt = in.F64(648);
-  p.UC = in.F64(656);
-  in.Bytes(664, p.UIBytes);
-  return p;
+// A ring block: holes, distances and spacings from off, the top data at
+// topOff (ring 1 has its depths and offsets in between).
+template <class Io, class H, class D, class T>
+void RingFields(Io& io, std::size_t off, std::size_t topOff, H& holes, D& toB, D& dist, T& top) {
+  I32s(io, off, holes);
+  F64s(io, off + 16, toB);
+  F64s(io, off + 48, dist);
+  F64s(io, topOff, top);
 }
 
-namespace {
-
-// A ring block at its offsets: holes, distances, spacings; the top data's
-// offset differs between ring 1 and the inner rings.
-void PutRing(ImageOut<kHoleParaSize>& o, std::size_t off, std::size_t topOff, const std::array<int32_t, 4>& holes,
-             const std::array<double, 4>& toB, const std::array<double, 4>& dist, const std::array<double, 5>& top) {
-  o.I32s(off, holes);
-  o.F64s(off + 16, toB);
-  o.F64s(off + 48, dist);
-  o.F64s(topOff, top);
+template <class Io, class Ring>
+void InnerRingFields(Io& io, std::size_t off, Ring& r) {
+  RingFields(io, off, off + 80, r.Holes, r.ToB, r.Dist, r.Top);
 }
 
-void GetRing(const ImageIn<kHoleParaSize>& in, std::size_t off, std::size_t topOff, std::array<int32_t, 4>& holes,
-             std::array<double, 4>& toB, std::array<double, 4>& dist, std::array<double, 5>& top) {
-  in.I32s(off, holes);
-  in.F64s(off + 16, toB);
-  in.F64s(off + 48, dist);
-  in.F64s(topOff, top);
+// The ".hls" layout; bytes 593-599 and 673-679 are reserved.
+template <class Io, class Rec>
+void HoleFields(Io& io, Rec& h) {
+  RingFields(io, 0, 152, h.Holes, h.ToB, h.Dist, h.Top);
+  F64s(io, 80, h.Deep);
+  io.F64(112, h.CutDeep);
+  F64s(io, 120, h.Out);
+  InnerRingFields(io, 192, h.Ring2);
+  InnerRingFields(io, 312, h.Ring3);
+  InnerRingFields(io, 432, h.Ring4);
+  io.F64(552, h.CutH);
+  io.F64(560, h.CutW);
+  io.F64(568, h.CutX);
+  io.F64(576, h.CutY);
+  io.F64(584, h.CutHoleDist);
+  io.U8(592, h.CutKind);
+  F64s(io, 600, h.RingArcAng.v);
+  io.F64(632, h.HorSpace);
+  io.F64(640, h.HorAng);
+  io.F64(648, h.VerSpace);
+  io.F64(656, h.TopVerAng);
+  io.F64(664, h.BtmVerAng);
+  io.U8(672, h.Cut00);
 }
-
-constexpr std::array<std::size_t, 3> kInnerRingOffset = {192, 312, 432};
-
-}  // namespace
-
-THoleParaImage HoleParaImage(const THolePara& h) {
-  THoleParaImage img{};
-  ImageOut o(img);
-  PutRing(o, 0, 152, h.Holes, h.ToB, h.Dist, h.Top);
-  o.F64s(80, h.Deep);
-  o.F64(112, h.CutDeep);
-  o.F64s(120, h.Out);
-  const THoleRing* inner[3] = {&h.Ring2, &h.Ring3, &h.Ring4};
-  for (std::size_t i = 0; i < 3; ++i) {
-    std::size_t off = kInnerRingOffset[i];
-    PutRing(o, off, off + 80, inner[i]->Holes, inner[i]->ToB, inner[i]->Dist, inner[i]->Top);
-  }
-  o.F64(552, h.CutH);
-  o.F64(560, h.CutW);
-  o.F64(568, h.CutX);
-  o.F64(576, h.CutY);
-  o.F64(584, h.CutHoleDist);
-  o.U8(592, h.CutKind);  // 593..599 reserved
-  o.F64s(600, h.RingArcAng.v);
-  o.F64(632, h.HorSpace);
-  o.F64(640, h.HorAng);
-  o.F64(648, h.VerSpace);
-  o.F64(656, h.TopVerAng);
-  o.F64(664, h.BtmVerAng);
-  o.U8(672, h.Cut00);  // 673..679 reserved
-  return img;
-}
-
-THolePara HoleParaFromImage(const THoleParaImage& img) {
-  THolePara h;
-  ImageIn in(img);
-  GetRing(in, 0, 152, h.Holes, h.ToB, h.Dist, h.Top);
-  in.F64s(80, h.Deep);
-  h.CutDeep = in.F64(112);
-  in.F64s(120, h.Out);
-  THoleRing* inner[3] = {&h.Ring2, &h.Ring3, &h.Ring4};
-  for (std::size_t i = 0; i < 3; ++i) {
-    std::size_t off = kInnerRingOffset[i];
-    GetRing(in, off, off + 80, inner[i]->Holes, inner[i]->ToB, inner[i]->Dist, inner[i]->Top);
-  }
-  h.CutH = in.F64(552);
-  h.CutW = in.F64(560);
-  h.CutX = in.F64(568);
-  h.CutY = in.F64(576);
-  h.CutHoleDist = in.F64(584);
-  h.CutKind = in.U8(592);
-  in.F64s(600, h.RingArcAng.v);
-  h.HorSpace = in.F64(632);
-  h.HorAng = in.F64(640);
-  h.VerSpace = in.F64(648);
-  h.TopVerAng = in.F64(656);
-  h.BtmVerAng = in.F64(664);
-  h.Cut00 = in.U8(672);
-  return h;
-}
-
-namespace {
 
 template <std::size_t N>
 void WriteImage(const std::string& path, const std::array<uint8_t, N>& img) {
@@ -374,6 +280,34 @@ void WriteImage(const std::string& path, const std::array<uint8_t, N>& img) {
 }
 
 }  // namespace
+
+TSecParaImage SecParaImage(const TSecPara& p) {
+  TSecParaImage img{};
+  ImageOut out(img);
+  SecFields(out, p);
+  return img;
+}
+
+TSecPara SecParaFromImage(const TSecParaImage& img) {
+  TSecPara p;
+  ImageIn in(img);
+  SecFields(in, p);
+  return p;
+}
+
+THoleParaImage HoleParaImage(const THolePara& h) {
+  THoleParaImage img{};
+  ImageOut out(img);
+  HoleFields(out, h);
+  return img;
+}
+
+THolePara HoleParaFromImage(const THoleParaImage& img) {
+  THolePara h;
+  ImageIn in(img);
+  HoleFields(in, h);
+  return h;
+}
 
 void WriteSecParaFile(const std::string& path, const TSecPara& p) { WriteImage(path, SecParaImage(p)); }
 

@@ -7,17 +7,7 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
-double Deg(double rad) { return rad * 180 / kPi; }
-double Rad(double deg) { return deg * kPi / 180; }
-
-double Dist(const tPoint& a, const tPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-// Distance of point p from the line through a and b.
-double LineDistance(const tPoint& p, const tPoint& a, const tPoint& b) {
-  return std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / Dist(a, b);
-}
+using namespace section_test;
 
 void SetSection(int kind, double B1, double H1, double H30 = 0) {
   gSecPara.SupKind = static_cast<uint8_t>(kind);

@@ -9,12 +9,7 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-double Rad(double deg) { return deg * kPi / 180; }
-double Dist(const tPoint& a, const tPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); }
-double LineDistance(const tPoint& p, const tPoint& a, const tPoint& b) {
-  return std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / Dist(a, b);
-}
+using namespace section_test;
 
 void Ring1(std::array<double, 4> toB, std::array<int32_t, 4> holes) {
   gHolePara.ToB = toB;

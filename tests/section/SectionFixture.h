@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "platform/WorkDir.h"
 #include "section/SecPara.h"
 #include "support/ScriptedDialogs.h"
@@ -25,3 +28,16 @@ class SectionTest : public ::testing::Test {
   }
   testing_support::ScriptedDialogs dialogs;
 };
+
+namespace section_test {
+
+constexpr double kPi = std::numbers::pi;
+inline double Rad(double deg) { return deg * kPi / 180; }
+inline double Deg(double rad) { return rad * 180 / kPi; }
+inline double Dist(const tPoint& a, const tPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+// Distance of point p from the line through a and b.
+inline double LineDistance(const tPoint& p, const tPoint& a, const tPoint& b) {
+  return std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / Dist(a, b);
+}
+
+}  // namespace section_test

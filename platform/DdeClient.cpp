@@ -102,8 +102,10 @@ std::filesystem::path ScriptFileConversation::TranscriptPath() const { return Pa
 
 bool ScriptFileConversation::OpenLink() { return true; }
 
-void ScriptFileConversation::Transcribe(std::string_view gbk) {
-  AppendFile(TranscriptPath(), CommandNotation(gbk) + "\r\n");
+void ScriptFileConversation::Transcribe(std::string_view utf8) {
+  // Escaped by characters, before the conversion: a GBK character may have a
+  // backslash as its second byte, which is no backslash of the text.
+  AppendFile(TranscriptPath(), ToGbk(CommandNotation(utf8)) + "\r\n");
 }
 
 void ScriptFileConversation::AppendToScript(std::string_view gbk) {
@@ -127,15 +129,14 @@ void ScriptFileConversation::AppendToScript(std::string_view gbk) {
 
 bool ScriptFileConversation::ExecuteMacro(std::string_view text) {
   for (const std::string& piece : SplitForExecute(text)) {
-    const std::string gbk = ToGbk(piece);
-    Transcribe(gbk);
-    AppendToScript(ScriptBytes(gbk));
+    Transcribe(piece);
+    AppendToScript(ScriptBytes(ToGbk(piece)));
   }
   return true;
 }
 
 bool ScriptFileConversation::ExecuteLoad(std::string_view text, std::string_view lispSource) {
-  for (const std::string& piece : SplitForExecute(text)) Transcribe(ToGbk(piece));
+  for (const std::string& piece : SplitForExecute(text)) Transcribe(piece);
   // The script carries the batch itself where AutoCAD was told to load it:
   // the file on disk is replaced by the next batch long before a replay.
   std::string source = ToGbk(lispSource);

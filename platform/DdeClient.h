@@ -39,7 +39,8 @@ std::vector<std::string> SplitForExecute(std::string_view utf8, std::size_t maxB
 
 // A text in the escaped command notation: carriage return "\r", code 3
 // "\003", double quote "\"", backslash "\\", any other control character as
-// a backslash and three octal digits.  Works on UTF-8 or GBK bytes alike.
+// a backslash and three octal digits.  Works on UTF-8 text (whose multi-byte
+// characters never hold an ASCII byte).
 std::string CommandNotation(std::string_view text);
 
 class DdeClientConv {
@@ -111,7 +112,7 @@ class ScriptFileConversation : public DdeClientConv {
 
  private:
   std::filesystem::path PathOf(const std::string& name) const;
-  void Transcribe(std::string_view gbk);
+  void Transcribe(std::string_view utf8);
   void AppendToScript(std::string_view gbk);
 
   std::filesystem::path folder_;

@@ -140,6 +140,11 @@ TEST(ScriptFileConversation, LongTextIsSplitInTranscriptAndWholeInScript) {
     EXPECT_NO_THROW(FromGbk(transcript.substr(pos, next - pos)));
   }
   EXPECT_EQ(lines, 2);
+
+  // A character whose second GBK byte is a backslash stays one character.
+  conv.ExecuteMacro("text 0,0\r1\r0\r乗\\\r");
+  const std::string last = ReadBytes(conv.TranscriptPath()).substr(transcript.size());
+  EXPECT_EQ(last, ToGbk("text 0,0\\r1\\r0\\r乗\\\\\\r") + "\r\n");
   std::string whole;
   for (int i = 0; i < 150; ++i) whole += "巷";
   EXPECT_EQ(ReadBytes(conv.LastScript()), "text 0.000,0.000\r\n0.700\r\n0.000\r\n" + ToGbk(whole) + "\r\n");

@@ -34,20 +34,6 @@ tPoint PolarOf(double X0, double Y0, double Angle, double Dist) {
   return p;
 }
 
-// The centre of the circle through three points; false for collinear points,
-// which have no finite circle.
-bool CentreOf3(tPoint a, tPoint b, tPoint c, tPoint& centre) {
-  const double d1 = 2 * (a.x - b.x), e1 = 2 * (a.y - b.y);
-  const double f1 = a.x * a.x + a.y * a.y - b.x * b.x - b.y * b.y;
-  const double d3 = 2 * (c.x - b.x), e3 = 2 * (c.y - b.y);
-  const double f3 = c.x * c.x + c.y * c.y - b.x * b.x - b.y * b.y;
-  const double v = d1 * e3 - d3 * e1;
-  const double scale = (std::abs(d1) + std::abs(e1)) * (std::abs(d3) + std::abs(e3));
-  if (!(std::abs(v) > 1e-12 * scale) || !std::isfinite(v)) return false;
-  centre = {(e3 * f1 - e1 * f3) / v, (d1 * f3 - d3 * f1) / v};
-  return std::isfinite(centre.x) && std::isfinite(centre.y);
-}
-
 // A number of the whz.lsp lines: one decimal, at least three characters wide.
 std::string Decimal1(double X) {
   char buf[48];
@@ -213,7 +199,7 @@ void tDdeAcad::DrawArc3P() {
   const tPoint m = Transform(fArcSecond.x, fArcSecond.y);
   const tPoint e = Transform(fSegEnd.x, fSegEnd.y);
   tPoint c;
-  if (!CentreOf3(s, m, e, c)) {
+  if (!CircleCentre(s, m, e, c)) {
     // Three points on one line have no arc through them; AutoCAD would refuse
     // the arc and leave the polyline waiting.  The straight segment is what
     // the other devices draw in this case.

@@ -147,6 +147,8 @@ tPoint Polar(tPoint from, double angle, double dist) {
   return p;
 }
 
+}  // namespace
+
 // The centre of the circle through three points; false when they are
 // (nearly) collinear and no finite circle exists.
 bool CircleCentre(tPoint p1, tPoint p2, tPoint p3, tPoint& c) {
@@ -161,8 +163,6 @@ bool CircleCentre(tPoint p1, tPoint p2, tPoint p3, tPoint& c) {
   c = {(e3 * f1 - e1 * f3) / v, (d1 * f3 - d3 * f1) / v};
   return std::isfinite(c.x) && std::isfinite(c.y);
 }
-
-}  // namespace
 
 void tDevice::Open() {
   tMatrix::Open();

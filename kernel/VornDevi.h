@@ -38,6 +38,10 @@ struct tPixel {
 // device positions, font sizes and pen widths).
 int RoundHalfEven(double v);
 
+// The centre of the circle through three points; false when they are
+// (nearly) collinear and no finite circle exists.
+bool CircleCentre(tPoint p1, tPoint p2, tPoint p3, tPoint& c);
+
 // A call of an operation the device does not implement.
 class tAbstractCall : public std::logic_error {
  public:

@@ -112,6 +112,31 @@ TEST_F(StoreTest, DoubleTrackBranchOfARightHandJunctionEndsOnItsSecondTrack) {
   EXPECT_EQ(gTrackXm3, 1600);
 }
 
+// In the symmetric forks roadway 2 turns away by beta, and the branch's
+// right-hand half-width is D3.
+TEST_F(StoreTest, SymmetricForksTurnRoadway2AwayAndSwapTheBranchWalls) {
+  Place(13, 1, 0);
+  auto j13 = DrawPlan(13);
+  const double beta = gBeta;
+  j13->AddConnectionPoints();
+  auto pts = Points();
+  ASSERT_EQ(pts.size(), 3u);
+  ExpectPoint(*pts[0], 1000 + gPointU3.x, 2000 + gPointU3.y, beta, 1500, 1200, 0, 120);
+  ExpectPoint(*pts[1], 1000 + gPointU2.x, 2000 + gPointU2.y, -beta, 1300, 1500, 0, 100);
+  ExpectPoint(*pts[2], 1000, 2000, kPi, 1500, 1300, 0, 100);
+
+  ClearPointList();
+  Place(15, -1, 0);
+  auto j15 = DrawPlan(15);
+  const double beta15 = gBeta, half = 800;
+  j15->AddConnectionPoints();
+  pts = Points();
+  ASSERT_EQ(pts.size(), 3u);
+  ExpectPoint(*pts[0], 1000 + gPointU3.x, 2000 + half - gPointU3.y, -beta15, 1200, 1500, 0, 120);
+  ExpectPoint(*pts[1], 1000 + gPointU2.x, 2000 + half - gPointU2.y, beta15, 1500, 1300, 0, 100);
+  ExpectPoint(*pts[2], 1000, 2000 + 1600, kPi, 1300, 1500, 1600, 100);
+}
+
 TEST_F(StoreTest, CancelStoresNothing) {
   Place(9, 1, 0);
   auto j = DrawPlan(9);

@@ -56,7 +56,9 @@ TEST_F(ShippedModelsTest, EveryModelLoadsAndComputes) {
         double ratio = p.H0 / p.B1;
         EXPECT_TRUE(std::fabs(ratio - 1.0 / 3) < 0.01 || std::fabs(ratio - 0.25) < 0.01) << ratio;
       }
-      if (IsBoltedKind(kind) || kind == skTV_C) EXPECT_GT(p.UISec, 0);
+      if (IsBoltedKind(kind) || kind == skTV_C) {
+        EXPECT_GT(p.UISec, 0);
+      }
       for (int r = 1; r <= 4; ++r)
         for (int s = sdTop; s <= sdBtm; ++s)
           EXPECT_GE(HoleRing(gHolePara, r).Holes[static_cast<std::size_t>(s)], 0);
@@ -73,7 +75,9 @@ TEST_F(ShippedModelsTest, FilesAreGbkWithCrLfAndSayTheyAreSamples) {
     std::string text;
     ASSERT_NO_THROW(text = platform::FromGbk(bytes));
     for (std::size_t i = 0; i < bytes.size(); ++i)
-      if (bytes[i] == '\n') ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at " << i;
+      if (bytes[i] == '\n') {
+        ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at " << i;
+      }
     EXPECT_NE(text.find("示例"), std::string::npos);
     EXPECT_NE(text.find("替换"), std::string::npos);
     EXPECT_NE(text.find("\r\ndata:\r\n"), std::string::npos);

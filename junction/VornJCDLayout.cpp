@@ -53,6 +53,22 @@ void CurveFigures(double R, double Turn, const tPoint& E) {
   gTangentPoint = Polar(E, gBeta + kPi, gTangentLength);
 }
 
+// The end of the branch curve, where its direction reaches beta: E on the
+// track, F across on the branch's nose-side wall (half-width NoseSide), and
+// whether the curve runs on past the nose section at Phi.  Returns E; XT0 is
+// where the final straight crosses the main track's axis.
+tPoint BranchCurveEnd(const tPoint& K, double R, double Phi, double NoseSide, double& XT0) {
+  const double Beta = gBeta;
+  gBetaMinusPhi = Beta - Phi;
+  gSecondCurve = Beta - Phi >= 0;
+  const tPoint E = Polar(K, Beta - kPi / 2, R);
+  gPointE = E;
+  gPointU31 = E;
+  gPointF = Polar(E, Beta - kPi / 2, NoseSide);
+  XT0 = E.x - E.y / Tan(Beta);
+  return E;
+}
+
 // The symmetric layouts (kinds 13 to 15) after K and phi: the branch curves to
 // +y, roadway 2 is its mirror image, the nose a pillar 500 mm wide on the axis.
 // The branch's right-hand half-width (toward the nose) is D3, roadway 2's left
@@ -62,15 +78,9 @@ void SymmetricLayout(J& j, const tPoint& K, double Phi, bool MarkColours) {
   const double Beta = gBeta, Delt = gDelt, Lt = gTailLen;
   const double R = j.R, B2 = gWidthB2, B3 = gWidthB3;
 
-  gBetaMinusPhi = Beta - Phi;
-  gSecondCurve = Beta - Phi >= 0;
-  const tPoint E = Polar(K, Beta - kPi / 2, R);
-  gPointE = E;
-  gPointU31 = E;
+  const tPoint E = BranchCurveEnd(K, R, Phi, j.D3, j.XT0);
+  const tPoint F = gPointF;
   j.MirrorE = MirrorY(E);
-  const tPoint F = Polar(E, Beta - kPi / 2, j.D3);
-  gPointF = F;
-  j.XT0 = E.x - E.y / Tan(Beta);
 
   tPoint M{0, kHalfPillar}, T, U30, U3;
   if (gSecondCurve) {
@@ -191,14 +201,8 @@ void tVornJcd00::OneSidedLayout(const tPoint& K, double Phi) {
   const double Beta = gBeta, Delt = gDelt, Lt = gTailLen;
   const double B2 = gWidthB2, B3 = gWidthB3;
 
-  gBetaMinusPhi = Beta - Phi;
-  gSecondCurve = Beta - Phi >= 0;
-  const tPoint E = Polar(K, Beta - kPi / 2, R);
-  gPointE = E;
-  gPointU31 = E;
-  const tPoint F = Polar(E, Beta - kPi / 2, C3);
-  gPointF = F;
-  XT0 = E.x - E.y / Tan(Beta);
+  const tPoint E = BranchCurveEnd(K, R, Phi, C3, XT0);
+  const tPoint F = gPointF;
 
   tPoint M{0, D2 + kNoseClearance}, T, U30, U3;
   if (gSecondCurve) {
@@ -297,15 +301,8 @@ void tVornJcd02::CalcLayout() {
   const double Theta = kPi / 2 - al - e;
   gThita = Theta;
   gNoseAngle = Theta;
-  gBetaMinusPhi = Beta - Theta;
-  gSecondCurve = Beta - Theta >= 0;
-
-  const tPoint E = Polar(K, Beta - kPi / 2, R);
-  gPointE = E;
-  gPointU31 = E;
-  const tPoint F = Polar(E, Beta - kPi / 2, C3);
-  gPointF = F;
-  XT0 = E.x - E.y / Tan(Beta);
+  const tPoint E = BranchCurveEnd(K, R, Theta, C3, XT0);
+  const tPoint F = gPointF;
 
   tPoint M, T, W, U30, U3;
   const double across2 = D2 + C2 + kNoseClearance;  // the pillar and roadway 2

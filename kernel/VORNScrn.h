@@ -10,8 +10,24 @@
 #include <memory>
 
 #include "kernel/vornSize.h"
+#include "platform/Forms.h"
 
-class TFormScrn;
+// The screen picture window: the picture fills the window less 2 pixels on
+// each side.  A sheet taller than the window makes the picture taller than
+// the window, which then scrolls.
+class TFormScrn : public platform::TForm {
+ public:
+  TFormScrn();
+
+  void FormShow();
+  void Image1MouseDown(platform::TObject* Sender, platform::TMouseButton Button,
+                       platform::TShiftState Shift, int X, int Y);
+  void Image1DblClick();
+  void OKButtonClick();
+
+  platform::TImage Image1{*this, "Image1"};
+  platform::TButton OKButton{*this, "OKButton", "退出"};
+};
 
 // The null device: keeps the path state, has no surface.
 class tDevNone : public tsize {

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <cmath>
+
+#include "platform/qt/QtCanvas.h"
+
+using platform::Color;
+using platform::PenMode;
+using platform::PenStyle;
+using platform::qt::QtCanvas;
+
+namespace {
+
+void EnsureApp() {
+  if (!QCoreApplication::instance()) {
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+  }
+}
+
+class QtCanvasTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureApp();
+    image = QImage(120, 120, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    canvas = std::make_unique<QtCanvas>(&image);
+  }
+  QRgb At(int x, int y) const { return image.pixel(x, y) & 0xFFFFFF; }
+
+  QImage image;
+  std::unique_ptr<QtCanvas> canvas;
+};
+
+constexpr QRgb kWhite = 0xFFFFFF, kRed = 0xFF0000, kBlue = 0x0000FF, kBlack = 0x000000;
+
+TEST_F(QtCanvasTest, LinesArePixelExactWithoutAntialiasing) {
+  canvas->setPenColor({255, 0, 0});
+  canvas->MoveTo(10, 20);
+  canvas->LineTo(100, 20);
+  canvas->MoveTo(10, 30);
+  canvas->LineTo(100, 75);  // a slanted line
+  EXPECT_EQ(At(50, 20), kRed);
+  EXPECT_EQ(At(50, 19), kWhite);
+  EXPECT_EQ(At(50, 21), kWhite);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = At(x, y);
+      ASSERT_TRUE(p == kWhite || p == kRed) << x << "," << y << " " << std::hex << p;
+    }
+}
+
+TEST_F(QtCanvasTest, MaskModeIsTheBitwiseAnd) {
+  canvas->setPenMode(PenMode::Mask);
+  canvas->setPenColor({255, 0, 0});
+  canvas->MoveTo(10, 50);
+  canvas->LineTo(110, 50);
+  canvas->setPenColor({0, 0, 255});
+  canvas->MoveTo(60, 10);
+  canvas->LineTo(60, 110);
+  canvas->setPenColor({255, 255, 255});  // white draws nothing
+  canvas->MoveTo(10, 50);
+  canvas->LineTo(110, 50);
+  EXPECT_EQ(At(30, 50), kRed);
+  EXPECT_EQ(At(60, 30), kBlue);
+  EXPECT_EQ(At(60, 50), kBlack);  // red AND blue
+}
+
+TEST_F(QtCanvasTest, WideAndInvisiblePens) {
+  canvas->setPenColor({0, 0, 0});
+  canvas->setPenWidth(3);
+  canvas->MoveTo(10, 60);
+  canvas->LineTo(100, 60);
+  EXPECT_EQ(At(50, 59), kBlack);
+  EXPECT_EQ(At(50, 61), kBlack);
+  EXPECT_EQ(At(50, 63), kWhite);
+  canvas->setPenStyle(PenStyle::Clear);
+  canvas->MoveTo(10, 90);
+  canvas->LineTo(100, 90);
+  EXPECT_EQ(At(50, 90), kWhite);
+}
+
+TEST_F(QtCanvasTest, ArcRunsCounterClockwiseOnTheSurface) {
+  canvas->setPenColor({0, 0, 0});
+  // Circle about (60, 60), radius 50: from 3 o'clock round to 12 o'clock.
+  canvas->Arc(10, 10, 110, 110, 110, 60, 60, 10);
+  auto darkNear = [&](double angleDeg) {
+    const double a = angleDeg * M_PI / 180;
+    const int cx = static_cast<int>(std::lround(60 + 50 * std::cos(a)));
+    const int cy = static_cast<int>(std::lround(60 - 50 * std::sin(a)));
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (At(cx + dx, cy + dy) == kBlack) return true;
+    return false;
+  };
+  EXPECT_TRUE(darkNear(45));
+  EXPECT_FALSE(darkNear(225));
+  EXPECT_FALSE(darkNear(-45));
+}
+
+TEST_F(QtCanvasTest, EllipseUnderMaskKeepsWhatLiesInside) {
+  canvas->setPenColor({255, 0, 0});
+  canvas->setPenWidth(40);
+  canvas->MoveTo(0, 60);
+  canvas->LineTo(120, 60);  // a broad red band
+  canvas->setPenWidth(0);
+  canvas->setPenMode(PenMode::Mask);
+  canvas->setPenColor({0, 0, 255});
+  canvas->Ellipse(30, 30, 90, 90);
+  EXPECT_EQ(At(60, 60), kRed);    // the white brush ANDs to nothing
+  EXPECT_EQ(At(60, 30), kBlue);   // outline on white
+  EXPECT_EQ(At(30, 60), kBlack);  // outline on red
+}
+
+TEST_F(QtCanvasTest, ChineseTextIsWrittenInsideItsMeasuredCell) {
+  platform::Font f;
+  f.face = "宋体";
+  f.height = 24;
+  canvas->setFont(f);
+  EXPECT_EQ(platform::qt::MapFontFace("宋体"), QStringLiteral("WenQuanYi Micro Hei"));
+  const int w = canvas->TextWidth("巷道"), h = canvas->TextHeight("巷道");
+  EXPECT_NEAR(h, 24, 1);
+  EXPECT_GT(w, 30);
+  canvas->TextOut(20, 20, "巷道");
+  int dark = 0, outside = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (At(x, y) != kWhite) {
+        (x >= 20 && x < 20 + w && y >= 20 && y < 20 + h ? dark : outside)++;
+        ASSERT_EQ(At(x, y), kBlack) << "antialiased text pixel";
+      }
+  EXPECT_GT(dark, 40);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST_F(QtCanvasTest, TurnedTextRunsUpTheSurface) {
+  platform::Font f;
+  f.height = 16;
+  f.escapement = 900;
+  canvas->setFont(f);
+  canvas->TextOut(40, 110, "ABCDEF");
+  int minY = 1000, maxX = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (At(x, y) != kWhite) {
+        minY = std::min(minY, y);
+        maxX = std::max(maxX, x);
+      }
+  EXPECT_LT(minY, 70);   // runs upward from y = 110
+  EXPECT_LE(maxX, 58);   // and stays right of the corner by at most a line
+}
+
+TEST_F(QtCanvasTest, WhitenClearsEverything) {
+  canvas->setPenColor({0, 0, 0});
+  canvas->setPenWidth(20);
+  canvas->MoveTo(0, 0);
+  canvas->LineTo(120, 120);
+  canvas->setPenMode(PenMode::Mask);
+  canvas->Whiten();
+  for (int y = 0; y < image.height(); y += 7)
+    for (int x = 0; x < image.width(); x += 7) ASSERT_EQ(At(x, y), kWhite);
+}
+
+}  // namespace

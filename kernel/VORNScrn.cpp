@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 tScreenHooks gScreenHooks;
 
@@ -9,8 +10,10 @@ tScreenHooks gScreenHooks;
 
 namespace {
 
-std::unique_ptr<TFormScrn>& ScreenForm() {
-  static std::unique_ptr<TFormScrn> form;
+// Owned here from its creation by the first screen Open until Finish; a window
+// still open at program end is left to the window system.
+TFormScrn*& ScreenForm() {
+  static TFormScrn* form = nullptr;
   return form;
 }
 
@@ -22,6 +25,7 @@ constexpr int kButtonWidth = 75, kButtonHeight = 25;
 TFormScrn::TFormScrn() : TForm("FormScrn") {
   setCaption("FormScrn");
   setLayout(platform::TLayout::Absolute);
+  setAutoScroll(true);
   // The top left of the screen, 40 pixels down, as wide as the screen and as
   // high as the screen less 44 pixels.
   const platform::TScreen screen = platform::Screen();
@@ -57,17 +61,17 @@ void TFormScrn::Image1DblClick() {
 void TFormScrn::OKButtonClick() { Close(); }
 
 TFormScrn* ShowScreenForm() {
-  auto& form = ScreenForm();
+  TFormScrn*& form = ScreenForm();
   if (!form) {
-    form = platform::CreateForm<TFormScrn>();
-    gFormScrn = form.get();
+    form = platform::CreateForm<TFormScrn>().release();
+    gFormScrn = form;
   }
   form->Show();
-  return form.get();
+  return form;
 }
 
 void FreeScreenForm() {
-  ScreenForm().reset();
+  delete std::exchange(ScreenForm(), nullptr);
   gFormScrn = nullptr;
 }
 

@@ -815,6 +815,13 @@ class TForm : public TWinControl {
   void setKeyPreview(bool value) { keyPreview_ = value; }
   bool ShowHint() const noexcept { return showHint_; }
   void setShowHint(bool value);
+  // Content larger than the client area (a picture taller than the window)
+  // scrolls instead of being clipped.
+  bool AutoScroll() const noexcept { return autoScroll_; }
+  void setAutoScroll(bool value) {
+    autoScroll_ = value;
+    Changed();
+  }
 
   TMainMenu* Menu() const noexcept { return menu_; }
   TControl* ActiveControl() const noexcept { return activeControl_; }
@@ -857,6 +864,7 @@ class TForm : public TWinControl {
   int screenLeft_ = -1, screenTop_ = -1;
   TPosition position_ = TPosition::poDesigned;
   bool stayOnTop_ = false, keyPreview_ = false, showHint_ = true;
+  bool autoScroll_ = false;
   TMainMenu* menu_ = nullptr;
   TControl* activeControl_ = nullptr;
 };

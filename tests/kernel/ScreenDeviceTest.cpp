@@ -153,6 +153,7 @@ TEST_F(ScreenDevice, WindowPassesPicksAndDoubleClicksToTheShell) {
   TFormScrn* form = ShowScreenForm();
   EXPECT_EQ(collapsed, 1);
   EXPECT_EQ(form->Caption(), "FormScrn");
+  EXPECT_TRUE(form->AutoScroll());  // the picture may be taller than the window
   EXPECT_EQ(form->OKButton.Caption(), "退出");
   EXPECT_TRUE(form->OKButton.Default());
   EXPECT_EQ(form->Image1.Left(), 2);

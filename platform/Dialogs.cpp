@@ -48,4 +48,40 @@ MsgResult MessageBox(const std::string& text, const std::string& title, MsgButto
   return Dialogs().message({kind, buttons, title, text});
 }
 
+std::vector<std::pair<std::string, std::string>> ParseFilter(const std::string& filter) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : filter) {
+    if (c == '|') {
+      parts.push_back(std::move(part));
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  parts.push_back(std::move(part));
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (std::size_t i = 0; i + 1 < parts.size(); i += 2) pairs.emplace_back(parts[i], parts[i + 1]);
+  return pairs;
+}
+
+bool TOpenDialog::Execute() {
+  FileDialogRequest r;
+  r.kind = kind();
+  r.title = title_;
+  r.filter = filter_;
+  r.filterIndex = filterIndex_;
+  r.fileName = fileName_;
+  r.initialDir = initialDir_;
+  r.defaultExt = defaultExt_;
+  r.overwritePrompt = (options_ & ofOverwritePrompt) != 0;
+  r.createPrompt = (options_ & ofCreatePrompt) != 0;
+  r.fileMustExist = (options_ & ofFileMustExist) != 0;
+  std::optional<FileDialogResult> chosen = Dialogs().fileDialog(r);
+  if (!chosen) return false;
+  fileName_ = chosen->fileName;
+  filterIndex_ = chosen->filterIndex;
+  return true;
+}
+
 }  // namespace platform

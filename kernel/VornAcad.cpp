@@ -1,13 +1,12 @@
 #include "kernel/VornAcad.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <numbers>
 
 #include "platform/AutoLisp.h"
 #include "platform/DdeClient.h"
 #include "platform/Dialogs.h"
+#include "platform/FileBytes.h"
 #include "platform/Gbk.h"
 #include "platform/TextFile.h"
 #include "platform/WorkDir.h"
@@ -37,10 +36,9 @@ tPoint PolarOf(double X0, double Y0, double Angle, double Dist) {
 // A number of the whz.lsp lines: one decimal, at least three characters wide.
 std::string Decimal1(double X) {
   char buf[48];
-  std::snprintf(buf, sizeof buf, "%3.1f", X == 0 ? 0.0 : X);  // no "-0.0"
-  std::string s = buf;
-  if (s == "-0.0") s = "0.0";
-  return s;
+  std::snprintf(buf, sizeof buf, "%3.1f", X);
+  const std::string s = buf;
+  return s == "-0.0" ? "0.0" : s;
 }
 
 // A dimension or label text as it is typed at a prompt: no character of it may
@@ -52,12 +50,6 @@ std::string FirstCharacter(const std::string& utf8) {
   const auto lead = static_cast<unsigned char>(utf8[0]);
   const std::size_t len = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
   return utf8.substr(0, len);
-}
-
-std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw platform::FileError(platform::FileErrorKind::NotFound, path);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 }  // namespace
@@ -342,7 +334,7 @@ void tDdeAcad::RunChineseText() {
   const std::string path = gWhzFile->path();
   gWhzFile.reset();
   gWhzOpen = false;
-  const std::string source = platform::FromGbk(ReadWholeFile(path));
+  const std::string source = platform::FromGbk(platform::ReadFileBytes(path));
   const std::string load = "(load \"c:\\\\whz.lsp\")\r";
   CountCommand();
   platform::DdeClient().ExecuteLoad(load, source);

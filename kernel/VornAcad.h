@@ -12,8 +12,8 @@
 // RunChineseText is called.
 //
 // The exchange files that AutoCAD knows as c:\whz.lsp and c:\Qrx.txt are the
-// working folder's whz.lsp and Qrx.txt here; the command texts keep the c:\
-// names that AutoCAD expects.
+// working folder's whz.lsp and Qrx.txt here; the command texts keep the
+// names on drive C that AutoCAD expects.
 
 #include <cstdint>
 #include <functional>

@@ -72,6 +72,54 @@ QFont MakeQFont(const Font& f) {
   return q;
 }
 
+QPen MakeQPen(Color color, int width, PenStyle style) {
+  QPen pen(ToQColor(color));
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  // Widths 0 and 1 are the thinnest line, one pixel.
+  pen.setWidth(width <= 1 ? 0 : width);
+  // As on the original platform, a styled line wider than a pixel is solid.
+  const bool thin = width <= 1;
+  auto dashes = [&](QVector<qreal> pattern) {
+    if (thin) {
+      pen.setCapStyle(Qt::FlatCap);
+      pen.setDashPattern(pattern);
+    }
+  };
+  switch (style) {
+    case PenStyle::Solid:
+    case PenStyle::InsideFrame: break;
+    case PenStyle::Dash: dashes({18, 6}); break;
+    case PenStyle::Dot: dashes({3, 3}); break;
+    case PenStyle::DashDot: dashes({9, 6, 3, 6}); break;
+    case PenStyle::DashDotDot: dashes({9, 3, 3, 3, 3, 3}); break;
+    case PenStyle::Clear: pen.setStyle(Qt::NoPen); break;
+  }
+  return pen;
+}
+
+void PaintArc(QPainter& painter, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+  // Angles counter-clockwise on the surface, as Qt measures them.
+  const double a1 = std::atan2(-(y3 - cy), x3 - cx) * 180 / M_PI;
+  const double a2 = std::atan2(-(y4 - cy), x4 - cx) * 180 / M_PI;
+  double span = a2 - a1;
+  while (span <= 0) span += 360;
+  while (span > 360) span -= 360;
+  painter.drawArc(QRectF(x1, y1, x2 - x1, y2 - y1), static_cast<int>(std::lround(a1 * 16)),
+                  static_cast<int>(std::lround(span * 16)));
+}
+
+void PaintText(QPainter& painter, int x, int y, int escapement, double ascent, const std::string& text) {
+  // Texts are written in the font colour, black, without a background.
+  painter.save();
+  painter.setPen(Qt::black);
+  painter.translate(x, y);
+  if (escapement != 0) painter.rotate(-escapement / 10.0);
+  painter.drawText(QPointF(0, ascent), QString::fromStdString(text));
+  painter.restore();
+}
+
 QtCanvas::QtCanvas(Picture& picture) : picture_(&picture) {
   owned_ = std::make_unique<QImage>(reinterpret_cast<uchar*>(picture.pixels()), picture.width(),
                                     picture.height(), picture.width() * 4, QImage::Format_RGB32);
@@ -98,29 +146,7 @@ void QtCanvas::Changed() {
 }
 
 void QtCanvas::ApplyPen() {
-  QPen pen(ToQColor(color_));
-  pen.setCapStyle(Qt::RoundCap);
-  pen.setJoinStyle(Qt::RoundJoin);
-  // Widths 0 and 1 are the thinnest line, one pixel.
-  pen.setWidth(width_ <= 1 ? 0 : width_);
-  // As on the original platform, a styled line wider than a pixel is solid.
-  const bool thin = width_ <= 1;
-  auto dashes = [&](QVector<qreal> pattern) {
-    if (thin) {
-      pen.setCapStyle(Qt::FlatCap);
-      pen.setDashPattern(pattern);
-    }
-  };
-  switch (style_) {
-    case PenStyle::Solid:
-    case PenStyle::InsideFrame: break;
-    case PenStyle::Dash: dashes({18, 6}); break;
-    case PenStyle::Dot: dashes({3, 3}); break;
-    case PenStyle::DashDot: dashes({9, 6, 3, 6}); break;
-    case PenStyle::DashDotDot: dashes({9, 3, 3, 3, 3, 3}); break;
-    case PenStyle::Clear: pen.setStyle(Qt::NoPen); break;
-  }
-  painter_.setPen(pen);
+  painter_.setPen(MakeQPen(color_, width_, style_));
   painter_.setCompositionMode(mode_ == PenMode::Mask ? QPainter::RasterOp_SourceAndDestination
                                                      : QPainter::CompositionMode_SourceOver);
 }
@@ -156,15 +182,7 @@ void QtCanvas::LineTo(int x, int y) {
 
 void QtCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   if (style_ == PenStyle::Clear) return;
-  const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
-  // Angles counter-clockwise on the surface, as Qt measures them.
-  const double a1 = std::atan2(-(y3 - cy), x3 - cx) * 180 / M_PI;
-  const double a2 = std::atan2(-(y4 - cy), x4 - cx) * 180 / M_PI;
-  double span = a2 - a1;
-  while (span <= 0) span += 360;
-  while (span > 360) span -= 360;
-  painter_.drawArc(QRectF(x1, y1, x2 - x1, y2 - y1), static_cast<int>(std::lround(a1 * 16)),
-                   static_cast<int>(std::lround(span * 16)));
+  PaintArc(painter_, x1, y1, x2, y2, x3, y3, x4, y4);
   Changed();
 }
 
@@ -188,13 +206,7 @@ void QtCanvas::setFont(const Font& f) {
 }
 
 void QtCanvas::TextOut(int x, int y, const std::string& text) {
-  // Texts are written in the font colour, black, without a background.
-  painter_.save();
-  painter_.setPen(Qt::black);
-  painter_.translate(x, y);
-  if (font_.escapement != 0) painter_.rotate(-font_.escapement / 10.0);
-  painter_.drawText(0, metrics_.ascent(), QString::fromStdString(text));
-  painter_.restore();
+  PaintText(painter_, x, y, font_.escapement, metrics_.ascent(), text);
   Changed();
 }
 

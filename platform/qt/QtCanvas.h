@@ -27,6 +27,17 @@ QString MapFontFace(const std::string& face);
 // (0: the face's own), escapement left to the painter, no antialiasing.
 QFont MakeQFont(const Font& f);
 
+// Painting steps shared by the canvases of the binding (the picture's and the
+// printer's).
+// The QPen of a canvas pen: widths 0 and 1 the thinnest line; a styled line
+// wider than a pixel is solid, as on the original platform.
+QPen MakeQPen(Color color, int width, PenStyle style);
+// The arc of Canvas::Arc with the painter's pen.
+void PaintArc(QPainter& painter, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+// The text of Canvas::TextOut: black, no background, upper-left corner of the
+// cell at (x, y), turned by the font's escapement; ascent of the font given.
+void PaintText(QPainter& painter, int x, int y, int escapement, double ascent, const std::string& text);
+
 class QtCanvas : public Canvas {
  public:
   // Paints into the picture's pixels; tells the picture after each change.

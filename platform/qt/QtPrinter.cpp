@@ -1,13 +1,11 @@
 #include "platform/qt/QtPrinter.h"
 
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinterInfo>
-#include <QVector>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -15,37 +13,9 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/WorkDir.h"
+#include "platform/qt/QtCanvas.h"
 
 namespace platform::qt {
-
-namespace {
-
-// The installed CJK face that stands in for the drawings' Windows faces.
-QString PrintFace(const std::string& face) {
-  const QString name = QString::fromStdString(face);
-  const QStringList families = QFontDatabase::families();
-  if (!name.isEmpty() && families.contains(name) && name.toLatin1() == name.toUtf8()) return name;
-  for (const char* cjk : {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Noto Serif CJK SC", "Source Han Sans SC",
-                          "Droid Sans Fallback"})
-    if (families.contains(QString::fromUtf8(cjk))) return QString::fromUtf8(cjk);
-  return name;
-}
-
-// A font whose text cell is f.height pixels high, stretched to the character
-// width asked for (a Latin character of these faces is half a cell wide).
-QFont PrintFont(const Font& f) {
-  QFont q(PrintFace(f.face));
-  q.setWeight(f.weight >= 550 ? QFont::Bold : QFont::Normal);
-  const int h = std::max(1, std::abs(f.height));
-  q.setPixelSize(h);
-  const double lineH = QFontMetricsF(q).height();
-  if (lineH > 0 && std::abs(lineH - h) > 0.5)
-    q.setPixelSize(std::max(1, static_cast<int>(std::lround(double(h) * h / lineH))));
-  if (f.width > 0) q.setStretch(std::clamp(static_cast<int>(std::lround(200.0 * f.width / h)), 1, 4000));
-  return q;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------- canvas
 
@@ -64,28 +34,10 @@ void QtPrinterCanvas::Attach(QPainter* painter, int width, int height) {
 
 void QtPrinterCanvas::ApplyPen() {
   if (!Active()) return;
-  QPen pen(QColor(color_.r, color_.g, color_.b));
-  pen.setCapStyle(Qt::RoundCap);
-  pen.setJoinStyle(Qt::RoundJoin);
-  // A width in printer pixels; 0 and 1 are the thinnest line, one pixel.
+  QPen pen = MakeQPen(color_, width_px_, style_);
+  // The painter is scaled to the device: the thinnest line is one pixel of
+  // the requested resolution, not a hairline of the device.
   pen.setWidthF(std::max(1, width_px_));
-  // As on the screen, a styled line wider than a pixel is drawn solid.
-  const bool thin = width_px_ <= 1;
-  auto dashes = [&](QVector<qreal> pattern) {
-    if (thin) {
-      pen.setCapStyle(Qt::FlatCap);
-      pen.setDashPattern(pattern);
-    }
-  };
-  switch (style_) {
-    case PenStyle::Solid:
-    case PenStyle::InsideFrame: break;
-    case PenStyle::Dash: dashes({18, 6}); break;
-    case PenStyle::Dot: dashes({3, 3}); break;
-    case PenStyle::DashDot: dashes({9, 6, 3, 6}); break;
-    case PenStyle::DashDotDot: dashes({9, 3, 3, 3, 3, 3}); break;
-    case PenStyle::Clear: pen.setStyle(Qt::NoPen); break;
-  }
   painter_->setPen(pen);
 }
 
@@ -118,15 +70,7 @@ void QtPrinterCanvas::LineTo(int x, int y) {
 
 void QtPrinterCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   if (!Active() || style_ == PenStyle::Clear) return;
-  // From the ray through (x3, y3) to the ray through (x4, y4),
-  // counter-clockwise on the page (y down), as Qt measures its angles.
-  const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
-  const double a1 = std::atan2(-(y3 - cy), x3 - cx) * 180 / M_PI;
-  const double a2 = std::atan2(-(y4 - cy), x4 - cx) * 180 / M_PI;
-  double span = a2 - a1;
-  while (span <= 0) span += 360;
-  painter_->drawArc(QRectF(x1, y1, x2 - x1, y2 - y1), static_cast<int>(std::lround(a1 * 16)),
-                    static_cast<int>(std::lround(span * 16)));
+  PaintArc(*painter_, x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
 void QtPrinterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
@@ -141,18 +85,14 @@ void QtPrinterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 
 void QtPrinterCanvas::setFont(const Font& f) {
   font_ = f;
-  qfont_ = PrintFont(f);
+  qfont_ = MakeQFont(f);
+  // Printed glyphs are outlines: smooth them, whatever the screen does.
+  qfont_.setStyleStrategy(QFont::PreferAntialias);
   if (Active()) painter_->setFont(qfont_);
 }
 
 void QtPrinterCanvas::TextOut(int x, int y, const std::string& text) {
-  if (!Active()) return;
-  painter_->save();
-  painter_->setPen(Qt::black);
-  painter_->translate(x, y);
-  if (font_.escapement != 0) painter_->rotate(-font_.escapement / 10.0);
-  painter_->drawText(QPointF(0, QFontMetricsF(qfont_).ascent()), QString::fromStdString(text));
-  painter_->restore();
+  if (Active()) PaintText(*painter_, x, y, font_.escapement, QFontMetricsF(qfont_).ascent(), text);
 }
 
 int QtPrinterCanvas::TextWidth(const std::string& text) {

@@ -387,8 +387,11 @@ TEST_F(AcadTest, CutOutSendsBlockWblockOpenAndTrimPasses) {
       for (int n = 0; n < c.passes; ++n)
         dlg.expect("新图正在第" + std::to_string(n + 2) + "遍修剪\r请稍候\r您想再来一遍吗？", c.answers[n]);
       acad.Intercept(0, 0, 100, 0, 100, 50, 0, 50);
-      for (const auto& box : dlg.shown())
-        if (box.text.find("修剪") != std::string::npos) EXPECT_EQ(box.title, "注意!看见Cencal后再继续");
+      for (const auto& box : dlg.shown()) {
+        if (box.text.find("修剪") != std::string::npos) {
+          EXPECT_EQ(box.title, "注意!看见Cencal后再继续");
+        }
+      }
     }
     EXPECT_EQ(closes, 2);
     ASSERT_EQ(link.executes.size(), 5u + c.passes);
@@ -402,10 +405,11 @@ TEST_F(AcadTest, CutOutSendsBlockWblockOpenAndTrimPasses) {
     EXPECT_EQ(Sent(0)[5],
               "trim\\r0.000,0.000\\r\\rFence\\r-2.000,-2.000\\r102.000,-2.000\\r102.000,52.000\\r-2.000,52.000\\r"
               "-2.000,-2.000\\r\\r\\r\\r\\003");
-    if (c.passes == 4)
+    if (c.passes == 4) {
       EXPECT_EQ(Sent(0)[8],
                 "trim\\r0.000,0.000\\r\\rFence\\r-0.250,-0.250\\r100.250,-0.250\\r100.250,50.250\\r"
                 "-0.250,50.250\\r-0.250,-0.250\\r\\r\\r\\r\\003");
+    }
     gAcadCutOutDialog = {};
   }
 }
@@ -439,8 +443,12 @@ TEST(AcadScript, SmallJobBecomesAReplayableScript) {
   EXPECT_EQ(script.find('\003'), std::string::npos);
   // Every line end is a CR LF, and the script ends with one.
   for (std::size_t i = 0; i < script.size(); ++i) {
-    if (script[i] == '\r') EXPECT_EQ(script[i + 1], '\n') << "at " << i;
-    if (script[i] == '\n') EXPECT_EQ(script[i - 1], '\r') << "at " << i;
+    if (script[i] == '\r') {
+      EXPECT_EQ(script[i + 1], '\n') << "at " << i;
+    }
+    if (script[i] == '\n') {
+      EXPECT_EQ(script[i - 1], '\r') << "at " << i;
+    }
   }
   EXPECT_EQ(script.substr(script.size() - 2), "\r\n");
   EXPECT_EQ(script.rfind("limits\r\n0.000,0.000\r\n420.000,297.000\r\nzoom\r\nall\r\n", 0), 0u);

@@ -463,3 +463,15 @@ TEST(AcadScript, SmallJobBecomesAReplayableScript) {
             std::string::npos);
   EXPECT_NO_THROW(platform::FromGbk(script));
 }
+
+TEST_F(AcadTest, ClearDrawingErasesAndDropsTheOpenBatch) {
+  tDdeAcad acad;
+  OpenFirst(acad);
+  acad.TextFont("断面", "", 0, 0, 0, 3, 1, 0, 0);
+  const std::size_t from = link.executes.size();
+  acad.ClearDrawing();
+  EXPECT_FALSE(gWhzOpen);
+  acad.RunChineseText();
+  EXPECT_EQ(Sent(from), Lines{"\\003\\003Erase\\rall\\r\\rredraw\\r"});
+  EXPECT_TRUE(link.loads.empty());
+}

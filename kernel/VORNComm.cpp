@@ -221,19 +221,37 @@ std::string Digits(long long v) {
 
 std::string FixText(double X) {
   if (!std::isfinite(X)) return std::isnan(X) ? "NAN" : (X > 0 ? "INF" : "-INF");
-  // The number rounded to 8 significant digits: mantissa m (10^7 <= m < 10^8)
-  // and decimal exponent e, X = m * 10^(e - 7).
-  char buf[40];
-  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(X), std::chars_format::scientific, 7);
+  // The number rounded to 8 significant digits, halves away from zero:
+  // mantissa m (10^7 <= m < 10^8) and decimal exponent e, X = m * 10^(e - 7).
+  // The rounding looks at the ninth digit of a long expansion, so that an
+  // exact half such as 123456.125 goes up as every other half does (the
+  // library's own rounding to 8 digits would take it to the even neighbour).
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(X), std::chars_format::scientific, 40);
   std::string_view sci(buf, r.ptr - buf);
   std::size_t ePos = sci.find('e');
+  std::string_view digits = sci.substr(0, ePos);  // "d.ddd..."
   long long m = 0;
-  for (char c : sci.substr(0, ePos))
-    if (c != '.') m = m * 10 + (c - '0');
+  int taken = 0;
+  char ninth = '0';
+  for (char c : digits) {
+    if (c == '.') continue;
+    if (taken < 8) {
+      m = m * 10 + (c - '0');
+    } else {
+      ninth = c;
+      break;
+    }
+    ++taken;
+  }
   int e = 0;
   std::string_view ex = sci.substr(ePos + 1);
   if (ex.front() == '+') ex.remove_prefix(1);
   std::from_chars(ex.data(), ex.data() + ex.size(), e);
+  if (ninth >= '5' && ++m == 100000000) {
+    m = 10000000;
+    ++e;
+  }
   bool negative = std::signbit(X);
 
   if (e >= 8) {
@@ -434,14 +452,19 @@ constexpr PaperSize kPaperSizes[9] = {
 
 void SetPaperSize() {
   int index = gPaperIndex;
-  if (index > 8) return;
-  gSheetWidth = kPaperSizes[index].longSide;
-  gSheetHeight = kPaperSizes[index].shortSide;
-  gPaperOrientation = (index == 4 || index == 7 || index == 8) ? 1 : 0;
+  bool known = index <= 8;
+  if (known) {
+    gSheetWidth = kPaperSizes[index].longSide;
+    gSheetHeight = kPaperSizes[index].shortSide;
+    gPaperOrientation = (index == 4 || index == 7 || index == 8) ? 1 : 0;
+  }
+  // An unknown sheet keeps its size and orientation, but its sides are still
+  // ordered for that orientation.
   if (gPaperOrientation == 0)
     OrderInts(gSheetHeight, gSheetWidth);  // landscape: W >= H
   else
     OrderInts(gSheetWidth, gSheetHeight);  // portrait: W <= H
+  if (!known) return;  // margins unchanged
   gMarginB = gMarginC = index <= 6 ? 10 : 5;
   gMarginE = 10;
   gMarginA = index <= 3 ? 25 : index <= 6 ? 15 : 4;

@@ -116,6 +116,9 @@ TEST(CommonRoutines, FixText) {
       {123456.789, "123456.790"}, {12345678.9, "12345679.000"}, {99999999.4, "99999999.000"},
       {99999999.6, "1.0000000E+08"}, {123456789, "1.2345679E+08"}, {-1e12, "-1.0000000E+12"},
       {1e100, "1.0000000E+100"}, {1.23456789e-5, "0.000"},  {1e-300, "0.000"},
+      // exact halves at the ninth digit go away from zero too
+      {123456.125, "123456.130"}, {12345678.5, "12345679.000"}, {-1234567.25, "-1234567.300"},
+      {99999999.5, "1.0000000E+08"}, {0.0625, "0.063"},
   };
   for (const auto& c : cases) EXPECT_EQ(FixText(c.x), c.want) << c.x;
   EXPECT_EQ(PointText(1, 2), "1.000,2.000");
@@ -286,13 +289,27 @@ TEST(CommonRoutines, SetPaperSize) {
   SetPaperSize();
   EXPECT_EQ(gSheetWidth, 420);
   EXPECT_EQ(gSheetHeight, 297);
-  // An unknown index changes nothing.
-  gPaperIndex = 9;
-  gPaperOrientation = 1;
-  SetPaperSize();
-  EXPECT_EQ(gSheetWidth, 420);
-  EXPECT_EQ(gPaperOrientation, 1);
-  EXPECT_EQ(gMarginA, 25);
+  // An unknown index keeps the sheet, its orientation and the margins, but
+  // orders the sides for the orientation.
+  struct Unknown { int index, orientation, w, h, wantW, wantH; };
+  const Unknown unknown[] = {
+      {9, 1, 420, 297, 297, 420},   {9, 1, 210, 297, 210, 297}, {255, 0, 210, 297, 297, 210},
+      {255, 0, 420, 297, 420, 297},
+  };
+  for (const auto& c : unknown) {
+    gPaperIndex = 3;
+    SetPaperSize();  // margins of A3
+    gPaperIndex = static_cast<uint8_t>(c.index);
+    gPaperOrientation = static_cast<uint8_t>(c.orientation);
+    gSheetWidth = c.w;
+    gSheetHeight = c.h;
+    SetPaperSize();
+    EXPECT_EQ(gSheetWidth, c.wantW) << c.index << " " << c.w << "x" << c.h;
+    EXPECT_EQ(gSheetHeight, c.wantH) << c.index << " " << c.w << "x" << c.h;
+    EXPECT_EQ(gPaperOrientation, c.orientation) << c.index;
+    EXPECT_EQ(gMarginA, 25) << c.index;
+    EXPECT_EQ(gMarginB, 10) << c.index;
+  }
 }
 
 TEST(CommonRoutines, PlanLayers) {

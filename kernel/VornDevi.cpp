@@ -251,9 +251,10 @@ void tDevice::DrawArc3P() {
   if (!finite || r > fArcRadiusLimit) {
     // Collinear points have no circle, and a huge radius is beyond what the
     // canvas arc draws faithfully: the chord stands for the arc.  Only the
-    // huge radius is worth telling the user about.
+    // huge radius is worth telling the user about, and only where something
+    // is drawn (not on the null device).
     if (fCanvas) fCanvas->LineTo(RoundHalfEven(p3.x), RoundHalfEven(p3.y));
-    if (finite) {
+    if (finite && fCanvas) {
       platform::ShowMessage("R_S(alf)=" + FixText(g) + "\r  x1=" + RoundText(p1.x) +
                             " y1=" + RoundText(p1.y) + "\r  x3=" + RoundText(p3.x) +
                             " y3=" + RoundText(p3.y) + "\rOx-R=" + RoundText(c.x - r) +

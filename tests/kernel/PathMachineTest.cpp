@@ -120,6 +120,14 @@ TEST_F(PathMachine, HugeRadiusIsDrawnStraightWithTheValueMessage) {
   EXPECT_EQ(d.canvas.CallsOf(CanvasCall::LineTo).size(), 1u);
 }
 
+TEST_F(PathMachine, NullDeviceNeverAsksAboutHugeArcs) {
+  testing_support::ScriptedDialogs dlg;  // fails on any box
+  tDevNone none;
+  none.Open();
+  none.Arc(0, 0, 15000, 0.1, 0.2);
+  EXPECT_NEAR(none.GetCurrentPoint().x, 15000 * std::cos(0.2), 1e-9);
+}
+
 TEST_F(PathMachine, ChordPointingStraightBackIsDrawnStraightWithoutMessage) {
   testing_support::ScriptedDialogs dlg;  // fails on any box
   d.MoveTo(0, 0);

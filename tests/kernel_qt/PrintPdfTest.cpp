@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "kernel/VORNPrnt.h"
+#include "platform/Errors.h"
 #include "platform/WorkDir.h"
 #include "platform/qt/QtPrinter.h"
+#include "support/QtApp.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -26,18 +28,11 @@ std::string Capture(const std::string& command) {
   return out;
 }
 
-QGuiApplication& App() {
-  static int argc = 1;
-  static char name[] = "test_kernel_qt";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-  return app;
-}
 
 }  // namespace
 
 TEST(PrintToPdf, WithoutAPrinterTheSheetBecomesAVectorPdfInTheWorkingFolder) {
-  App();
+  testing_support::EnsureQtApp();
   TempDir dir;
   platform::SetWorkDir(dir.path());
   auto previous = platform::InstallPrinter(std::make_unique<platform::qt::QtPrinter>(false));
@@ -80,4 +75,24 @@ TEST(PrintToPdf, WithoutAPrinterTheSheetBecomesAVectorPdfInTheWorkingFolder) {
   // Vector drawing: the page holds no picture.
   const std::string images = Capture("pdfimages -list '" + pdf + "' 2>&1");
   EXPECT_EQ(images.find("image"), images.rfind("image")) << images;  // the header line only
+}
+
+TEST(PrintToPdf, AbortLeavesNoFileAndAnUnwritableFolderIsAFileError) {
+  testing_support::EnsureQtApp();
+  TempDir dir;
+  platform::SetWorkDir(dir.path());
+  platform::qt::QtPrinter printer(false);
+  platform::PrintRequest request;
+  printer.BeginDoc(request);
+  EXPECT_TRUE(printer.Printing());
+  EXPECT_EQ(printer.PdfFile(), platform::DataPath("print-001.pdf"));
+  printer.PrinterCanvas().LineTo(100, 100);
+  printer.Abort();
+  EXPECT_FALSE(printer.Printing());
+  EXPECT_FALSE(std::filesystem::exists(printer.PdfFile()));
+
+  platform::SetWorkDir(dir.file("no-such-folder"));
+  EXPECT_THROW(printer.BeginDoc(request), platform::FileError);
+  EXPECT_FALSE(printer.Printing());
+  platform::SetWorkDir("");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -190,6 +191,15 @@ TEST(TextFile, WritesGbkLinesEndedWithCrLf) {
 
   TextWriter w(dir.file("emoji.txt"));
   EXPECT_EQ(ErrorOf([&] { w.WriteLine("\xF0\x9F\x98\x80"); }), FileErrorKind::Encoding);
+}
+
+// A full disk: the buffered lines are accepted, and Close reports that they
+// were not written.
+TEST(TextFile, CloseReportsAWriteThatDidNotReachTheDisk) {
+  if (!std::ifstream("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  TextWriter w("/dev/full");
+  w.WriteLine("断面 1");
+  EXPECT_EQ(ErrorOf([&] { w.Close(); }), FileErrorKind::WriteFailed);
 }
 
 TEST(WorkDir, DataPathNamesAFileOfTheWorkingFolder) {

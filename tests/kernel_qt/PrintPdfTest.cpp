@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -95,4 +96,27 @@ TEST(PrintToPdf, AbortLeavesNoFileAndAnUnwritableFolderIsAFileError) {
   EXPECT_THROW(printer.BeginDoc(request), platform::FileError);
   EXPECT_FALSE(printer.Printing());
   platform::SetWorkDir("");
+}
+
+TEST(PrintToPdf, APageBegunIsPrintedWhenTheProgramEnds) {
+  testing_support::EnsureQtApp();
+  TempDir dir;
+  platform::SetWorkDir(dir.path());
+  gPrinterDpi = 300;
+  gSheetWidth = 297;
+  gSheetHeight = 210;
+  platform::qt::InstallQtPrinter();
+  {
+    ScriptedDialogs dlg;
+    dlg.expect("没有设置打印机，图纸已输出到PDF文件：\r" + platform::DataPath("print-001.pdf"));
+    tPcanvas prn;  // connected, drawn on, never finished: the program is closed
+    prn.Open();
+    prn.Line(10, 10, 200, 100);
+    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+    QCoreApplication::exec();
+    EXPECT_FALSE(platform::ThePrinter().Printing());
+  }
+  platform::SetWorkDir("");
+  const std::string info = Capture("pdfinfo '" + dir.file("print-001.pdf") + "' 2>&1");
+  EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
 }

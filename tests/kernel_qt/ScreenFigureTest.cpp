@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
 #include <cmath>
 #include <cstdlib>
@@ -9,26 +8,18 @@
 #include "kernel/VORNComm.h"
 #include "kernel/VORNScrn.h"
 #include "platform/qt/QtCanvas.h"
+#include "support/QtApp.h"
 
 using std::numbers::pi;
 
 namespace {
-
-void EnsureApp() {
-  if (!QCoreApplication::instance()) {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-  }
-}
 
 // A small figure drawn through the screen device onto the QPainter canvas:
 // a closed outline with a rounded corner, a dimension under it and a label.
 class ScreenFigure : public ::testing::Test {
  protected:
   void SetUp() override {
-    EnsureApp();
+    testing_support::EnsureQtApp();
     platform::qt::InstallCanvasFactory();
     gPaperOrientation = 0;
     gSheetWidth = 420;

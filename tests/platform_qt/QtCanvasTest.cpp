@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
 #include <cmath>
 
 #include "platform/qt/QtCanvas.h"
+#include "support/QtApp.h"
 
 using platform::Color;
 using platform::PenMode;
@@ -13,19 +13,10 @@ using platform::qt::QtCanvas;
 
 namespace {
 
-void EnsureApp() {
-  if (!QCoreApplication::instance()) {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-  }
-}
-
 class QtCanvasTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EnsureApp();
+    testing_support::EnsureQtApp();
     image = QImage(120, 120, QImage::Format_RGB32);
     image.fill(Qt::white);
     canvas = std::make_unique<QtCanvas>(&image);

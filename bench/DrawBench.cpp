@@ -135,14 +135,28 @@ void BM_StraightOnQPainter(benchmark::State& state) {
 }
 BENCHMARK(BM_StraightOnQPainter)->Unit(benchmark::kMillisecond);
 
-// Remembers each benchmark's real time per iteration for the ratio.
+// Remembers each benchmark's real time per iteration for the ratio: the median
+// when the benchmarks are repeated (--benchmark_repetitions), else the run.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    for (const auto& r : runs) {
+      const std::string& name = r.run_name.function_name;
+      if (r.aggregate_name == "median")
+        median[name] = r.GetAdjustedRealTime();
+      else if (r.aggregate_name.empty())
+        single[name] = r.GetAdjustedRealTime();
+    }
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, double> times;
+  double Time(const std::string& name) const {
+    if (auto it = median.find(name); it != median.end()) return it->second;
+    if (auto it = single.find(name); it != single.end()) return it->second;
+    return 0;
+  }
+
+ private:
+  std::map<std::string, double> median, single;
 };
 
 }  // namespace
@@ -155,8 +169,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double through = reporter.times["BM_ThroughScreenDevice"];
-  const double straight = reporter.times["BM_StraightOnQPainter"];
+  const double through = reporter.Time("BM_ThroughScreenDevice");
+  const double straight = reporter.Time("BM_StraightOnQPainter");
   if (through > 0 && straight > 0)
     std::printf("ratio tscreen / QPainter: %.2f\n", through / straight);
   FreeScreenForm();

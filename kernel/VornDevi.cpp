@@ -15,7 +15,7 @@ int RoundHalfEven(double v) {
 }
 
 tAbstractCall::tAbstractCall(const std::string& operation)
-    : std::logic_error("abstract device operation called: " + operation) {}
+    : std::logic_error("程序错误：当前绘图设备不支持操作 " + operation) {}
 
 // ============================================================== tMatrix
 
@@ -39,7 +39,7 @@ tPixel tMatrix::ToDevicePixel(double X, double Y) {
 }
 
 void tMatrix::Push(double X0, double Y0, double Angle, double SX, double SY) {
-  if (fDepth >= kTopLevel) throw tStackError("transform stack full: Push beyond level 10");
+  if (fDepth >= kTopLevel) throw tStackError("绘图坐标变换已达10层，不能再嵌套！");
   tPoint o = Transform(X0, Y0);
   SetOrigin(0, 0);
   ScaleBy(SX, SY);
@@ -51,7 +51,7 @@ void tMatrix::Push(double X0, double Y0, double Angle, double SX, double SY) {
 }
 
 void tMatrix::Pop() {
-  if (fDepth <= 0) throw tStackError("transform stack empty: Pop below level 0");
+  if (fDepth <= 0) throw tStackError("绘图坐标变换已退到底层，不能再退！");
   --fDepth;
   fCurrent = fLevels[fDepth];
   UpdateScales();

@@ -42,7 +42,9 @@ int RoundHalfEven(double v);
 // (nearly) collinear and no finite circle exists.
 bool CircleCentre(tPoint p1, tPoint p2, tPoint p3, tPoint& c);
 
-// A call of an operation the device does not implement.
+// A call of an operation the device does not implement.  Like the stack
+// errors below it is a fault of the program; should one reach the event
+// dispatcher its (Chinese) text is what the user sees.
 class tAbstractCall : public std::logic_error {
  public:
   explicit tAbstractCall(const std::string& operation);

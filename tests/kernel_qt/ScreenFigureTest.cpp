@@ -74,6 +74,10 @@ class ScreenFigure : public ::testing::Test {
 
 TEST_F(ScreenFigure, LinesWhereTheyMustBeAndNowhereElse) {
   Draw();
+  // White over a drawn edge leaves it as it is.
+  screen.SetColor(0);
+  screen.Line(0, 0, 20000, 0);
+  screen.SetColor(7);
   // Straight edges, in navy.
   EXPECT_EQ(At(10000, 0), 0x000080u);
   EXPECT_EQ(At(25000, 10000), 0x000080u);

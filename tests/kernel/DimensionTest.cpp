@@ -176,3 +176,56 @@ TEST_F(Dimensions, OffsetDimensionHasAnExtensionLineOrATick) {
 }
 
 }  // namespace
+
+namespace {
+
+// The text outside an arc follows the chord and is turned when the chord
+// points beyond 91.8 degrees or below -90 degrees on the sheet.
+struct ArcTextCase {
+  double a1Deg, a2Deg;
+  double angleDeg;  // local text angle written
+};
+
+class ArcDimensionText : public Dimensions, public ::testing::WithParamInterface<ArcTextCase> {};
+
+TEST_P(ArcDimensionText, FollowsTheChordAndReadsUpright) {
+  constexpr double deg = pi / 180;
+  d.ArcDimText("T", 0, 0, 100, GetParam().a1Deg * deg, GetParam().a2Deg * deg);
+  ASSERT_EQ(d.texts.size(), 1u);
+  EXPECT_NEAR(d.texts[0].angle / deg, GetParam().angleDeg, 1e-6);
+  EXPECT_NEAR(std::hypot(d.texts[0].x, d.texts[0].y), 102, 1e-9);  // 2 mm outside
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArcDimensionText,
+                         ::testing::Values(ArcTextCase{-10, 12, 91},   // just past the vertical
+                                           ArcTextCase{-9, 13, 272},   // beyond 91.8: turned
+                                           ArcTextCase{12, -10, -89},  // running down, readable
+                                           ArcTextCase{168, 190, 449}  // below -90: turned
+                                           ));
+
+}  // namespace
+
+namespace {
+
+TEST_F(Dimensions, ArcLengthDimensionInItsRowWithTicksAndExtensionLines) {
+  // Row 2 at 1:1: the band from R + 8 to R + 16, the dimension arc at R + 12.
+  d.ArcLengthDim(1, "", 0, 0, 1000, 0, pi / 2, 2);
+  auto radial = [&](double angle, double r1, double r2) {
+    for (const auto& s : d.segments) {
+      const double a = std::atan2(s.from.y, s.from.x);
+      if (std::abs(a - angle) < 1e-9 && std::abs(std::hypot(s.from.x, s.from.y) - r1) < 1e-9 &&
+          std::abs(std::hypot(s.to.x, s.to.y) - r2) < 1e-9)
+        return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(radial(0, 1008, 1016));       // tick at A1
+  EXPECT_TRUE(radial(pi / 2, 1008, 1016));  // tick at A2
+  EXPECT_TRUE(radial(0, 1000, 1008));       // Kind 1: extension line at A1 only
+  EXPECT_FALSE(radial(pi / 2, 1000, 1008));
+  ASSERT_EQ(d.texts.size(), 1u);
+  EXPECT_EQ(d.texts[0].text, "1571");  // Round(pi/2 x 1000)
+  EXPECT_NEAR(std::hypot(d.texts[0].x, d.texts[0].y), 1014, 1e-9);
+}
+
+}  // namespace

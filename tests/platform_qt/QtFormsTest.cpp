@@ -1,0 +1,404 @@
+// The Qt binding of the control model, headless: windows, widgets by name,
+// user actions reaching the handlers, model changes reaching the widgets.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Errors.h"
+#include "platform/Forms.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtForms.h"
+#include "support/ScriptedDialogs.h"
+
+using namespace platform;
+using platform::qt::QtFormHost;
+using testing_support::ScriptedDialogs;
+
+namespace {
+
+void EnsureApp() {
+  if (!QCoreApplication::instance()) {
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+  }
+}
+
+// A small form built from every control kind, its handlers logging.
+class TDlgAll : public TForm {
+ public:
+  TDlgAll() : TForm("DlgAll") {
+    setCaption("DlgAll  控件演示");
+    setShowHint(true);
+    grpPlace.setLayout(TLayout::Grid, 2);
+    spdScrn.setGroupIndex(1);
+    spdPrnt.setGroupIndex(1);
+    spdScrn.setDown(true);
+    TrackBar1.setOrientation(TTrackBarOrientation::trVertical);
+    pnlPaper.setLayout(TLayout::Absolute);
+    Bevel1.setBounds(15, 20, 117, 80);
+    edtX0.setHint("插入点X");
+
+    edtX0.OnChange = Handler(this, &TDlgAll::edtX0Change);
+    edtY0.OnChange = [this] { log.push_back("edtY0=" + edtY0.Text()); };
+    spnScale02.OnChange = [this] { log.push_back("spnScale02=" + std::to_string(spnScale02.Value())); };
+    chkPurify.OnClick = [this] { log.push_back(std::string("chkPurify ") + (chkPurify.Checked() ? "on" : "off")); };
+    rdoLeft.OnClick = [this] { log.push_back("rdoLeft"); };
+    rdoPaper.OnClick = [this] { log.push_back("rdoPaper " + std::to_string(rdoPaper.ItemIndex())); };
+    cboGX.OnChange = [this] { log.push_back("cboGX " + cboGX.Text()); };
+    spdScrn.OnClick = [this] { log.push_back(std::string("spdScrn ") + (spdScrn.Down() ? "down" : "up")); };
+    spdPrnt.OnClick = [this] { log.push_back(std::string("spdPrnt ") + (spdPrnt.Down() ? "down" : "up")); };
+    btnDraw.OnClick = Handler(this, &TDlgAll::btnDrawClick);
+    Label4.OnClick = [this] { log.push_back("Label4"); };
+    Image1.OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int x, int y) {
+      log.push_back("Image1 " + std::to_string(x) + "," + std::to_string(y));
+    };
+    TrackBar1.OnChange = [this] { TrackBar1.setSelStart(TrackBar1.Position()); };
+    Pgs.OnChange = [this] { log.push_back("Pgs " + std::to_string(Pgs.ActivePageIndex())); };
+    itmArcTunnel.OnClick = [this] { log.push_back("itmArcTunnel"); };
+    itmArcTunnel.setShortCut("Ctrl+D");
+    OnClose = [this](TObject*, TCloseAction&) { log.push_back("close"); };
+  }
+
+  // Rewrites a typed number as an integer text, as the section dialog does:
+  // the handler runs once more for its own text, and no more.
+  void edtX0Change(TObject*) {
+    log.push_back("edtX0=" + edtX0.Text());
+    double v = std::atof(edtX0.Text().c_str());
+    edtX0.setText(std::to_string(static_cast<long>(v + 0.5)));
+  }
+  void btnDrawClick() { log.push_back("btnDraw"); }
+
+  TMainMenu MainMenu1{*this, "MainMenu1"};
+  TMenuItem itmFile{MainMenu1, "itmFile", "设计"};
+  TMenuItem itmArcTunnel{itmFile, "itmArcTunnel", "弯道"};
+  TGroupBox grpPlace{*this, "grpPlace", "位置"};
+  TLabel Label1{grpPlace, "Label1", "插入点X"};
+  TEdit edtX0{grpPlace, "edtX0", "0"};
+  TLabel Label2{grpPlace, "Label2", "插入点Y"};
+  TEdit edtY0{grpPlace, "edtY0", "0"};
+  TLabel Label3{grpPlace, "Label3", "比例"};
+  TSpinEdit spnScale02{grpPlace, "spnScale02", 1, 100000, 100};
+  TPanel pnlOpts{*this, "pnlOpts"};
+  TCheckBox chkPurify{pnlOpts, "chkPurify", "净巷道轮廓", true};
+  TRadioButton rdoLeft{pnlOpts, "rdoLeft", "左开", false};
+  TRadioButton rdoRight{pnlOpts, "rdoRight", "右开", true};
+  TRadioGroup rdoPaper{*this, "RdoPaper", "图纸", {"A&0 1189x841", "A&1 841x594", "A&3 420x297"}};
+  TComboBox cboGX{*this, "cboGX", {"15", "18", "24", "30"}};
+  TSpeedButton spdScrn{*this, "spdScrn", "屏幕显示"};
+  TSpeedButton spdPrnt{*this, "spdPrnt", "打印机"};
+  TButton btnDraw{*this, "btnDraw", "绘制交岔点主图"};
+  TBitBtn BitBtn2{*this, "BitBtn2", "&B 返主窗口"};
+  TLabel Label4{*this, "Label4", "请首先设定图幅，选择和联接设备，然后开始设计、作图"};
+  TPanel pnlPaper{*this, "pnlPaper", "385x277"};
+  TBevel Bevel1{pnlPaper, "Bevel1"};
+  TPageControl Pgs{*this, "Pgs"};
+  TTabSheet tabsheet1{Pgs, "tabsheet1", "主设计页"};
+  TMemo Memo1{tabsheet1, "Memo1"};
+  TTabSheet TabSheet5{Pgs, "TabSheet5", "说明"};
+  TRichEdit RichEdit1{TabSheet5, "RichEdit1"};
+  TImage Image1{*this, "Image1"};
+  TTrackBar TrackBar1{*this, "TrackBar1", 0, 10};
+  TStatusBar StatusBar{*this, "StatusBar"};
+
+  std::vector<std::string> log;
+};
+
+class QtBinding : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureApp();
+    previous = InstallFormHost(&host);
+    form = std::make_unique<TDlgAll>();
+    form->Image1.Picture().resize(40, 30);
+    form->Show();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    form.reset();
+    InstallFormHost(previous);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  template <class W>
+  W* find(const char* name) {
+    QWidget* win = host.window(*form);
+    return win ? win->findChild<W*>(QString::fromUtf8(name)) : nullptr;
+  }
+  static void typeText(QWidget* w, const QString& text) {
+    for (QChar ch : text) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(w, &press);
+    }
+  }
+
+  QtFormHost host;
+  FormHost* previous = nullptr;
+  std::unique_ptr<TDlgAll> form;
+  ScriptedDialogs dialogs;  // nothing here may show a box
+};
+
+TEST_F(QtBinding, EveryControlIsAWidgetNamedAfterIt) {
+  QWidget* win = host.window(*form);
+  ASSERT_NE(win, nullptr);
+  EXPECT_TRUE(win->isVisible());
+  EXPECT_EQ(win->windowTitle(), QString::fromUtf8("DlgAll  控件演示"));
+  EXPECT_NE(find<QGroupBox>("grpPlace"), nullptr);
+  EXPECT_NE(find<QLabel>("Label1"), nullptr);
+  EXPECT_NE(find<QLineEdit>("edtX0"), nullptr);
+  EXPECT_NE(find<QSpinBox>("spnScale02"), nullptr);
+  EXPECT_NE(find<QCheckBox>("chkPurify"), nullptr);
+  EXPECT_NE(find<QRadioButton>("rdoLeft"), nullptr);
+  EXPECT_NE(find<QGroupBox>("RdoPaper"), nullptr);
+  EXPECT_NE(find<QRadioButton>("RdoPaper_2"), nullptr);
+  EXPECT_NE(find<QComboBox>("cboGX"), nullptr);
+  EXPECT_NE(find<QToolButton>("spdScrn"), nullptr);
+  EXPECT_NE(find<QPushButton>("btnDraw"), nullptr);
+  EXPECT_NE(find<QPushButton>("BitBtn2"), nullptr);
+  EXPECT_NE(find<QFrame>("pnlPaper"), nullptr);
+  EXPECT_NE(find<QFrame>("Bevel1"), nullptr);
+  EXPECT_NE(find<QTabWidget>("Pgs"), nullptr);
+  EXPECT_NE(find<QWidget>("TabSheet5"), nullptr);
+  EXPECT_NE(find<QPlainTextEdit>("Memo1"), nullptr);
+  EXPECT_NE(find<QPlainTextEdit>("RichEdit1"), nullptr);
+  EXPECT_NE(find<QWidget>("Image1"), nullptr);
+  EXPECT_NE(find<QSlider>("TrackBar1"), nullptr);
+  EXPECT_NE(find<QStatusBar>("StatusBar"), nullptr);
+  QAction* arc = win->findChild<QAction*>("itmArcTunnel");
+  ASSERT_NE(arc, nullptr);
+  EXPECT_EQ(arc->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+  // Stored state and fixed bounds.
+  EXPECT_TRUE(find<QCheckBox>("chkPurify")->isChecked());
+  EXPECT_TRUE(find<QRadioButton>("rdoRight")->isChecked());
+  EXPECT_TRUE(find<QToolButton>("spdScrn")->isChecked());
+  EXPECT_EQ(find<QSpinBox>("spnScale02")->value(), 100);
+  EXPECT_EQ(find<QFrame>("Bevel1")->geometry(), QRect(15, 20, 117, 80));
+  EXPECT_EQ(find<QLineEdit>("edtX0")->toolTip(), QString::fromUtf8("插入点X"));
+}
+
+TEST_F(QtBinding, UserActionsReachTheHandlers) {
+  find<QPushButton>("btnDraw")->click();
+  find<QCheckBox>("chkPurify")->click();
+  find<QRadioButton>("rdoLeft")->click();
+  find<QRadioButton>("RdoPaper_1")->click();
+  find<QToolButton>("spdPrnt")->click();
+  find<QSpinBox>("spnScale02")->stepUp();
+  host.window(*form)->findChild<QAction*>("itmArcTunnel")->trigger();
+  find<QTabWidget>("Pgs")->setCurrentIndex(1);
+  find<QSlider>("TrackBar1")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(form->log, (std::vector<std::string>{"btnDraw", "chkPurify off", "rdoLeft", "rdoPaper 1",
+                                                  "spdPrnt down", "spnScale02=101", "itmArcTunnel", "Pgs 1"}));
+  // The model's rules show in the widgets: the sibling and the group partner went off.
+  EXPECT_FALSE(find<QRadioButton>("rdoRight")->isChecked());
+  EXPECT_FALSE(find<QToolButton>("spdScrn")->isChecked());
+  EXPECT_EQ(form->TrackBar1.SelStart(), 1);
+  // Clicking the down button of the group keeps it down.
+  find<QToolButton>("spdPrnt")->click();
+  EXPECT_TRUE(find<QToolButton>("spdPrnt")->isChecked());
+}
+
+TEST_F(QtBinding, TypedTextReachesTheModelWithoutEchoes) {
+  QLineEdit* edt = find<QLineEdit>("edtY0");
+  typeText(edt, "12");
+  EXPECT_EQ(form->edtY0.Text(), "012");
+  EXPECT_EQ(form->log, (std::vector<std::string>{"edtY0=01", "edtY0=012"}));
+  form->log.clear();
+  // The handler rewrites a typed (pasted) value: it runs once for the typed
+  // text and once for its own, and the widget shows the rewritten text.
+  QLineEdit* x0 = find<QLineEdit>("edtX0");
+  x0->selectAll();
+  QKeyEvent paste(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("7.6"));
+  QApplication::sendEvent(x0, &paste);
+  EXPECT_EQ(form->edtX0.Text(), "8");
+  EXPECT_EQ(x0->text(), "8");
+  EXPECT_EQ(form->log, (std::vector<std::string>{"edtX0=7.6", "edtX0=8"}));
+}
+
+TEST_F(QtBinding, ModelChangesShowInTheWidgets) {
+  form->edtY0.setText("6500");
+  form->chkPurify.setChecked(false);
+  form->spdPrnt.setDown(true);
+  form->rdoPaper.setItemIndex(2);
+  form->Label4.setCaption("已联接");
+  form->StatusBar.setSimpleText("图纸尺寸：420x297");
+  form->btnDraw.setEnabled(false);
+  form->Label4.setVisible(false);
+  form->spnScale02.setValue(50);
+  form->Memo1.Lines().Add("Memo1");
+  form->Pgs.setActivePageIndex(1);
+  form->TabSheet5.setCaption("帮助");
+  form->rdoPaper.Items().Add("&U5 202x161");
+  form->cboGX.Items().Delete(0);
+  form->setCaption("新标题");
+  EXPECT_EQ(find<QLineEdit>("edtY0")->text(), "6500");
+  EXPECT_FALSE(find<QCheckBox>("chkPurify")->isChecked());
+  EXPECT_TRUE(find<QToolButton>("spdPrnt")->isChecked());
+  EXPECT_FALSE(find<QToolButton>("spdScrn")->isChecked());
+  EXPECT_TRUE(find<QRadioButton>("RdoPaper_2")->isChecked());
+  EXPECT_NE(find<QRadioButton>("RdoPaper_3"), nullptr);
+  EXPECT_EQ(find<QLabel>("Label4")->text(), QString::fromUtf8("已联接"));
+  EXPECT_FALSE(find<QLabel>("Label4")->isVisible());
+  EXPECT_EQ(find<QStatusBar>("StatusBar")->currentMessage(), QString::fromUtf8("图纸尺寸：420x297"));
+  EXPECT_FALSE(find<QPushButton>("btnDraw")->isEnabled());
+  EXPECT_EQ(find<QSpinBox>("spnScale02")->value(), 50);
+  EXPECT_EQ(find<QPlainTextEdit>("Memo1")->toPlainText(), "Memo1");
+  EXPECT_EQ(find<QTabWidget>("Pgs")->currentIndex(), 1);
+  EXPECT_EQ(find<QTabWidget>("Pgs")->tabText(1), QString::fromUtf8("帮助"));
+  EXPECT_EQ(find<QComboBox>("cboGX")->count(), 3);
+  EXPECT_EQ(host.window(*form)->windowTitle(), QString::fromUtf8("新标题"));
+  // Model writes from code run only the handlers the rules say (edit, spin, radio group).
+  EXPECT_EQ(form->log, (std::vector<std::string>{"edtY0=6500", "chkPurify off", "rdoPaper 2", "spnScale02=50"}));
+}
+
+TEST_F(QtBinding, ComboSelectionFromCodeRunsNoHandlerButTheUsersDoes) {
+  QComboBox* box = find<QComboBox>("cboGX");
+  form->cboGX.setItemIndex(2);
+  EXPECT_EQ(box->currentIndex(), 2);
+  EXPECT_TRUE(form->log.empty());
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(box, &down);
+  EXPECT_EQ(form->cboGX.ItemIndex(), 3);
+  EXPECT_EQ(form->log, (std::vector<std::string>{"cboGX 30"}));
+}
+
+TEST_F(QtBinding, PictureClicksAndRepaintsReachTheModel) {
+  QWidget* img = find<QWidget>("Image1");
+  ASSERT_NE(img, nullptr);
+  QPointF at(12, 7);
+  QMouseEvent press(QEvent::MouseButtonPress, at, img->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(img, &press);
+  EXPECT_EQ(form->log, (std::vector<std::string>{"Image1 12,7"}));
+  // Pixels painted into the picture show in the widget.
+  form->Image1.Picture().fill(0xFFFF0000u);
+  QImage shot = img->grab().toImage();
+  EXPECT_EQ(shot.pixel(5, 5) & 0xFFFFFF, 0xFF0000u);
+  // A click on a label is the label's.
+  QLabel* label = find<QLabel>("Label4");
+  QMouseEvent lp(QEvent::MouseButtonPress, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                 Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent lr(QEvent::MouseButtonRelease, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                 Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(label, &lp);
+  QApplication::sendEvent(label, &lr);
+  EXPECT_EQ(form->log.back(), "Label4");
+}
+
+TEST_F(QtBinding, ClosingTheWindowAsksTheModelAndFailingHandlersShowTheirMessage) {
+  host.window(*form)->close();
+  EXPECT_EQ(form->log, (std::vector<std::string>{"close"}));
+  EXPECT_FALSE(form->Visible());
+  EXPECT_FALSE(host.window(*form)->isVisible());
+  form->Show();
+  form->btnDraw.OnClick = [] { throw FileError(FileErrorKind::NotFound, "jcd.dat"); };
+  dialogs.expect(FileError(FileErrorKind::NotFound, "jcd.dat").userMessage());
+  find<QPushButton>("btnDraw")->click();
+  EXPECT_TRUE(host.window(*form)->isVisible());
+}
+
+// A form made later, as the screen picture window is, gets its window when
+// shown and loses it when destroyed.
+TEST_F(QtBinding, FormsCreatedLaterGetAndLoseTheirWindow) {
+  struct TFormLate : TForm {
+    TFormLate() : TForm("FormScrn") {
+      setLayout(TLayout::Absolute);
+      setAutoScroll(true);
+      setClientWidth(300);
+      setClientHeight(200);
+      Image1.setBounds(2, 2, 296, 400);
+      OKButton.setBounds(200, 6, 75, 25);
+      OKButton.OnClick = [this] { Close(); };
+    }
+    TImage Image1{*this, "Image1"};
+    TButton OKButton{*this, "OKButton", "退出"};
+  };
+  auto late = std::make_unique<TFormLate>();
+  EXPECT_EQ(host.window(*late), nullptr);
+  late->Show();
+  QPointer<QWidget> win = host.window(*late);
+  ASSERT_TRUE(win);
+  EXPECT_TRUE(win->isVisible());
+  EXPECT_EQ(win->size(), QSize(300, 200));
+  win->findChild<QPushButton*>("OKButton")->click();
+  EXPECT_FALSE(win->isVisible());
+  late->Show();
+  EXPECT_EQ(host.window(*late), win.data());  // the same window again
+  late.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(win.isNull());
+}
+
+TEST_F(QtBinding, ACollapsedFormKeepsItsTopRowAndClipsTheRest) {
+  form->setClientWidth(640);
+  form->setClientHeight(375);
+  QWidget* win = host.window(*form);
+  QWidget* client = win->findChild<QWidget*>("DlgAll_client");
+  ASSERT_NE(client, nullptr);
+  const int menu = win->height() - 375;
+  form->setClientHeight(45);
+  EXPECT_EQ(win->height(), 45 + menu);
+  EXPECT_EQ(win->width(), 640);
+  EXPECT_GT(client->height(), 45);  // laid out at its full height, clipped by the window
+}
+
+TEST_F(QtBinding, ChineseCaptionsRender) {
+  QLabel* label = find<QLabel>("Label4");
+  QImage shot = label->grab().toImage();
+  int dark = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) dark += qGray(shot.pixel(x, y)) < 128;
+  EXPECT_GT(dark, 100);
+  // For a look with one's own eyes: the whole window, in the test's folder.
+  host.window(*form)->grab().save("QtFormsTest_DlgAll.png");
+}
+
+// The Qt message box: its buttons give the answers.
+TEST(QtDialogs, MessageBoxButtonsAnswer) {
+  EnsureApp();
+  platform::qt::QtDialogProvider provider;
+  QString seenText;
+  auto press = [&seenText](const char* button) {
+    QTimer::singleShot(0, [&seenText, button] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+          seenText = box->text();
+          for (QAbstractButton* b : box->buttons())
+            if (b->text() == QString::fromUtf8(button)) b->click();
+        }
+    });
+  };
+  press("否");
+  EXPECT_EQ(provider.message({MsgKind::Confirmation, MsgButtons::YesNo, "注意", "绘图屏幕已在工作，\r你想清屏重来吗？"}),
+            MsgResult::No);
+  EXPECT_EQ(seenText, QString::fromUtf8("绘图屏幕已在工作，\n你想清屏重来吗？"));
+  press("确定");
+  EXPECT_EQ(provider.message({MsgKind::Warning, MsgButtons::OKCancel, "警告", "比例设置有错!重新输入"}), MsgResult::OK);
+  EXPECT_EQ(platform::qt::NameFilters("窗体文件(*.dlg)|*.dlg|图片|*.bmp;*.jpg"),
+            (QStringList{QString::fromUtf8("窗体文件(*.dlg) (*.dlg)"), QString::fromUtf8("图片 (*.bmp *.jpg)")}));
+}
+
+}  // namespace

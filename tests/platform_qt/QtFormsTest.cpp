@@ -133,7 +133,8 @@ class QtBinding : public ::testing::Test {
  protected:
   void SetUp() override {
     EnsureApp();
-    previous = InstallFormHost(&host);
+    hostPtr = std::make_unique<QtFormHost>();
+    previous = InstallFormHost(hostPtr.get());
     form = std::make_unique<TDlgAll>();
     form->Image1.Picture().resize(40, 30);
     form->Show();
@@ -142,11 +143,12 @@ class QtBinding : public ::testing::Test {
   void TearDown() override {
     form.reset();
     InstallFormHost(previous);
+    hostPtr.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   template <class W>
   W* find(const char* name) {
-    QWidget* win = host.window(*form);
+    QWidget* win = host().window(*form);
     return win ? win->findChild<W*>(QString::fromUtf8(name)) : nullptr;
   }
   static void typeText(QWidget* w, const QString& text) {
@@ -156,14 +158,15 @@ class QtBinding : public ::testing::Test {
     }
   }
 
-  QtFormHost host;
+  QtFormHost& host() { return *hostPtr; }
+  std::unique_ptr<QtFormHost> hostPtr;
   FormHost* previous = nullptr;
   std::unique_ptr<TDlgAll> form;
   ScriptedDialogs dialogs;  // nothing here may show a box
 };
 
 TEST_F(QtBinding, EveryControlIsAWidgetNamedAfterIt) {
-  QWidget* win = host.window(*form);
+  QWidget* win = host().window(*form);
   ASSERT_NE(win, nullptr);
   EXPECT_TRUE(win->isVisible());
   EXPECT_EQ(win->windowTitle(), QString::fromUtf8("DlgAll  控件演示"));
@@ -207,7 +210,7 @@ TEST_F(QtBinding, UserActionsReachTheHandlers) {
   find<QRadioButton>("RdoPaper_1")->click();
   find<QToolButton>("spdPrnt")->click();
   find<QSpinBox>("spnScale02")->stepUp();
-  host.window(*form)->findChild<QAction*>("itmArcTunnel")->trigger();
+  host().window(*form)->findChild<QAction*>("itmArcTunnel")->trigger();
   find<QTabWidget>("Pgs")->setCurrentIndex(1);
   find<QSlider>("TrackBar1")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
   EXPECT_EQ(form->log, (std::vector<std::string>{"btnDraw", "chkPurify off", "rdoLeft", "rdoPaper 1",
@@ -269,7 +272,7 @@ TEST_F(QtBinding, ModelChangesShowInTheWidgets) {
   EXPECT_EQ(find<QTabWidget>("Pgs")->currentIndex(), 1);
   EXPECT_EQ(find<QTabWidget>("Pgs")->tabText(1), QString::fromUtf8("帮助"));
   EXPECT_EQ(find<QComboBox>("cboGX")->count(), 3);
-  EXPECT_EQ(host.window(*form)->windowTitle(), QString::fromUtf8("新标题"));
+  EXPECT_EQ(host().window(*form)->windowTitle(), QString::fromUtf8("新标题"));
   // Model writes from code run only the handlers the rules say (edit, spin, radio group).
   EXPECT_EQ(form->log, (std::vector<std::string>{"edtY0=6500", "chkPurify off", "rdoPaper 2", "spnScale02=50"}));
 }
@@ -309,15 +312,15 @@ TEST_F(QtBinding, PictureClicksAndRepaintsReachTheModel) {
 }
 
 TEST_F(QtBinding, ClosingTheWindowAsksTheModelAndFailingHandlersShowTheirMessage) {
-  host.window(*form)->close();
+  host().window(*form)->close();
   EXPECT_EQ(form->log, (std::vector<std::string>{"close"}));
   EXPECT_FALSE(form->Visible());
-  EXPECT_FALSE(host.window(*form)->isVisible());
+  EXPECT_FALSE(host().window(*form)->isVisible());
   form->Show();
   form->btnDraw.OnClick = [] { throw FileError(FileErrorKind::NotFound, "jcd.dat"); };
   dialogs.expect(FileError(FileErrorKind::NotFound, "jcd.dat").userMessage());
   find<QPushButton>("btnDraw")->click();
-  EXPECT_TRUE(host.window(*form)->isVisible());
+  EXPECT_TRUE(host().window(*form)->isVisible());
 }
 
 // A form made later, as the screen picture window is, gets its window when
@@ -337,16 +340,16 @@ TEST_F(QtBinding, FormsCreatedLaterGetAndLoseTheirWindow) {
     TButton OKButton{*this, "OKButton", "退出"};
   };
   auto late = std::make_unique<TFormLate>();
-  EXPECT_EQ(host.window(*late), nullptr);
+  EXPECT_EQ(host().window(*late), nullptr);
   late->Show();
-  QPointer<QWidget> win = host.window(*late);
+  QPointer<QWidget> win = host().window(*late);
   ASSERT_TRUE(win);
   EXPECT_TRUE(win->isVisible());
   EXPECT_EQ(win->size(), QSize(300, 200));
   win->findChild<QPushButton*>("OKButton")->click();
   EXPECT_FALSE(win->isVisible());
   late->Show();
-  EXPECT_EQ(host.window(*late), win.data());  // the same window again
+  EXPECT_EQ(host().window(*late), win.data());  // the same window again
   late.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(win.isNull());
@@ -355,7 +358,7 @@ TEST_F(QtBinding, FormsCreatedLaterGetAndLoseTheirWindow) {
 TEST_F(QtBinding, ACollapsedFormKeepsItsTopRowAndClipsTheRest) {
   form->setClientWidth(640);
   form->setClientHeight(375);
-  QWidget* win = host.window(*form);
+  QWidget* win = host().window(*form);
   QWidget* client = win->findChild<QWidget*>("DlgAll_client");
   ASSERT_NE(client, nullptr);
   const int menu = win->height() - 375;
@@ -373,7 +376,7 @@ TEST_F(QtBinding, ChineseCaptionsRender) {
     for (int x = 0; x < shot.width(); ++x) dark += qGray(shot.pixel(x, y)) < 128;
   EXPECT_GT(dark, 100);
   // For a look with one's own eyes: the whole window, in the test's folder.
-  host.window(*form)->grab().save("QtFormsTest_DlgAll.png");
+  host().window(*form)->grab().save("QtFormsTest_DlgAll.png");
 }
 
 // The Qt message box: its buttons give the answers.

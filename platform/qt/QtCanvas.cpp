@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QTimer>
 #include <QHash>
 #include <QVector>
 #include <cmath>
@@ -139,10 +140,21 @@ QtCanvas::QtCanvas(QImage* image) : image_(image) {
   setFont(font_);
 }
 
-QtCanvas::~QtCanvas() { painter_.end(); }
+QtCanvas::~QtCanvas() {
+  painter_.end();
+  // The picture outlives its canvas: a change not yet told is told now.
+  if (picture_ && changePending_) picture_->changed();
+}
 
 void QtCanvas::Changed() {
-  if (picture_) picture_->changed();
+  // A drawing makes thousands of strokes; the window needs to hear of them
+  // once, when the event loop next runs (the pixels are already in place).
+  if (!picture_ || changePending_) return;
+  changePending_ = true;
+  QTimer::singleShot(0, &notifier_, [this] {
+    changePending_ = false;
+    picture_->changed();
+  });
 }
 
 void QtCanvas::ApplyPen() {

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QObject>
 #include <QPainter>
 #include <QPen>
 #include <memory>
@@ -40,7 +41,8 @@ void PaintText(QPainter& painter, int x, int y, int escapement, double ascent, c
 
 class QtCanvas : public Canvas {
  public:
-  // Paints into the picture's pixels; tells the picture after each change.
+  // Paints into the picture's pixels; tells the picture of its changes once
+  // per turn of the event loop (and when the canvas goes).
   explicit QtCanvas(Picture& picture);
   // Paints into an image the caller keeps alive (Format_RGB32 or ARGB32).
   explicit QtCanvas(QImage* image);
@@ -86,6 +88,10 @@ class QtCanvas : public Canvas {
   Font font_;
   QFont qfont_;
   QFontMetrics metrics_{qfont_};
+  // Context of the queued change notice: destroyed with the canvas, so a
+  // notice still queued then is dropped.
+  QObject notifier_;
+  bool changePending_ = false;
   int x_ = 0, y_ = 0;
 };
 

@@ -157,3 +157,30 @@ TEST_F(QtCanvasTest, WhitenClearsEverything) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QtCanvasOnPicture, PaintsThePicturesPixelsAndTellsItOncePerTurn) {
+  testing_support::EnsureQtApp();
+  platform::Picture picture(60, 40);
+  int told = 0;
+  picture.OnChange = [&] { ++told; };
+  {
+    platform::qt::QtCanvas canvas(picture);
+    canvas.setPenColor({255, 0, 0});
+    for (int y = 5; y < 35; y += 5) {
+      canvas.MoveTo(5, y);
+      canvas.LineTo(55, y);
+    }
+    EXPECT_EQ(picture.pixel(30, 10) & 0xFFFFFF, 0xFF0000u);  // painted in place
+    EXPECT_EQ(told, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told, 1);
+    canvas.LineTo(5, 35);
+  }  // a change still untold is told when the canvas goes
+  EXPECT_EQ(told, 2);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(told, 2);
+}
+
+}  // namespace

@@ -8,10 +8,28 @@
 // are implemented in units of their own (kernel/VornGrphTitle.cpp and the
 // section symbol unit), declared here as they land.
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 #include "kernel/VornObjt.h"
+
+// Where the title blocks read the frame dialog's fields, by control name: an
+// edit's text, a memo's lines joined by CR LF, a label's caption.  The frame
+// dialog installs it; without it every field reads empty.
+extern std::function<std::string(std::string_view Name)> gFrameFieldText;
 
 class tGraphObj : public tVornObject {
  public:
+  // Title blocks (kernel/VornGrphTitle.cpp): fixed grids at the lower right of
+  // the inner frame, in paper millimetres from its lower-left corner, with the
+  // frame dialog's texts in their cells.  Each pops what it pushes.
+  void DrawStdTitleBlock() override;  // standard block, 165 x 50
+  void DrawTitleBlock() override;     // general block, 143 x 59
+
+  // The text of the frame dialog's field Edit.
+  static void EditText(std::string_view Edit, std::string& S);
+
   // Stone fills, for the section symbols.
   static void FillStripWithStones(double X0, double Y0, double Angle, double Length,
                                   double Thickness, double Spacing);

@@ -1,0 +1,240 @@
+#include "shell/vornfram.h"
+
+#include <stdexcept>
+
+#include "kernel/VORNComm.h"
+#include "kernel/VornAcad.h"
+#include "kernel/VornGrph.h"
+#include "kernel/VornPick.h"
+#include "section/SecPara.h"
+#include "shell/DataExch.h"
+#include "shell/VORNmain.h"
+#include "shell/suprtdlg.h"
+#include "platform/Dialogs.h"
+
+using platform::Handler;
+
+bool CheckInnerFrame() {
+  if (gSheetWidth > gMarginA + gMarginC && gSheetHeight > gMarginB + gMarginE) return true;
+  platform::MessageDlg("图边太大，内框为空：图幅 " + IntToText(gSheetWidth) + "x" +
+                           IntToText(gSheetHeight) + "，图边 a=" + IntToText(gMarginA) +
+                           " b=" + IntToText(gMarginB) + " c=" + IntToText(gMarginC) +
+                           " e=" + IntToText(gMarginE) + "\r请重新设定图幅或图边。",
+                       platform::MsgKind::Warning, platform::MsgButtons::OK);
+  return false;
+}
+
+TDlgFram::TDlgFram() : TForm("DlgFram") {
+  setCaption("DlgFram 图框 与 标题栏");
+  setStayOnTop(true);
+  setPosition(platform::TPosition::poScreenCenter);
+  setHint("联接绘图设备以后才能画图框");
+
+  // Stored values (no handler runs yet).
+  rdoOutFrame.setItemIndex(2);
+  rdoInFrame.setItemIndex(1);
+  rdoTitle.setItemIndex(0);
+  PageControl1.setActivePage(TabSheet2);
+  OKBtn.setEnabled(false);
+  CancelBtn.setEnabled(false);
+  Panel4.setVisible(false);
+  Panel5.setVisible(false);
+
+  pnlTop.setLayout(platform::TLayout::Row);
+  grpSizes.setLayout(platform::TLayout::Grid, 2);
+  for (platform::TGroupBox* g : {&grpNames, &grpNames1}) g->setLayout(platform::TLayout::Grid, 3);
+  for (platform::TGroupBox* g : {&grpSheet, &grpSheet1, &grpSec, &grpAreas})
+    g->setLayout(platform::TLayout::Grid, 4);
+  grpSupport.setLayout(platform::TLayout::Grid, 2);
+  grpRock.setLayout(platform::TLayout::Grid, 2);
+  pnlButtons.setLayout(platform::TLayout::Row);
+  Panel4.setLayout(platform::TLayout::Row);
+  Panel5.setLayout(platform::TLayout::Row);
+
+  OnShow = Handler(this, &TDlgFram::FormShow);
+  rdoOutFrame.OnClick = Handler(this, &TDlgFram::rdoOutFrameClick);
+  rdoInFrame.OnClick = Handler(this, &TDlgFram::rdoInFrameClick);
+  rdoTitle.OnClick = Handler(this, &TDlgFram::rdoTitleClick);
+  OKBtn.OnClick = Handler(this, &TDlgFram::OKBtnClick);
+  CancelBtn.OnClick = Handler(this, &TDlgFram::CancelBtnClick);
+  BitBtn2.OnClick = Handler(this, &TDlgFram::BitBtn2Click);
+  PageControl1.OnChange = Handler(this, &TDlgFram::PageControl1Change);
+  edtS11.OnChange = Handler(this, &TDlgFram::edtS11Change);
+  edtS21.OnChange = Handler(this, &TDlgFram::edtS21Change);
+  edtS01.OnChange = Handler(this, &TDlgFram::edtS0Change);
+  edtS02.OnChange = Handler(this, &TDlgFram::edtS0Change);
+  edtScale02.OnChange = Handler(this, &TDlgFram::edtScale02Change);
+  edtF1.OnChange = Handler(this, &TDlgFram::edtF1Change);
+  edtSecName.OnChange = Handler(this, &TDlgFram::edtSecNameChange);
+  SpeedButton1.OnClick = Handler(this, &TDlgFram::SpeedButton1Click);
+
+  // The frame kinds from the stored items: outer not drawn, inner thick, title.
+  TakeFrameKinds();
+
+  gFrameFieldText = [this](std::string_view Name) { return FieldText(Name); };
+}
+
+TDlgFram::~TDlgFram() { gFrameFieldText = nullptr; }
+
+std::string TDlgFram::FieldText(std::string_view Name) const {
+  platform::TComponent* c = FindComponent(std::string(Name));
+  if (auto* e = dynamic_cast<platform::TEdit*>(c)) return e->Text();
+  if (auto* m = dynamic_cast<platform::TMemo*>(c)) return m->Text();
+  if (auto* l = dynamic_cast<platform::TLabel*>(c)) return l->Caption();
+  throw std::logic_error("frame dialog has no text field " + std::string(Name));
+}
+
+namespace {
+// Item of a frame-line radio group ("细线", "粗线", "不画") as a line kind.
+int FrameKindOfItem(int Item) { return Item == 0 ? flThin : Item == 1 ? flThick : flNone; }
+double PenOfFrameKind(int Kind) { return Kind == flThick ? 0.8 : 0; }
+}  // namespace
+
+void TDlgFram::TakeFrameKinds() {
+  gOuterFrameKind = FrameKindOfItem(rdoOutFrame.ItemIndex());
+  gInnerFrameKind = FrameKindOfItem(rdoInFrame.ItemIndex());
+  gTitleBlockKind = rdoTitle.ItemIndex() == 0 ? 1 : 0;
+}
+
+void TDlgFram::rdoOutFrameClick() { gOuterFrameKind = FrameKindOfItem(rdoOutFrame.ItemIndex()); }
+void TDlgFram::rdoInFrameClick() { gInnerFrameKind = FrameKindOfItem(rdoInFrame.ItemIndex()); }
+void TDlgFram::rdoTitleClick() { gTitleBlockKind = rdoTitle.ItemIndex() == 0 ? 1 : 0; }
+
+void TDlgFram::FormShow() {
+  const bool stored = gRecordList != nullptr;
+  Panel4.setVisible(stored);
+  Panel5.setVisible(stored);
+}
+
+void TDlgFram::OKBtnClick() { FrameCommand(false); }
+void TDlgFram::CancelBtnClick() { FrameCommand(true); }
+
+void TDlgFram::BitBtn2Click() {
+  Close();
+  gFormMain->Show();
+}
+
+void TDlgFram::reInitAcad() {
+  if (gSelectedDevice != dkAcad) return;
+  delete gCurrentDevice;
+  gCurrentDevice = nullptr;
+  gFramedDevice = nullptr;
+  gCurrentDevice = new tDdeAcad;
+  gCurrentDevice->Open();
+}
+
+void TDlgFram::FrameCommand(bool Virtual) {
+  if (!gCurrentDevice) return;
+  // The scale first: a wrong one changes nothing, and the user tries again.
+  int s01 = 0, s02 = 0;
+  if (!ParseUnsigned(edtScale02.Text(), s02) || !ParseUnsigned(edtScale01.Text(), s01) ||
+      s02 == 0 || s01 == 0) {
+    platform::MessageBox("比例设置有错!重新输入", "警告", platform::MsgButtons::OK,
+                         platform::MsgKind::Warning);
+    return;
+  }
+  if (!CheckInnerFrame()) return;
+
+  TakeFrameKinds();
+  OKBtn.setEnabled(false);
+  CancelBtn.setEnabled(false);
+  gDlgSupport->spdFram.setEnabled(false);
+  gDlgSupport->spdDraw.setEnabled(true);
+  gDlgSupport->spdMouse.setEnabled(true);
+
+  reInitAcad();
+  tDevice& dev = *gCurrentDevice;
+  // A frame drawn again on the same device starts from the device's own
+  // level, so the levels of earlier frames never pile up.
+  if (FrameOnDevice())
+    while (dev.Depth() > gFrameBaseDepth) dev.Pop();
+  gFrameBaseDepth = dev.Depth();
+
+  gScale = static_cast<double>(s01) / s02;
+  if (Virtual) dev.Push(gMarginA, gMarginB / 2.0, 0, 1, 1);
+  Close();
+
+  dev.SetColor(7);
+  dev.SetPenWidth(PenOfFrameKind(gOuterFrameKind));
+  if (gOuterFrameKind > 0 && !Virtual) dev.Rectangle(0, 0, gSheetWidth, gSheetHeight);
+  dev.SetPenWidth(PenOfFrameKind(gInnerFrameKind));
+  dev.Push(gMarginA, gMarginB, 0, 1, 1);
+  gDevFrameOrigin = dev.ToDevice(0, 0);
+  if (gInnerFrameKind > 0 && !Virtual)
+    dev.Rectangle(0, 0, gSheetWidth - gMarginA - gMarginC, gSheetHeight - gMarginB - gMarginE);
+  dev.SetPenWidth(0);
+
+  gScaleNum = IntOrZero(edtScale01.Text());
+  gScaleDen = IntOrZero(edtScale02.Text());
+  gDlgSupport->edtTwS01.setText(IntToText(gScaleNum));
+  gDlgSupport->edtTwS02.setText(IntToText(gScaleDen));
+  gScale = static_cast<double>(gScaleNum) / gScaleDen;
+  gMainScale = gScale;
+
+  dev.Push(0, 0, 0, gScale, gScale);
+  gDevPoint00 = dev.ToDevice(0, 0);
+  gDevPoint11 = dev.ToDevice(1, 1);
+  gFramedDevice = &dev;
+
+  delete gCurrentObject;
+  gCurrentObject = nullptr;
+  gCurrentObject = new tGraphObj;
+
+  if (!Virtual && gTitleBlockKind == 1) {
+    gFormMain->DecWin();
+    gFormMain->SetCaptionSuffix("--图框画过");
+    gFormMain->setStayOnTop(true);
+    if (PageControl1.ActivePage() == &TabSheet1) {
+      gCurrentObject->DrawStdTitleBlock();
+    } else if (PageControl1.ActivePage() == &TabSheet4) {
+      gCurrentObject->DrawTitleBlock();
+    } else if (PageControl1.ActivePage() == &TabSheet2) {
+      gCurrentObject->DrawSectionTitleBlock();
+      gDlgSupport->Show();
+    }
+  }
+  if (gSelectedDevice == dkAcad)
+    if (auto* acad = dynamic_cast<tDdeAcad*>(gCurrentDevice)) acad->RunChineseText();
+}
+
+void TDlgFram::PageControl1Change() {
+  platform::TEdit* num = nullptr;
+  platform::TEdit* den = nullptr;
+  if (PageControl1.ActivePage() == &TabSheet1) {
+    num = &edtScale01;
+    den = &edtScale02;
+  } else if (PageControl1.ActivePage() == &TabSheet2) {
+    num = &edtS01;
+    den = &edtS02;
+  } else {
+    return;
+  }
+  // A scale that reads 0 would make every later length infinite: keep the old.
+  const int n = EditInt(num), d = EditInt(den);
+  if (n != 0 && d != 0) gScale = static_cast<double>(n) / d;
+}
+
+void TDlgFram::edtS11Change() { edtS01.setText(edtS11.Text()); }
+void TDlgFram::edtS21Change() { edtS02.setText(edtS21.Text()); }
+
+void TDlgFram::edtS0Change() {
+  edtScale01.setText(edtS01.Text());
+  edtScale02.setText(edtS02.Text());
+}
+
+void TDlgFram::edtScale02Change() { edtS02.setText(edtScale02.Text()); }
+
+void TDlgFram::edtF1Change() {
+  edtF4.setText(IntToText(gSecPara.UISec));
+  const double spacing = EditFloat(edtF1);
+  if (spacing > 10) edtF5.setText(FixText(gSecPara.UISec * 1000.0 / spacing) + "根");
+}
+
+void TDlgFram::edtSecNameChange() { gDlgDataExch->edtHDMC.setText(edtSecName.Text()); }
+
+void TDlgFram::SpeedButton1Click() {
+  Close();
+  gObjectKind = okVornSupport;
+  gDlgSupport->PageControl1.setActivePage(gDlgSupport->tabsheet1);
+  gDlgSupport->Show();
+}

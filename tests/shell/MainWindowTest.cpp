@@ -1,0 +1,281 @@
+// The start-up order, the main window's paper and device controls, and the
+// connect command.
+#include "ShellFixture.h"
+
+#include "shell/DataExch.h"
+#include "shell/VornInte.h"
+#include "platform/DdeClient.h"
+
+using platform::MsgResult;
+
+namespace {
+
+TEST_F(Shell, StartsWithTheTwelveWindowsInOrderAndTheA3Sheet) {
+  const std::vector<std::string> order = {"FormMain",   "formAbout1", "FormAbout",    "DlgFram",
+                                          "DlgDataExch", "DlgSupport", "DlgStTunnel", "dlgXmjcd",
+                                          "frmARC",      "frmIntercept", "DlgPmJcd",  "frmTable"};
+  const auto& forms = platform::Forms();
+  ASSERT_GE(forms.size(), order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    EXPECT_EQ(forms[i]->Name(), order[i]) << i;
+    const bool shown = i == 0 || i == 2;  // the main window and the start-up box
+    EXPECT_EQ(forms[i]->Visible(), shown) << order[i];
+  }
+  EXPECT_EQ(platform::Application().Title(), "Quvane");
+  EXPECT_EQ(gFormMain->Caption(), "Quvane--图纸设置");
+  EXPECT_EQ(gFormMain->ClientHeight(), TFormMain::kExpandedHeight);
+  EXPECT_EQ(gScale, 1.0);
+  EXPECT_EQ(gMainScale, 0.0);
+  EXPECT_EQ(gSelectedDevice, dkScrn);
+  EXPECT_EQ(gDeviceInUse, dkNone);
+  EXPECT_EQ(gCurrentDevice, nullptr);
+  EXPECT_TRUE(gFormMain->spdScrn.Down());
+  EXPECT_EQ(gFormMain->edtDevice.Text(), "屏幕绘图");
+  EXPECT_EQ(gTextSizePct, 100);
+  EXPECT_EQ(gPrinterDpi, 300);
+  EXPECT_TRUE(gFormMain->N300dpi.Checked());
+  EXPECT_EQ(gPaperIndex, 3);
+  EXPECT_EQ(gSheetWidth, 420);
+  EXPECT_EQ(gSheetHeight, 297);
+  EXPECT_EQ(gFormMain->StatusBar.SimpleText(), "图纸尺寸：420x297     图边尺寸：a=25b=10 c=10 e=10");
+  EXPECT_EQ(gFormMain->pnlPaper.Caption(), "385x277");
+  EXPECT_EQ(gFormMain->Label5.Caption(), "(GB4457.1-84)");
+  EXPECT_EQ(platform::DdeClient().DdeService(), "AutoCAD.R14.DDE");
+  EXPECT_EQ(platform::DdeClient().DdeTopic(), "System");
+  EXPECT_EQ(platform::DdeClient().ServiceApplication(), "acad.exe");
+  // Frame dialog: outer frame not drawn, inner thick, title block on.
+  EXPECT_EQ(gOuterFrameKind, flNone);
+  EXPECT_EQ(gInnerFrameKind, flThick);
+  EXPECT_EQ(gTitleBlockKind, 1);
+  EXPECT_FALSE(gDlgFram->OKBtn.Enabled());
+}
+
+TEST_F(Shell, A4IsPortraitWithItsMarginsAndConnectsOnTheSectionPageAt1To50) {
+  gFormMain->RdoPaper.UserSelect(4);
+  TFormMain& m = *gFormMain;
+  EXPECT_EQ(gSheetWidth, 210);
+  EXPECT_EQ(gSheetHeight, 297);
+  EXPECT_EQ(gPaperOrientation, 1);
+  EXPECT_EQ(m.rdoPattern.ItemIndex(), 1);
+  EXPECT_EQ((std::vector<int>{m.spnPW.Value(), m.spnPH.Value(), m.spnPA.Value(), m.spnPB.Value(),
+                              m.SpnPC.Value(), m.spnPE.Value()}),
+            (std::vector<int>{210, 297, 15, 10, 10, 10}));
+  EXPECT_EQ((std::vector<int>{gMarginA, gMarginB, gMarginC, gMarginE}),
+            (std::vector<int>{15, 10, 10, 10}));
+  EXPECT_EQ(m.StatusBar.SimpleText(), "图纸尺寸：210x297     图边尺寸：a=15b=10 c=10 e=10");
+  EXPECT_EQ(m.pnlPaper.Caption(), "185x277");
+
+  Connect(m.spdNone);
+  EXPECT_EQ(gDlgFram->PageControl1.ActivePage(), &gDlgFram->TabSheet2);
+  EXPECT_EQ(gDlgFram->edtS02.Text(), "50");
+  EXPECT_EQ(gDlgFram->edtScale02.Text(), "50");
+  EXPECT_TRUE(gDlgFram->Visible());
+  EXPECT_EQ(gDlgFram->lblOutFrame.Caption(), "210x297");
+  EXPECT_EQ(gDlgFram->lblInFrame.Caption(), "185x277");
+  EXPECT_EQ(gFrmIntercept->lblInFrame.Caption(), "185x277");
+  EXPECT_EQ(gObjectKind, okVornSupport);
+}
+
+TEST_F(Shell, OtherSheetsConnectOnTheGeneralPageAt1To100) {
+  Connect(gFormMain->spdNone);
+  EXPECT_EQ(gDlgFram->PageControl1.ActivePage(), &gDlgFram->TabSheet4);
+  EXPECT_EQ(gDlgFram->edtS02.Text(), "100");
+  EXPECT_EQ(gDlgFram->edtScale02.Text(), "100");
+  EXPECT_TRUE(gDlgFram->OKBtn.Enabled());
+  EXPECT_TRUE(gDlgFram->CancelBtn.Enabled());
+  EXPECT_EQ(gDlgFram->Hint(), "");
+  EXPECT_FALSE(gFormMain->Label4.Visible());
+  EXPECT_EQ(gFormMain->Caption(), "Quvane--图框与标题栏");
+  EXPECT_EQ(gFormMain->ClientHeight(), TFormMain::kCollapsedHeight);
+  EXPECT_TRUE(gDlgSupport->spdFram.Enabled());
+  EXPECT_FALSE(gDlgSupport->spdDraw.Enabled());
+}
+
+TEST_F(Shell, ATypedSheetSizeDropsTheStandardsNoteUntilAPaperIsChosen) {
+  gFormMain->spnPW.UserSetText("400");
+  EXPECT_EQ(gFormMain->Label5.Caption(), "");
+  EXPECT_EQ(gSheetWidth, 400);
+  EXPECT_EQ(gFormMain->StatusBar.SimpleText(), "图纸尺寸：400x297     图边尺寸：a=25b=10 c=10 e=10");
+  gFormMain->spnPA.UserSetText("30");
+  EXPECT_EQ(gMarginA, 30);
+  EXPECT_EQ(gFormMain->pnlPaper.Caption(), "360x277");
+  gFormMain->RdoPaper.UserSelect(2);
+  EXPECT_EQ(gFormMain->Label5.Caption(), "(GB4457.1-84)");
+  EXPECT_EQ(gSheetWidth, 594);
+  EXPECT_EQ(gMarginA, 25);
+}
+
+TEST_F(Shell, TurningTheSheetReordersItsSides) {
+  gFormMain->rdoPattern.UserSelect(1);
+  EXPECT_EQ(gSheetWidth, 297);
+  EXPECT_EQ(gSheetHeight, 420);
+  EXPECT_EQ(gFormMain->Bevel1.Height(), 100);
+  gFormMain->rdoPattern.UserSelect(0);
+  EXPECT_EQ(gSheetWidth, 420);
+  EXPECT_EQ(gSheetHeight, 297);
+  EXPECT_EQ(gFormMain->Bevel1.Width(), 117);
+}
+
+TEST_F(Shell, DeviceButtonsSelectOnlyWhenTheKindChanges) {
+  TFormMain& m = *gFormMain;
+  m.spdInit.setEnabled(false);
+  m.spdScrn.UserClick();  // already selected: nothing
+  EXPECT_FALSE(m.spdInit.Enabled());
+  EXPECT_EQ(m.edtDevice.Text(), "屏幕绘图");
+
+  struct Case {
+    platform::TSpeedButton* button;
+    tDeviceKind kind;
+    const char* name;
+    const char* hint;
+  };
+  for (const Case& c : std::vector<Case>{{&m.spdPrnt, dkPrnt, "打印机", "打印机绘图"},
+                                         {&m.spdACAD, dkAcad, "AutoCAD", "Acad绘图"},
+                                         {&m.spdPlot, dkHPGL, "HP绘图仪", "HP GL/2 绘图仪绘图"},
+                                         {&m.spdNone, dkNone, "无设备", "无绘图设备"},
+                                         {&m.spdScrn, dkScrn, "显示屏幕", "屏幕绘图"}}) {
+    m.spdInit.setEnabled(false);
+    m.SetCaptionSuffix("--图纸设置");
+    c.button->UserClick();
+    EXPECT_EQ(gSelectedDevice, c.kind) << c.name;
+    EXPECT_EQ(m.edtDevice.Text(), c.name);
+    EXPECT_EQ(c.button->Hint(), c.hint);
+    EXPECT_TRUE(c.button->Down());
+    EXPECT_TRUE(m.spdInit.Enabled());
+    EXPECT_EQ(m.Caption(), "Quvane");
+    EXPECT_EQ(gDeviceInUse, dkNone) << "choosing does not connect";
+  }
+}
+
+TEST_F(Shell, ThePlotterKindIsRefusedAndTheConnectedDeviceStays) {
+  Connect(gFormMain->spdNone);
+  tDevice* before = gCurrentDevice;
+  dialogs.expect("HP-GL/2 绘图仪没有输出设备，不能联接。\r请选择屏幕、打印机或AutoCAD。");
+  Connect(gFormMain->spdPlot);
+  EXPECT_EQ(gCurrentDevice, before);
+  EXPECT_EQ(gDeviceInUse, dkNone);
+}
+
+TEST_F(Shell, ASheetWithoutInnerFrameIsNotConnected) {
+  gFormMain->spnPA.UserSetText("99");
+  gFormMain->SpnPC.UserSetText("99");
+  gFormMain->spnPW.UserSetText("150");
+  dialogs.expectAny();
+  Connect(gFormMain->spdNone);
+  EXPECT_EQ(gCurrentDevice, nullptr);
+  EXPECT_FALSE(gDlgFram->OKBtn.Enabled());
+}
+
+TEST_F(Shell, CollapseToggleAndWindowSize) {
+  TFormMain& m = *gFormMain;
+  m.spdForm.UserClick();
+  EXPECT_EQ(m.ClientHeight(), TFormMain::kCollapsedHeight);
+  EXPECT_EQ(m.spdForm.Caption(), "松展主窗");
+  EXPECT_EQ(m.spdForm.Hint(), "主窗口展开");
+  EXPECT_EQ(m.Caption(), "Quvane");
+  m.N9.Click();
+  EXPECT_EQ(m.ClientHeight(), TFormMain::kExpandedHeight);
+  EXPECT_EQ(m.N9.Caption(), "压缩主窗");
+  EXPECT_EQ(m.spdForm.Hint(), "主窗口卷起");
+  EXPECT_EQ(m.Caption(), "Quvane--图纸设置");
+  m.winMain.Click();
+  EXPECT_TRUE(m.StayOnTop());
+  EXPECT_EQ(m.winMain.Caption(), "主窗正常");
+  m.winMain.Click();
+  EXPECT_FALSE(m.StayOnTop());
+  EXPECT_EQ(m.winMain.Caption(), "主窗常驻");
+}
+
+TEST_F(Shell, MenuItemsOpenTheirDialogs) {
+  gFormMain->itmArcTunnel.Click();
+  EXPECT_EQ(gObjectKind, okVornArcTunnel);
+  EXPECT_EQ(gFormMain->ClientHeight(), TFormMain::kCollapsedHeight);
+  gFormMain->itmHDDM.Click();
+  EXPECT_EQ(gObjectKind, okVornSupport);
+  EXPECT_TRUE(gDlgSupport->Visible());
+  gFormMain->AoutQuvane.Click();
+  ASSERT_TRUE(platform::Forms()[1]->Visible());
+  platform::Forms()[1]->UserClick();  // a click anywhere closes it and expands
+  EXPECT_FALSE(platform::Forms()[1]->Visible());
+  EXPECT_EQ(gFormMain->ClientHeight(), TFormMain::kExpandedHeight);
+}
+
+TEST_F(Shell, TheDpiMenuChecksTheChoiceAndSavesIt) {
+  gFormMain->N600dpi.Click();
+  EXPECT_EQ(gPrinterDpi, 600);
+  EXPECT_TRUE(gFormMain->N600dpi.Checked());
+  EXPECT_FALSE(gFormMain->N300dpi.Checked());
+  gFormMain->NSaveDpi.Click();
+  EXPECT_EQ(dir.read("pdpi.ini"), "600\r\n");
+}
+
+TEST_F(Shell, EscapeEndsTheProgram) {
+  dialogs.expect("!! Escape");
+  EXPECT_FALSE(gFormMain->UserKeyPress(nullptr, platform::kKeyEscape));
+  EXPECT_TRUE(platform::Application().Terminated());
+}
+
+TEST_F(Shell, SavingTheSectionNeedsTwoLinesOfGcbh) {
+  dir.write("gcbh.txt", "only one line\r\n");
+  dialogs.expectAny();  // the file error
+  gFormMain->spdWrtSecDlg.UserClick();
+  EXPECT_NE(dialogs.shown().back().text.find("gcbh.txt"), std::string::npos);
+}
+
+TEST_F(Shell, PrintingTheSectionNeedsAFrame) {
+  dialogs.expect("先用屏幕设计断面,满意了再打印!");
+  gFormMain->spdPrntSec.UserClick();
+  EXPECT_TRUE(gDlgSupport->Visible());
+  EXPECT_EQ(gCurrentDevice, nullptr);
+}
+
+// --- start-up with the configuration files as they are found
+
+struct ConfigCase {
+  const char* name;
+  const char* pdpi;  // nullptr: missing
+  bool vorn;
+  int dpi;
+  const char* checked;  // dpi item checked, or nullptr
+  bool message;
+};
+
+class StartUpFiles : public ShellFiles, public ::testing::WithParamInterface<ConfigCase> {};
+
+TEST_P(StartUpFiles, DefaultsAndOneMessage) {
+  const ConfigCase& c = GetParam();
+  std::filesystem::remove(dir.file("pdpi.ini"));
+  if (c.pdpi) dir.write("pdpi.ini", c.pdpi);
+  if (!c.vorn) std::filesystem::remove(dir.file("VORN.ini"));
+  if (c.message) dialogs.expectAny();
+  StartProgram();
+  EXPECT_EQ(gPrinterDpi, c.dpi);
+  for (const char* item : {"N180dpi", "N300dpi", "N360dpi", "N600dpi", "N720dpi"}) {
+    auto* mi = dynamic_cast<platform::TMenuItem*>(gFormMain->FindComponent(item));
+    ASSERT_NE(mi, nullptr);
+    EXPECT_EQ(mi->Checked(), c.checked && std::string(item) == c.checked) << item;
+  }
+  if (c.message) {
+    const std::string& text = dialogs.shown().at(0).text;
+    if (!c.pdpi) EXPECT_NE(text.find("pdpi.ini"), std::string::npos) << text;
+    if (!c.vorn) EXPECT_NE(text.find("VORN.ini"), std::string::npos) << text;
+  }
+  // The rest of the creation ran.
+  EXPECT_EQ(gFormMain->Caption(), "Quvane--图纸设置");
+  EXPECT_EQ(gScale, 1.0);
+  EXPECT_EQ(gSelectedDevice, dkScrn);
+  EXPECT_EQ(gSheetWidth, 420);
+  EXPECT_EQ(platform::DdeClient().DdeService(), c.vorn ? "AutoCAD.R14.DDE" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Configs, StartUpFiles,
+    ::testing::Values(ConfigCase{"dpi600", "600\r\n", true, 600, "N600dpi", false},
+                      ConfigCase{"dpi400", "  400 rest\r\n", true, 400, nullptr, false},
+                      ConfigCase{"noPdpi", nullptr, true, 300, "N300dpi", true},
+                      ConfigCase{"noVorn", "300\r\n", false, 300, "N300dpi", true},
+                      ConfigCase{"neither", nullptr, false, 300, "N300dpi", true},
+                      ConfigCase{"badPdpi", "abc\r\n", true, 300, "N300dpi", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,129 @@
+#pragma once
+// The program started as at a user's start-up, without the window system:
+// the twelve windows over a temporary working folder seeded with the shipped
+// configuration files, scripted message boxes, a recording AutoCAD link and
+// recording canvases for the picture window.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kernel/VORNComm.h"
+#include "kernel/VornDevi.h"
+#include "kernel/VornList.h"
+#include "kernel/VornPick.h"
+#include "kernel/VornGrph.h"
+#include "kernel/VORNScrn.h"
+#include "platform/RecordingCanvas.h"
+#include "platform/WorkDir.h"
+#include "shell/VORNmain.h"
+#include "shell/VornStart.h"
+#include "shell/suprtdlg.h"
+#include "shell/vornfram.h"
+#include "support/RecordingDdeClient.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
+
+// A device that draws nothing and keeps, in sheet millimetres (its base level
+// is the identity), every straight segment with its pen, and every table text
+// with the height asked for.
+class tSheetProbe : public tDevNone {
+ public:
+  struct Segment {
+    tPoint from, to;
+    double pen;
+  };
+  struct CellText {
+    std::string text;
+    tPoint at;
+    double height;
+  };
+
+  void SetPenWidth(double W) override {
+    tDevNone::SetPenWidth(W);
+    pen = W;
+  }
+  void MoveTo(double X, double Y) override {
+    tDevNone::MoveTo(X, Y);
+    last = Transform(X, Y);
+  }
+  void LineTo(double X, double Y) override {
+    tDevNone::LineTo(X, Y);
+    const tPoint p = Transform(X, Y);
+    segments.push_back({last, p, pen});
+    last = p;
+  }
+  void SetTableFont(const std::string& FontName, double H) override {
+    tDevNone::SetTableFont(FontName, H);
+    if (FontName.size() > 2) fonts.push_back(FontName);
+    if (H > 0) height = H;
+  }
+  void TableText(const std::string& S, double X, double Y) override {
+    texts.push_back({S, Transform(X, Y), height});
+  }
+
+  std::vector<Segment> segments;
+  std::vector<CellText> texts;
+  std::vector<std::string> fonts;
+  double pen = 0, height = 0;
+  tPoint last;
+};
+
+class ShellFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"pdpi.ini", "VORN.ini", "gcbh.txt", "dc.dat"})
+      std::filesystem::copy_file(std::string(QUVANE_DATA_DIR) + "/" + name, dir.file(name));
+    platform::SetWorkDir(dir.path());
+    previousFactory_ = platform::SetCanvasFactory([this](platform::Picture& p) {
+      auto c = std::make_unique<platform::RecordingCanvas>(p.width(), p.height());
+      canvas = c.get();
+      return c;
+    });
+  }
+  void TearDown() override {
+    FreeForms();
+    platform::SetCanvasFactory(previousFactory_);
+    platform::SetWorkDir("");
+    InitSharedState();
+    InitLists();
+    gPickEditX = gPickEditY = nullptr;
+  }
+
+  // Connects the device of the button, as the user does.
+  void Connect(platform::TSpeedButton& button) {
+    button.UserClick();
+    gFormMain->spdInit.UserClick();
+  }
+  // Connects a probe as the current device (kind: what the shell believes).
+  tSheetProbe& ConnectProbe(tDeviceKind kind = dkNone) {
+    gFormMain->spdNone.UserClick();
+    gFormMain->spdInit.UserClick();
+    auto* probe = new tSheetProbe;
+    delete gCurrentDevice;
+    gCurrentDevice = probe;
+    gFramedDevice = nullptr;
+    gDeviceInUse = gSelectedDevice = kind;
+    probe->Open();
+    return *probe;
+  }
+
+  testing_support::TempDir dir;
+  testing_support::ScriptedDialogs dialogs;
+  testing_support::RecordingDdeClient link;
+  platform::RecordingCanvas* canvas = nullptr;
+
+ private:
+  platform::CanvasFactory previousFactory_;
+};
+
+// Started in SetUp.
+class Shell : public ShellFiles {
+ protected:
+  void SetUp() override {
+    ShellFiles::SetUp();
+    StartProgram();
+  }
+};

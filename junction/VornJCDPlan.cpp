@@ -18,9 +18,12 @@ using jcd::Polar;
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-// An arc through less than this (radians) is no arc; a divisor below this
-// length (mm) is no length.
-constexpr double kNoAngle = 1e-9;
+// An arc through less than this (radians) is no arc: a few hundredths of a
+// millimetre at the junctions' radii, and so short that its three points give
+// the device no sound circle (a value message of a huge radius on the screen).
+// The straight after it is drawn from the same point.  A divisor below
+// kNoLength (mm) is no length.
+constexpr double kNoAngle = 1e-6;
 constexpr double kNoLength = 1e-6;
 // Spacing of the section lines and the distance kept from the nose section.
 constexpr double kSectionStep = 1000;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "JcdTestSupport.h"
+#include "platform/RecordingCanvas.h"
 
 namespace {
 
@@ -237,6 +238,63 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SymmetricGrossWalls,
                          ::testing::Values(GrossCase{13, 0}, GrossCase{13, -10}, GrossCase{13, 6},
                                            GrossCase{14, 0}, GrossCase{14, 6}, GrossCase{15, 0},
                                            GrossCase{15, -10}));
+
+// A branch angle a hair above the nose angle, or above it by the tail's angle,
+// leaves arcs through a few hundred-millionths of a radian.  On the screen
+// (a canvas to draw on) such an arc has no sound circle; the plan draws it as
+// no arc, without the device's message of a huge radius.
+struct TinyArcCase {
+  int kind;
+  double aboveRad;  // beta - phi, or beta - phi - Delt
+  bool pastTail;
+};
+
+class TinyArcsOnTheScreen : public JunctionTest,
+                            public ::testing::WithParamInterface<TinyArcCase> {};
+
+TEST_P(TinyArcsOnTheScreen, DrawWithoutAMessage) {
+  const TinyArcCase c = GetParam();
+  const platform::CanvasFactory previous = platform::SetCanvasFactory([](platform::Picture& p) {
+    return std::make_unique<platform::RecordingCanvas>(p.width(), p.height());
+  });
+  gPaperOrientation = 0;
+  gSheetWidth = 420;
+  gSheetHeight = 297;
+  gScreenFormShown = false;
+  ShowScreenForm()->Image1.setBounds(2, 2, 1600, 1200);
+  gScreenFormShown = true;
+  tscreen screen;
+  screen.Open();
+  screen.Push(25, 10, 0, 1, 1);
+  gDevFrameOrigin = screen.ToDevice(0, 0);
+  screen.Push(0, 0, 0, 0.01, 0.01);
+  gCurrentDevice = &screen;
+
+  SetUpKind(c.kind);
+  std::unique_ptr<tVornJcd00> j(NewPlaneJunction(c.kind));
+  j->CalcLayout();
+  const auto* s = dynamic_cast<const tJcdSymmetricFields*>(j.get());
+  gBeta = (s ? s->NoseAngle : gNoseAngle) + (c.pastTail ? gDelt : 0) + c.aboveRad;
+  gExtensionOn = true;
+  gPlanLayerSet = 0x37;
+  j->Draw();
+
+  screen.Finish();
+  gCurrentDevice = &dev;
+  FreeScreenForm();
+  gScreenFormShown = false;
+  platform::SetCanvasFactory(previous);
+}
+
+std::vector<TinyArcCase> TinyArcCases() {
+  std::vector<TinyArcCase> v;
+  for (int kind = 9; kind <= 16; ++kind)
+    for (double above : {1e-8, 2e-8, 5e-8, 2e-7})
+      for (bool pastTail : {false, true}) v.push_back({kind, above, pastTail});
+  return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKinds, TinyArcsOnTheScreen, ::testing::ValuesIn(TinyArcCases()));
 
 TEST_F(JunctionTest, SectionLinesEveryMetreUpToTheNoseSection) {
   SetUpKind(9);

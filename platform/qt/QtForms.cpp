@@ -326,7 +326,7 @@ class QtFormHost::Builder {
     }
     if (!dynamic_cast<TWinControl*>(&c) || dynamic_cast<TPageControl*>(&c)) host_.bind(c, w);
     w->setObjectName(Q(c.Name()));
-    w->installEventFilter(&host_);
+    w->installEventFilter(host_.widgetFilter_);
     return w;
   }
 
@@ -343,7 +343,7 @@ class QtFormHost::Builder {
     }
     host_.bind(c, w);
     w->setObjectName(Q(c.Name()));
-    if (!dynamic_cast<TForm*>(&c)) w->installEventFilter(&host_);
+    if (!dynamic_cast<TForm*>(&c)) w->installEventFilter(host_.widgetFilter_);
 
     bool fills = false;
     for (TControl* child : c.Controls()) fills |= child->Align() == TAlign::alClient;
@@ -385,7 +385,19 @@ class QtFormHost::Builder {
 
 // ---------------------------------------------------------------------------
 
+namespace {
+class WidgetFilter : public QObject {
+ public:
+  WidgetFilter(QObject* parent, std::function<bool(QObject*, QEvent*)> f) : QObject(parent), f_(std::move(f)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override { return f_(watched, event); }
+
+ private:
+  std::function<bool(QObject*, QEvent*)> f_;
+};
+}  // namespace
+
 QtFormHost::QtFormHost() {
+  widgetFilter_ = new WidgetFilter(this, [this](QObject* w, QEvent* e) { return mouseEvent(w, e); });
   qApp->installEventFilter(this);
   QApplication::setQuitOnLastWindowClosed(false);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -485,7 +497,7 @@ QWidget* QtFormHost::buildWindow(TForm& form) {
   Builder builder(*this);
   QWidget* content = builder.container(form, nullptr);
   content->setObjectName(Q(form.Name() + "_client"));
-  content->installEventFilter(this);
+  content->installEventFilter(widgetFilter_);
   if (form.AutoScroll()) {
     win->scroll = new QScrollArea(win);
     win->scroll->setWidgetResizable(true);
@@ -816,6 +828,12 @@ bool QtFormHost::eventFilter(QObject* watched, QEvent* event) {
           user(form, [&] { form->UserActivate(); });
       return false;
     }
+    default: return false;
+  }
+}
+
+bool QtFormHost::mouseEvent(QObject* watched, QEvent* event) {
+  switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick: {

@@ -64,6 +64,11 @@ class QtFormHost final : public QObject, public FormHost {
   void user(TComponent* c, F&& action);
   TControl* controlAt(QObject* object) const;  // the control of a widget or its nearest bound parent
   bool keyEvent(QObject* watched, QEvent* event);
+  bool mouseEvent(QObject* watched, QEvent* event);
+  // Mouse events come through a filter on each bound widget; keys and
+  // activation through the application's filter (this object), so no event
+  // is seen twice.
+  QObject* widgetFilter_ = nullptr;
   void bind(TComponent& c, QObject* object);
 
   std::unordered_map<const TComponent*, QPointer<QObject>> bound_;

@@ -22,8 +22,11 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -375,8 +378,17 @@ TEST_F(QtBinding, ChineseCaptionsRender) {
   for (int y = 0; y < shot.height(); ++y)
     for (int x = 0; x < shot.width(); ++x) dark += qGray(shot.pixel(x, y)) < 128;
   EXPECT_GT(dark, 100);
-  // For a look with one's own eyes: the whole window, in the test's folder.
+  // For a look with one's own eyes: the whole window, in the test's folder;
+  // with QUVANE_SCREEN_GRAB set (run under a real X server, e.g. xvfb-run with
+  // QT_QPA_PLATFORM=xcb) also the screen as the window system shows it.
   host().window(*form)->grab().save("QtFormsTest_DlgAll.png");
+  if (const char* path = std::getenv("QUVANE_SCREEN_GRAB")) {
+    for (int i = 0; i < 20; ++i) {
+      QApplication::processEvents();
+      QThread::msleep(25);
+    }
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(path));
+  }
 }
 
 // The Qt message box: its buttons give the answers.
@@ -402,6 +414,60 @@ TEST(QtDialogs, MessageBoxButtonsAnswer) {
   EXPECT_EQ(provider.message({MsgKind::Warning, MsgButtons::OKCancel, "警告", "比例设置有错!重新输入"}), MsgResult::OK);
   EXPECT_EQ(platform::qt::NameFilters("窗体文件(*.dlg)|*.dlg|图片|*.bmp;*.jpg"),
             (QStringList{QString::fromUtf8("窗体文件(*.dlg) (*.dlg)"), QString::fromUtf8("图片 (*.bmp *.jpg)")}));
+}
+
+}  // namespace
+
+namespace {
+
+struct TFormKeys : TForm {
+  TFormKeys() : TForm("FormKeys") {
+    setKeyPreview(true);
+    OnKeyPress = [this](TObject*, char32_t& key) {
+      log.push_back("form " + std::to_string(static_cast<int>(key)));
+      if (key == kKeyEscape) key = 0;
+    };
+    spnScale01.OnExit = [this] { log.push_back("exit spnScale01"); };
+    edtR1.OnKeyUp = [this](TObject*, int& key, TShiftState) { log.push_back("up " + std::to_string(key)); };
+  }
+  TSpinEdit spnScale01{*this, "spnScale01", 1, 100, 1};
+  TEdit edtR1{*this, "edtR1"};
+  std::vector<std::string> log;
+};
+
+TEST(QtBindingKeys, KeyPreviewKeyReleaseAndExitThroughTheWindow) {
+  EnsureApp();
+  ScriptedDialogs dialogs;
+  QtFormHost host;
+  FormHost* previous = InstallFormHost(&host);
+  {
+    TFormKeys f;
+    f.Show();
+    QWidget* win = host.window(f);
+    QApplication::setActiveWindow(win);
+    auto* spin = win->findChild<QSpinBox*>("spnScale01");
+    auto* edit = win->findChild<QLineEdit*>("edtR1");
+    spin->setFocus();
+    QApplication::processEvents();
+    edit->setFocus();
+    QApplication::processEvents();
+    if (QApplication::focusWidget() == edit) {
+      EXPECT_EQ(f.log, (std::vector<std::string>{"exit spnScale01"}));
+      f.log.clear();
+      QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+      QApplication::sendEvent(edit, &a);
+      QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+      QApplication::sendEvent(edit, &esc);
+      QKeyEvent up(QEvent::KeyRelease, Qt::Key_7, Qt::NoModifier, "7");
+      QApplication::sendEvent(edit, &up);
+      EXPECT_EQ(f.log, (std::vector<std::string>{"form 97", "form 27", "up 55"}));
+      EXPECT_EQ(f.edtR1.Text(), "a");  // the form let "a" through
+    } else {
+      GTEST_SKIP() << "this platform plugin gives no keyboard focus";
+    }
+  }
+  InstallFormHost(previous);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+// The application object: forms created in order, the main form first, the
+// event loop ending when the main form closes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "platform/Forms.h"
+#include "platform/qt/QtApplication.h"
+#include "support/ScriptedDialogs.h"
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string> gMade;
+
+struct TFormA : TForm {
+  TFormA() : TForm("FormA") {
+    gMade.push_back("A");
+    OnCreate = [] { gMade.push_back("A created"); };
+  }
+  TLabel Label1{*this, "Label1", "主窗口"};
+};
+struct TFormB : TForm {
+  TFormB() : TForm("FormB") {
+    gMade.push_back("B");
+    Show();  // visible from start-up
+  }
+};
+struct TFormC : TForm {
+  TFormC() : TForm("FormC") { gMade.push_back("C"); }
+};
+
+TEST(QtApplication, CreatesTheFormsInOrderAndRunsUntilTheMainFormCloses) {
+  static int argc = 1;
+  static char name[] = "test";
+  static char* argv[] = {name, nullptr};
+  testing_support::ScriptedDialogs dialogs;
+  gMade.clear();
+  qt::QtApplication app(argc, argv);
+  TFormB* b = nullptr;
+  app.CreateForms({[] { return CreateForm<TFormA>(); },
+                   [&b] {
+                     auto f = CreateForm<TFormB>();
+                     b = f.get();
+                     return f;
+                   },
+                   [] { return CreateForm<TFormC>(); }});
+  EXPECT_EQ(gMade, (std::vector<std::string>{"A", "A created", "B", "C"}));
+  ASSERT_EQ(app.Forms().size(), 3u);
+  TForm* main = app.Forms()[0].get();
+  EXPECT_EQ(Application().MainForm(), main);
+
+  bool seenWhileRunning = false;
+  QTimer::singleShot(0, [&] {
+    seenWhileRunning = app.Host().window(*main) && app.Host().window(*main)->isVisible() && b->Visible() &&
+                       !app.Forms()[2]->Visible();
+    app.Host().window(*main)->close();  // the user closes the main window
+  });
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_TRUE(seenWhileRunning);
+  EXPECT_TRUE(Application().Terminated());
+  Application().resetTerminated();
+}
+
+}  // namespace

@@ -315,13 +315,9 @@ void tVornJcd02::CalcLayout() {
     W = Polar(M, 3 * kPi / 2 - al, across2);
     SecondCurveEnds(K, R, Theta, E, U30, U3);
   } else {
-    // M: the branch's straight right-hand wall meets the clearance line, D2 +
-    // 500 from roadway 2's track (the line through (A, 0) in direction
-    // -alpha), as the curve's wall does at theta.  So roadway 2's track runs
-    // through Q, abreast of the nose, and not through the pillar.
+    // M: the branch's straight right-hand wall meets roadway 2's track.
     const double tb = Tan(Beta), ta = Tan(al);
-    const double offset = (D2 + kNoseClearance) / std::cos(al);  // across the main axis
-    M.x = (F.y - F.x * tb - A * ta - offset) / (-ta - tb);
+    M.x = (F.y - F.x * tb - A * ta) / (-ta - tb);
     M.y = F.y + (M.x - F.x) * tb;
     T = Polar(M, Beta + kPi / 2, C3 + D3);
     gSectionX = T.x;

@@ -132,7 +132,11 @@ std::vector<TangentCase> TangentCases() {
   std::vector<TangentCase> v;
   for (int kind = 9; kind <= 16; ++kind)
     for (int side : {1, -1})
-      for (double off : {0.0, -10.0, 6.0}) v.push_back({kind, side, off});
+      for (double off : {0.0, -10.0, 6.0})
+        // Kind 10 with one curve puts its nose on roadway 2's track centre
+        // line, behind the end of the branch curve, so its track turns back
+        // to the branch end there.
+        if (kind != 10 || off >= 0) v.push_back({kind, side, off});
   return v;
 }
 

@@ -247,15 +247,13 @@ void SymmetricGrossOutline(J& j, double yL, double yR) {
   const int z1 = gSupportZ1, z2 = gSupportZ2, zj = gSupportZj, z3 = gSupportZ3;
   const tPoint W = gPointW;
   // The steps at the nose section run along the section lines (offset by the
-  // nose angle), so the walls beyond them lie on their curves.  Past the nose
-  // each roadway has its own support, the branch z3 and roadway 2 z2, as on
-  // their nose-side walls beyond the end sections and at the pillar.
+  // nose angle), so the walls beyond them lie on their curves.
   GrossLeftWall(j, yL, Phi, Phi + kPi / 2);
   tVornJcd00::MoveTo(-e, yR - z1);
   tVornJcd00::LineTo(0, yR - z1);
   tVornJcd00::LineTo(0, yR - zj);
   tVornJcd00::LineTo(Polar(W, -Phi - kPi / 2, zj));
-  tVornJcd00::LineTo(Polar(W, -Phi - kPi / 2, z2));
+  tVornJcd00::LineTo(Polar(W, -Phi - kPi / 2, z3));
   j.MirroredContinuation(Phi);
 
   // The branch's right-hand and roadway 2's left-hand gross walls beyond

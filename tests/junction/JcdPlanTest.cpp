@@ -186,6 +186,64 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DoubleTrackShift,
                                   (i.param.side > 0 ? "_left" : "_right");
                          });
 
+// The symmetric forks: beyond the nose the gross walls lie their support
+// thickness outside the net walls: the branch's both walls and roadway 2's
+// outer wall step to z3 at the nose section, roadway 2's nose-side wall runs
+// at z2.  The ends of the four gross paths lie that far across the ends of
+// the four net paths.
+struct GrossCase {
+  int kind;
+  double betaOffsetDeg;
+};
+
+class SymmetricGrossWalls : public JunctionTest, public ::testing::WithParamInterface<GrossCase> {
+ protected:
+  // The last point of each path drawn with the layer alone.
+  std::vector<tPoint> PathEnds(int kind, unsigned layers) {
+    dev.ops.clear();
+    gPlanLayerSet = layers;
+    DrawPlan(kind);
+    std::vector<tPoint> ends;
+    tPoint last;
+    bool open = false;  // a straight drawn by direction ends its path itself
+    for (const JcdOp& op : dev.ops) {
+      if (op.kind == JcdOp::MoveTo || op.kind == JcdOp::LineTo) {
+        last = {op.args[0], op.args[1]};
+        open = true;
+      }
+      if (op.kind == JcdOp::EndPath && open) {
+        ends.push_back(last);
+        open = false;
+      }
+    }
+    return ends;
+  }
+};
+
+TEST_P(SymmetricGrossWalls, WallsLieTheirSupportOutside) {
+  const GrossCase c = GetParam();
+  SetUpKind(c.kind, 1, c.betaOffsetDeg);
+  gExtensionOn = true;
+  gSupportZ2 = 250;
+  gSupportZ3 = 80;
+  const std::vector<tPoint> net = PathEnds(c.kind, 1 << 0), gross = PathEnds(c.kind, 1 << 2);
+  ASSERT_EQ(net.size(), 4u);
+  ASSERT_EQ(gross.size(), 4u);
+  const double b = gBeta;
+  // Branch left, roadway 2 right, branch right, roadway 2 left.
+  const double across[4] = {b + kPi / 2, -b - kPi / 2, b - kPi / 2, kPi / 2 - b};
+  const int z[4] = {80, 80, 80, 250};
+  for (int i = 0; i < 4; ++i) {
+    const tPoint expected = jcd::Polar(net[i], across[i], z[i]);
+    ExpectNear(gross[i], expected.x, expected.y, 1e-6);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SymmetricGrossWalls,
+                         ::testing::Values(GrossCase{13, 0}, GrossCase{13, -10}, GrossCase{13, 6},
+                                           GrossCase{14, 0}, GrossCase{14, 6}, GrossCase{15, 0},
+                                           GrossCase{15, -10}));
+
 // A branch angle a hair above the nose angle, or above it by the tail's angle,
 // leaves arcs through a few hundred-millionths of a radian.  On the screen
 // (a canvas to draw on) such an arc has no sound circle; the plan draws it as

@@ -46,7 +46,6 @@ TFormMain::TFormMain() : TForm("FormMain") {
   setCaption(platform::Application().Title());
   // Stored values, before any handler is attached.
   RdoPaper.setItemIndex(3);
-  RdoPaper.setColumns(3);
   RdoPaper.setHint("选择图纸型号");
   rdoPattern.setItemIndex(0);
   rdoPattern.setHint("选择图纸放置方式");
@@ -77,10 +76,12 @@ TFormMain::TFormMain() : TForm("FormMain") {
   pnlTools.setAlign(platform::TAlign::alTop);
   pnlSetup.setLayout(platform::TLayout::Row);
   grpSize.setLayout(platform::TLayout::Grid, 2);
-  grpMargins.setLayout(platform::TLayout::Grid, 4);
+  grpMargins.setLayout(platform::TLayout::Grid, 2);
   grpDevice.setLayout(platform::TLayout::Grid, 2);
   pnlPaper.setLayout(platform::TLayout::Absolute);
-  pnlPaper.setBounds(0, 0, 160, 120);
+  pnlPaper.setBounds(0, 0, 135, 120);
+  Bevel1.setBounds(15, 20, 117, 80);
+  rdoPattern.setColumns(2);
   StatusBar.setAlign(platform::TAlign::alBottom);
 
   OnCreate = Handler(this, &TFormMain::FormCreate);

@@ -92,12 +92,13 @@ class TFormMain : public platform::TForm {
   platform::TPanel pnlPaper{pnlSheet, "pnlPaper"};
   platform::TBevel Bevel1{pnlPaper, "Bevel1"};
   platform::TLabel Label5{pnlSheet, "Label5", "(GB4457.1-84)"};
-  platform::TGroupBox grpSize{pnlSheet, "grpSize", "用户选定幅面尺寸"};
+  platform::TPanel pnlSizes{pnlSetup, "pnlSizes"};
+  platform::TGroupBox grpSize{pnlSizes, "grpSize", "用户选定幅面尺寸"};
   platform::TLabel lblPW{grpSize, "lblPW", "幅宽"};
   platform::TSpinEdit spnPW{grpSize, "spnPW", 1, 9999, 420};
   platform::TLabel lblPH{grpSize, "lblPH", "幅高"};
   platform::TSpinEdit spnPH{grpSize, "spnPH", 1, 9999, 297};
-  platform::TGroupBox grpMargins{pnlSheet, "grpMargins", "图边"};
+  platform::TGroupBox grpMargins{pnlSizes, "grpMargins", "图边"};
   platform::TLabel lblPA{grpMargins, "lblPA", "a"};
   platform::TSpinEdit spnPA{grpMargins, "spnPA", 0, 99, 25};
   platform::TLabel lblPB{grpMargins, "lblPB", "b"};

@@ -1,7 +1,5 @@
 #include "shell/VornStart.h"
 
-#include <memory>
-
 #include "junction/pmJCD.h"
 #include "kernel/VORNComm.h"
 #include "kernel/VORNScrn.h"
@@ -22,61 +20,49 @@
 #include "shell/vornfram.h"
 
 namespace {
-struct tWindows {
-  std::unique_ptr<TFormMain> main;
-  std::unique_ptr<TformAbout1> about1;
-  std::unique_ptr<TFormAbout> about;
-  std::unique_ptr<TDlgFram> fram;
-  std::unique_ptr<TDlgDataExch> dataExch;
-  std::unique_ptr<TDlgSupport> support;
-  std::unique_ptr<TDlgStTunnel> stTunnel;
-  std::unique_ptr<TDlgXmjcd> xmjcd;
-  std::unique_ptr<TfrmARC> arc;
-  std::unique_ptr<TfrmIntercept> intercept;
-  std::unique_ptr<TDlgPmJcd> pmJcd;
-  std::unique_ptr<TfrmTable> table;
-};
-tWindows& Windows() {
-  static tWindows w;
-  return w;
+template <class T>
+tFormFactory Make(T*& Global) {
+  return [&Global]() -> std::unique_ptr<platform::TForm> {
+    auto form = platform::CreateForm<T>();
+    Global = form.get();
+    return form;
+  };
 }
 
-// Creates one window and publishes it in its global before the next one is
-// made, so a later window's creation can already reach the earlier ones.
-template <class T>
-void Make(std::unique_ptr<T>& Owner, T*& Global) {
-  Owner = platform::CreateForm<T>();
-  Global = Owner.get();
+std::vector<std::unique_ptr<platform::TForm>>& OwnForms() {
+  static std::vector<std::unique_ptr<platform::TForm>> forms;
+  return forms;
 }
 }  // namespace
 
-void CreateForms() {
-  tWindows& w = Windows();
-  Make(w.main, gFormMain);
-  platform::Application().setMainForm(gFormMain);
-  Make(w.about1, gFormAbout1);
-  Make(w.about, gFormAbout);
-  Make(w.fram, gDlgFram);
-  Make(w.dataExch, gDlgDataExch);
-  Make(w.support, gDlgSupport);
-  Make(w.stTunnel, gDlgStTunnel);
-  Make(w.xmjcd, gDlgXmjcd);
-  Make(w.arc, gFrmARC);
-  Make(w.intercept, gFrmIntercept);
-  Make(w.pmJcd, gDlgPmJcd);
-  Make(w.table, gFrmTable);
-
-  gScreenHooks.PickPoint = ScreenPickPoint;
-  gScreenHooks.CollapseMain = [] { gFormMain->DecWin(); };
-  gScreenHooks.ShowMain = [] { gFormMain->Show(); };
-}
-
-void StartProgram() {
+void InitProgram() {
   InitSharedState();
   InitLists();
   platform::Application().setTitle("Quvane");
+}
+
+std::vector<tFormFactory> ProgramForms() {
+  return {Make(gFormMain),    Make(gFormAbout1),  Make(gFormAbout),    Make(gDlgFram),
+          Make(gDlgDataExch), Make(gDlgSupport),  Make(gDlgStTunnel),  Make(gDlgXmjcd),
+          Make(gFrmARC),      Make(gFrmIntercept), Make(gDlgPmJcd),    Make(gFrmTable)};
+}
+
+void ConnectScreenHooks() {
+  gScreenHooks.PickPoint = ScreenPickPoint;
+  gScreenHooks.CollapseMain = [] {
+    if (gFormMain) gFormMain->DecWin();
+  };
+  gScreenHooks.ShowMain = [] {
+    if (gFormMain) gFormMain->Show();
+  };
+}
+
+void StartProgram() {
+  InitProgram();
   platform::Application().resetTerminated();
-  CreateForms();
+  for (const tFormFactory& make : ProgramForms()) OwnForms().push_back(make());
+  platform::Application().setMainForm(gFormMain);
+  ConnectScreenHooks();
   gFormMain->Show();
   gFormAbout->Show();
 }
@@ -89,20 +75,8 @@ void FreeForms() {
   gCurrentDevice = nullptr;
   gFramedDevice = nullptr;
   FreeScreenForm();
-  tWindows& w = Windows();
-  // In the reverse order of creation.
-  w.table.reset();
-  w.pmJcd.reset();
-  w.intercept.reset();
-  w.arc.reset();
-  w.xmjcd.reset();
-  w.stTunnel.reset();
-  w.support.reset();
-  w.dataExch.reset();
-  w.fram.reset();
-  w.about.reset();
-  w.about1.reset();
-  w.main.reset();
+  auto& forms = OwnForms();
+  while (!forms.empty()) forms.pop_back();  // the last created first
   gFormMain = nullptr;
   gFormAbout1 = nullptr;
   gFormAbout = nullptr;

@@ -1,19 +1,15 @@
-// Quvane: the program's entry.
-#include <QApplication>
-#include <QWidget>
-
+// Quvane: the program's entry.  It runs in its working folder, where it finds
+// its reference and configuration files.
 #include "kernel/VORNComm.h"
-#include "kernel/VornList.h"
+#include "platform/qt/QtApplication.h"
+#include "shell/VornAbou.h"
+#include "shell/VornStart.h"
 
 int main(int argc, char** argv) {
-  // Start-up steps 1 and 2: the design state's start values, both lists empty.
-  InitSharedState();
-  InitLists();
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Quvane");
-  QWidget window;
-  window.setWindowTitle("Quvane");
-  window.resize(640, 375);
-  window.show();
-  return app.exec();
+  InitProgram();
+  platform::qt::QtApplication app(argc, argv);
+  app.CreateForms(ProgramForms());
+  ConnectScreenHooks();
+  gFormAbout->Show();
+  return app.Run();
 }

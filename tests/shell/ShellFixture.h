@@ -77,6 +77,7 @@ class ShellFiles : public ::testing::Test {
     for (const char* name : {"pdpi.ini", "VORN.ini", "gcbh.txt", "dc.dat"})
       std::filesystem::copy_file(std::string(QUVANE_DATA_DIR) + "/" + name, dir.file(name));
     platform::SetWorkDir(dir.path());
+    gMainScale = 0;  // its value at load; the start-up steps do not set it
     previousFactory_ = platform::SetCanvasFactory([this](platform::Picture& p) {
       auto c = std::make_unique<platform::RecordingCanvas>(p.width(), p.height());
       canvas = c.get();

@@ -1,5 +1,6 @@
 #include "kernel/VornAcad.h"
 
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -34,11 +35,15 @@ tPoint PolarOf(double X0, double Y0, double Angle, double Dist) {
 }
 
 // A number of the whz.lsp lines: one decimal, at least three characters wide.
+// Written without the C library's locale: a decimal comma would split one
+// number of the point into two.
 std::string Decimal1(double X) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%3.1f", X);
-  const std::string s = buf;
-  return s == "-0.0" ? "0.0" : s;
+  char buf[400];
+  const auto r = std::to_chars(buf, buf + sizeof buf, X, std::chars_format::fixed, 1);
+  std::string s(buf, r.ptr);
+  if (s == "-0.0") s = "0.0";
+  if (s.size() < 3) s.insert(0, 3 - s.size(), ' ');
+  return s;
 }
 
 // A dimension or label text as it is typed at a prompt: no character of it may
@@ -181,6 +186,13 @@ void tDdeAcad::SendWidthIfChanged() {
 }
 
 void tDdeAcad::DrawLineSegment() {
+  // A straight segment while AutoCAD's polyline is still in arc mode (Forward
+  // after an arc sets the line mode without LineMode): AutoCAD would take the
+  // point as the end of another arc.
+  if (gAcadArcRun) {
+    SendCommand("line\r");
+    gAcadArcRun = false;
+  }
   SendWidthIfChanged();
   SendCommand(P(fSegEnd.x, fSegEnd.y) + "\r");
   fEndDirection = ChordAngle();
@@ -195,10 +207,6 @@ void tDdeAcad::DrawArc3P() {
     // Three points on one line have no arc through them; AutoCAD would refuse
     // the arc and leave the polyline waiting.  The straight segment is what
     // the other devices draw in this case.
-    if (gAcadArcRun) {
-      SendCommand("line\r");
-      gAcadArcRun = false;
-    }
     DrawLineSegment();
     return;
   }
@@ -208,7 +216,14 @@ void tDdeAcad::DrawArc3P() {
     gAcadArcRun = true;
   }
   SendCommand("S\r" + PointText(m.x, m.y) + "\r" + PointText(e.x, e.y) + "\r");
-  fEndDirection = VectorAngle(e.x - c.x, e.y - c.y) + kPi / 2;
+  // The end direction is a direction of the local frame, where the next
+  // tangent arc or Forward reads it: taken from the circle through the local
+  // points, as on every other device.  From the sheet points it would be
+  // turned (or mirrored) by the frame's placement.
+  tPoint lc;
+  fEndDirection = CircleCentre(fCurPoint, fArcSecond, fSegEnd, lc)
+                      ? VectorAngle(fSegEnd.x - lc.x, fSegEnd.y - lc.y) + kPi / 2
+                      : ChordAngle();
 }
 
 void tDdeAcad::LineMode() {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <numbers>
+
+#include "kernel/VORNScrn.h"
 #include "kernel/VornAcad.h"
 #include "platform/Gbk.h"
 #include "platform/WorkDir.h"
@@ -286,6 +290,71 @@ TEST_F(AcadTest, LatinTextGoesAtOnceChineseTextWaitsInWhzLsp) {
   from = link.executes.size();
   acad.RunChineseText();
   EXPECT_EQ(link.executes.size(), from);
+}
+
+TEST_F(AcadTest, WhzNumbersHaveOneDecimalPointWhateverTheLocale) {
+  // The Qt application takes the user's locale for the C library; a decimal
+  // comma would turn "12.5,100.0" into four numbers.
+  const char* const commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8", "de_DE"};
+  const char* comma = nullptr;
+  for (const char* name : commaLocales)
+    if (std::setlocale(LC_NUMERIC, name)) {
+      comma = name;
+      break;
+    }
+  struct Case {
+    double x, y, h, angle;
+    std::string point, height, degrees;
+  };
+  const Case cases[] = {
+      {12.5, 100, 3.5, 0, "12.5,100.0", "2.8", "0.0"},
+      {8.26, -0.04, 5, std::numbers::pi / 2, "8.3,0.0", "4.0", "90.0"},
+      {1234.56, -3.75, 0.5, -std::numbers::pi / 4, "1234.6,-3.8", "0.4", "-45.0"},
+  };
+  tDdeAcad acad;
+  OpenFirst(acad);
+  for (const auto& c : cases) acad.TextFont("断面", "", 0, c.x, c.y, 3, c.h, 0, c.angle);
+  acad.RunChineseText();
+  std::setlocale(LC_NUMERIC, "C");
+  std::string want = "(defun c:whz()\r\n";
+  for (const auto& c : cases)
+    want += "(command \"text\" \"" + c.point + "\" \"" + c.height + "\" \"" + c.degrees + "\" \"断面\")\r\n";
+  want += ")\r\n";
+  ASSERT_EQ(link.loads.size(), 1u);
+  EXPECT_EQ(link.loads[0].source, want) << (comma ? comma : "no comma locale on this machine");
+}
+
+// Local end direction: a tangent arc or Forward after an arc continues the
+// same way on AutoCAD as on the other devices, whatever the frame's
+// placement (a junction is turned to its azimuth and mirrored by its side).
+TEST_F(AcadTest, ArcEndDirectionIsTheLocalOneInEveryPlacement) {
+  struct Case {
+    double angle, sx, sy;
+  };
+  const Case cases[] = {{0, 1, 1}, {std::numbers::pi / 2, 1, 1}, {0.7, 0.01, 0.01}, {0.7, 0.01, -0.01}, {-2.5, 1, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.angle << " " << c.sx << " " << c.sy);
+    tDdeAcad acad;
+    gAcadSessionOpen = true;
+    gAcadLayersMade = true;
+    acad.Open();
+    tDevNone reference;
+    reference.Open();
+    for (tDevice* d : {static_cast<tDevice*>(&acad), static_cast<tDevice*>(&reference)}) {
+      d->Push(100, 50, c.angle, c.sx, c.sy);
+      d->MoveTo(0, 0);
+      d->SetArcSecondPoint(1000, 400);
+      d->LineTo(2000, 0);
+    }
+    EXPECT_NEAR(acad.GetDirection(), reference.GetDirection(), 1e-9);
+    const std::size_t from = link.executes.size();
+    acad.Forward(500);
+    reference.Forward(500);
+    const tPoint end = acad.Transform(reference.GetCurrentPoint().x, reference.GetCurrentPoint().y);
+    ASSERT_EQ(link.executes.size(), from + 2);
+    EXPECT_EQ(link.executes[from], "line\r");
+    EXPECT_EQ(link.executes[from + 1], PointText(end.x, end.y) + "\r");
+  }
 }
 
 TEST_F(AcadTest, UserTextCannotBreakOutOfItsStringOrCommand) {

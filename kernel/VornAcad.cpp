@@ -118,8 +118,11 @@ void tDdeAcad::SetTextStyle() {
 
 void tDdeAcad::MakeLayers() {
   if (gAcadLayersMade) return;
-  gAcadLayersMade = true;
+  // Marked made once the style's settings could be read: a VORN.ini that
+  // cannot be read stops this Open, and the next one tries again instead of
+  // drawing on layers that were never created.
   SetTextStyle();
+  gAcadLayersMade = true;
 
   SendCommand("(command \"Layer\" \"New\" \"");
   for (const std::string& name : gAcadColorNames) SendCommand(name + ",");

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <filesystem>
 #include <numbers>
 
 #include "kernel/VORNScrn.h"
 #include "kernel/VornAcad.h"
+#include "platform/Errors.h"
 #include "platform/Gbk.h"
 #include "platform/WorkDir.h"
 #include "support/RecordingDdeClient.h"
@@ -257,6 +259,53 @@ TEST_F(AcadTest, FinishQuitsUnlessGcbhLine3BeginsWithN) {
     }
     EXPECT_EQ(link.Notation(0).rfind("\\003limits", 0) == 0, c.quits);
     EXPECT_EQ(link.Notation(c.quits ? 1 : 0).rfind("\\003(command \\\"style\\\"", 0), 0u);
+  }
+}
+
+TEST_F(AcadTest, MissingSettingsFilesStopCleanlyShortIniGivesNoFontFile) {
+  // Finish without gcbh.txt: the Chinese texts have gone out, then the file
+  // error stops it; the job's record is ended all the same.
+  {
+    tDdeAcad acad;
+    OpenFirst(acad);
+    acad.TextFont("断面", "", 0, 0, 0, 3, 1, 0, 0);
+    std::filesystem::remove(dir.file("gcbh.txt"));
+    const std::size_t from = link.executes.size();
+    ScriptedDialogs none;
+    EXPECT_THROW(acad.Finish(), platform::FileError);
+    EXPECT_EQ(Sent(from), (Lines{"(command \\\"Layer\\\" \\\"Set\\\" \\\"white\\\")", "\\r\\r",
+                                 "(load \\\"c:\\\\\\\\whz.lsp\\\")\\r", "Whz\\r"}));
+    EXPECT_EQ(link.jobEnds, std::vector<std::size_t>{link.executes.size()});
+    EXPECT_TRUE(gAcadSessionOpen);
+  }
+  // VORN.ini of three lines: the style command names no font file.
+  dir.write("VORN.ini", "AutoCAD link\r\nAutoCAD.R14.DDE\r\nSystem\r\n");
+  gAcadSessionOpen = true;
+  gAcadLayersMade = false;
+  link.Clear();
+  {
+    tDdeAcad acad;
+    acad.Open();
+    EXPECT_EQ(link.Notation(0), "\\003(command \\\"style\\\" \\\"HZ\\\" \\\"\\\" )\\r\\r\\r\\r\\r\\r\\r\\r\\003");
+  }
+  // No VORN.ini at all: the file error stops the Open before any layer
+  // command, and the next Open, with the file back, makes the layers.
+  std::filesystem::remove(dir.file("VORN.ini"));
+  gAcadLayersMade = false;
+  link.Clear();
+  {
+    tDdeAcad acad;
+    EXPECT_THROW(acad.Open(), platform::FileError);
+    EXPECT_TRUE(link.executes.empty());
+    EXPECT_FALSE(gAcadLayersMade);
+  }
+  dir.write("VORN.ini", "AutoCAD link\r\nAutoCAD.R14.DDE\r\nSystem\r\nacad.exe\r\nhztxt.shx\r\n");
+  {
+    tDdeAcad acad;
+    acad.Open();
+    ASSERT_EQ(link.executes.size(), 1u + 16 + 28 + 1);  // style, layer names, properties, dimension variables
+    EXPECT_EQ(link.Notation(1), "(command \\\"Layer\\\" \\\"New\\\" \\\"");
+    EXPECT_TRUE(gAcadLayersMade);
   }
 }
 

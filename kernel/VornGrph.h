@@ -26,6 +26,9 @@ class tGraphObj : public tVornObject {
   // frame dialog's texts in their cells.  Each pops what it pushes.
   void DrawStdTitleBlock() override;  // standard block, 165 x 50
   void DrawTitleBlock() override;     // general block, 143 x 59
+  // The roadway-section block: title line, scale box and the section
+  // characteristics table along the whole bottom of the inner frame.
+  void DrawSectionTitleBlock() override;
 
   // The text of the frame dialog's field Edit.
   static void EditText(std::string_view Edit, std::string& S);

@@ -142,6 +142,13 @@ struct tBlockStyle {
 const tBlockStyle kStdStyle{"仿宋", true, "张 "};
 const tBlockStyle kGenStyle{"宋体", false, "张  "};
 
+// The text of a frame-dialog field.
+std::string Field(const char* Name) {
+  std::string s;
+  tGraphObj::EditText(Name, s);
+  return s;
+}
+
 // A page count of the standard block: exactly two bytes wide.
 std::string PageCount(std::string S) {
   S = platform::CutToGbkBytes(S, kStdPageBytes);
@@ -176,13 +183,12 @@ class tBlockWriter {
   }
 
   void Cells(const std::vector<tCellSpec>& Cells) {
-    for (const tCellSpec& c : Cells) Cell(c);
+    for (const tCellSpec& c : Cells) Put(c);
   }
 
  private:
-  std::string Field(const char* Name) const {
-    std::string s;
-    tGraphObj::EditText(Name, s);
+  std::string Cell(const char* Name) const {
+    const std::string s = Field(Name);
     return style_.Cut ? platform::CutToGbkBytes(s, kStdTextBytes) : s;
   }
 
@@ -195,16 +201,16 @@ class tBlockWriter {
     tGraphObj::TableText(S, X, Y);
   }
 
-  void Cell(const tCellSpec& c) {
+  void Put(const tCellSpec& c) {
     switch (c.Kind) {
       case tCell::Label:
         Write(c.Text, c.X, c.Y, c.H);
         break;
       case tCell::Field:
-        Write(Field(c.Text), c.X, c.Y, c.H);
+        Write(Cell(c.Text), c.X, c.Y, c.H);
         break;
       case tCell::Pages: {
-        std::string total = Field(c.Text), page = Field(c.Text2);
+        std::string total = Cell(c.Text), page = Cell(c.Text2);
         if (style_.Cut) {
           total = PageCount(total);
           page = PageCount(page);
@@ -213,12 +219,10 @@ class tBlockWriter {
         break;
       }
       case tCell::Scale:
-        Write(Field(c.Text) + ":" + Field(c.Text2), c.X, c.Y, c.H);
+        Write(Cell(c.Text) + ":" + Cell(c.Text2), c.X, c.Y, c.H);
         break;
       case tCell::GraphName: {
-        std::string memo;
-        tGraphObj::EditText(c.Text, memo);
-        const std::vector<std::string> lines = Lines(memo);
+        const std::vector<std::string> lines = Lines(Field(c.Text));
         auto line = [&](std::size_t i) {
           const std::string s = i < lines.size() ? lines[i] : std::string();
           return platform::CutToGbkBytes(s, kStdTextBytes);
@@ -232,8 +236,7 @@ class tBlockWriter {
         break;
       }
       case tCell::GraphNo: {
-        std::string s;
-        tGraphObj::EditText(c.Text, s);
+        const std::string s = Field(c.Text);
         const double h = platform::GbkLength(s) > kGraphNoLongBytes ? kGraphNoLongH : c.H;
         Write(platform::CutToGbkBytes(s, kStdTextBytes), c.X, c.Y, h);
         break;
@@ -245,8 +248,30 @@ class tBlockWriter {
   double height_;
 };
 
-// Width of the inner frame, paper mm.
+// Width and height of the inner frame, paper mm.
 double InnerWidth() { return gSheetWidth - gMarginA - gMarginC; }
+double InnerHeight() { return gSheetHeight - gMarginB - gMarginE; }
+
+// --- Section characteristics table: five rows of 8 mm under a title line ---
+
+constexpr double kSecRowY[5] = {34, 26, 18, 10, 2};  // baselines, top row first
+
+struct tSecColumn {
+  double X;           // centre; the two right-hand columns depend on the width
+  const char* Cells[5];
+  bool Fields;        // field names rather than fixed texts
+};
+
+const tSecColumn kSecColumns[] = {
+    {12, {"掘进断面", "净断面", "水沟S掘", "水沟S净", "净周长"}, false},
+    {35, {"edtGroS0", "edtNetS0", "edtGWS", "edtWS", "edtCp"}, true},
+    {46, {"m", "m", "m", "m", "m"}, false},
+    {66, {"lblF1", "edtF02", "edtF03", "edtF04", "edtF05"}, true},
+    {91, {"edtF1", "edtF2", "edtF3", "edtF4", "edtF5"}, true},
+};
+const char* const kSecRockNames[5] = {"edtR01", "edtR02", "edtR03", "edtR04", "edtR05"};
+const char* const kSecRockValues[5] = {"edtFR1", "edtFR2", "edtFR3", "edtFR4", "edtFR5"};
+
 
 }  // namespace
 
@@ -278,5 +303,49 @@ void tGraphObj::DrawTitleBlock() {
   w.Cells(kGenCells);
   SetPenWidth(0);
   Pop();
+  Pop();
+}
+
+void tGraphObj::DrawSectionTitleBlock() {
+  const double wi = InnerWidth(), hi = InnerHeight();
+  Push(0, 0, 0, 1 / gScale, 1 / gScale);
+  SetPenWidth(0.6);
+  Line(0, 50, wi, 50);
+  SetPenWidth(0.2);
+
+  // Title line and the scale in its box at the top right.
+  SetTableFont("", 5);
+  TableText(Field("edtSecName"), 50, 42.5);
+  SetTableFont("", 4);
+  TableText(Field("EdtSupport0"), wi - 32, 43);
+  TableText("比例  " + Field("edtS01") + ":" + Field("edtS02"), wi - 23, hi - 6.5);
+  Rectangle(wi - 46, hi - 9, 46, 9);
+
+  // Rules: three column groups with 1 mm gaps, the third as wide as the sheet
+  // leaves.
+  const double half = wi / 2;
+  for (double y : {8.0, 16.0, 24.0, 32.0}) {
+    Line(0, y, 50, y);
+    Line(51, y, 101, y);
+    Line(102, y, wi, y);
+  }
+  for (double x : {24.0, 50.0, 51.0, 81.0, 101.0, 102.0, half + 53.5}) Line(x, 0, x, 40);
+  SetPenWidth(0.4);
+  Line(0, 40, wi, 40);
+
+  for (const tSecColumn& c : kSecColumns)
+    for (int r = 0; r < 5; ++r) TableText(c.Fields ? Field(c.Cells[r]) : c.Cells[r], c.X, kSecRowY[r]);
+  // Square metres: a small 2 after the four areas.
+  SetTableFont("", 3);
+  for (int r = 0; r < 4; ++r) TableText("2", 48.5, kSecRowY[r] + 1);
+  SetTableFont("", 4);
+  const double nameX = (half + 53) / 2 + 51, valueX = (half + 53) / 2 + half;
+  for (int r = 0; r < 5; ++r) {
+    // AutoCAD sets this text half a character further right.
+    const double shift = r == 2 && gSelectedDevice == dkAcad ? 2 : 0;
+    TableText(Field(kSecRockNames[r]), nameX + shift, kSecRowY[r]);
+    TableText(Field(kSecRockValues[r]), valueX, kSecRowY[r]);
+  }
+  SetPenWidth(0);
   Pop();
 }

@@ -3,6 +3,7 @@
 // Until the section files are built it holds the roadway name only; its save
 // and load commands do nothing yet.
 
+#include "platform/Dialogs.h"
 #include "platform/Forms.h"
 
 class TDlgDataExch : public platform::TForm {
@@ -16,4 +17,5 @@ class TDlgDataExch : public platform::TForm {
 
   platform::TLabel Label1{*this, "Label1", "巷道名称"};
   platform::TEdit edtHDMC{*this, "edtHDMC", "XXXX巷道"};
+  platform::TSaveDialog SaveDialog1{"SaveDialog1"};
 };

@@ -400,8 +400,8 @@ void TFormMain::spdWrtSecDlgClick() {
   platform::TextReader f(platform::DataPath("gcbh.txt"));
   f.ReadLine();
   if (f.Eof()) throw platform::FileError(platform::FileErrorKind::ReadFailed, f.path());
-  const std::string name = platform::CutToGbkBytes(f.ReadLine(), 8);
-  (void)name;  // offered as name + ".Dlg" by the save dialog of the section files
+  // The base name offered is at most 8 bytes, cut on a character boundary.
+  gDlgDataExch->SaveDialog1.setFileName(platform::CutToGbkBytes(f.ReadLine(), 8) + ".Dlg");
   gDlgDataExch->spdSaveSecClick();
 }
 
@@ -454,7 +454,7 @@ void TFormMain::NSaveDpiClick() {
   f.Close();
 }
 
-void TFormMain::NPrtSetupClick() { platform::ThePrinter().Setup(); }
+void TFormMain::NPrtSetupClick() { platform::TPrinterSetupDialog().Execute(); }
 
 void TFormMain::About1Click() {
   DecWin();

@@ -5,6 +5,7 @@
 #include "shell/DataExch.h"
 #include "shell/VornInte.h"
 #include "platform/DdeClient.h"
+#include "platform/Gbk.h"
 
 using platform::MsgResult;
 
@@ -277,5 +278,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ConfigCase{"neither", nullptr, false, 300, "N300dpi", true},
                       ConfigCase{"badPdpi", "abc\r\n", true, 300, "N300dpi", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST_F(Shell, SavingTheSectionOffersTheBaseNameOfGcbhCutToEightBytes) {
+  dir.write("gcbh.txt", platform::ToGbk("断面设计存盘名\r\n巷道断面设计\r\nN\r\n"));  // 12 bytes on line 2
+  gFormMain->spdWrtSecDlg.UserClick();
+  EXPECT_EQ(gDlgDataExch->SaveDialog1.FileName(), "巷道断面.Dlg");
+  dir.write("gcbh.txt", "x\r\nabcdefghij\r\n");
+  gFormMain->spdWrtSecDlg.UserClick();
+  EXPECT_EQ(gDlgDataExch->SaveDialog1.FileName(), "abcdefgh.Dlg");
+}
 
 }  // namespace

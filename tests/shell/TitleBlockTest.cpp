@@ -202,3 +202,54 @@ TEST_F(TitleBlock, SwitchedOffDrawsNoBlockAndKeepsTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TitleBlock, SectionBlockSpansTheInnerFrame) {
+  gFormMain->RdoPaper.UserSelect(4);  // A4 portrait: inner frame 185 x 277 from (15, 10)
+  Set("edtGroS0", "12.500");
+  Set("edtR03", "方位");
+  const tPoint inner{15, 10};
+  tSheetProbe& dev = Draw(gDlgFram->TabSheet2, inner);
+  EXPECT_TRUE(gDlgSupport->Visible());
+  const double wi = 185, hi = 277, half = wi / 2;
+  // The title rule, the table's top rule and the scale box.
+  EXPECT_EQ(Rules(dev, 0.6, inner), (std::vector<Rule>{{0, 50, wi, 50}}));
+  EXPECT_EQ(Rules(dev, 0.4, inner), (std::vector<Rule>{{0, 40, wi, 40}}));
+  const auto thin = Rules(dev, 0.2, inner);
+  EXPECT_EQ(thin.size(), 4u * 3 + 7 + 4);  // rows in three pieces, columns, the box
+  EXPECT_NE(std::find(thin.begin(), thin.end(), Rule{102, 32, wi, 32}), thin.end());
+  EXPECT_NE(std::find(thin.begin(), thin.end(), Rule{half + 53.5, 0, half + 53.5, 40}), thin.end());
+  EXPECT_NE(std::find(thin.begin(), thin.end(), Rule{wi - 46, hi - 9, wi, hi - 9}), thin.end());
+
+  const auto cells = Cells(dev);
+  auto has = [&](const Cell& want) {
+    return std::any_of(cells.begin(), cells.end(), [&](const Cell& c) {
+      return c.text == want.text && c.x == want.x && c.y == want.y && c.h == want.h;
+    });
+  };
+  EXPECT_TRUE(has({50, 42.5, "XX煤矿巷道掘进施工断面图", 5}));
+  EXPECT_TRUE(has({wi - 23, hi - 6.5, "比例  1:50", 4}));
+  EXPECT_TRUE(has({12, 34, "掘进断面", 4}));
+  EXPECT_TRUE(has({35, 34, "12.500", 4}));
+  EXPECT_TRUE(has({48.5, 35, "2", 3}));
+  EXPECT_TRUE(has({46, 2, "m", 4}));
+  EXPECT_FALSE(has({48.5, 3, "2", 3})) << "the perimeter is in metres";
+  EXPECT_TRUE(has({66, 34, "棚   距", 4}));
+  EXPECT_TRUE(has({91, 34, "800", 4}));
+  EXPECT_TRUE(has({(half + 53) / 2 + 51, 18, "方位", 4}));
+  EXPECT_TRUE(has({(half + 53) / 2 + half, 10, "‰", 4}));
+  EXPECT_EQ(dev.Depth(), 2);
+
+  // With AutoCAD selected the third rock name moves 2 mm right.
+  dev.texts.clear();
+  gSelectedDevice = dkAcad;
+  gCurrentObject->DrawSectionTitleBlock();
+  gSelectedDevice = dkNone;
+  const auto moved = Cells(dev);
+  EXPECT_TRUE(std::any_of(moved.begin(), moved.end(), [&](const Cell& c) {
+    return c.text == "方位" && c.x == Round((half + 53) / 2 + 51 + 2);
+  }));
+}
+
+}  // namespace

@@ -198,47 +198,19 @@ TControl::~TControl() {
   if (parent_) Erase(parent_->children_, this);
 }
 
-void TControl::setEnabled(bool value) {
-  if (enabled_ == value) return;
-  enabled_ = value;
-  Changed();
-}
+void TControl::setEnabled(bool value) { Assign(enabled_, value); }
 
-void TControl::setVisible(bool value) {
-  if (visible_ == value) return;
-  visible_ = value;
-  Changed();
-}
+void TControl::setVisible(bool value) { Assign(visible_, value); }
 
-void TControl::setHint(std::string value) {
-  if (hint_ == value) return;
-  hint_ = std::move(value);
-  Changed();
-}
+void TControl::setHint(std::string value) { Assign(hint_, std::move(value)); }
 
-void TControl::setColor(TColor value) {
-  if (color_ == value) return;
-  color_ = value;
-  Changed();
-}
+void TControl::setColor(TColor value) { Assign(color_, value); }
 
-void TControl::setFontColor(TColor value) {
-  if (fontColor_ == value) return;
-  fontColor_ = value;
-  Changed();
-}
+void TControl::setFontColor(TColor value) { Assign(fontColor_, value); }
 
-void TControl::setFontSize(int points) {
-  if (fontSize_ == points) return;
-  fontSize_ = points;
-  Changed();
-}
+void TControl::setFontSize(int points) { Assign(fontSize_, points); }
 
-void TControl::setAlign(TAlign value) {
-  if (align_ == value) return;
-  align_ = value;
-  Changed();
-}
+void TControl::setAlign(TAlign value) { Assign(align_, value); }
 
 void TControl::setBounds(int left, int top, int width, int height) {
   if (hasBounds_ && left == left_ && top == top_ && width == width_ && height == height_) return;
@@ -290,11 +262,7 @@ void TEdit::setText(std::string text) {
   Fire(OnChange, this);
 }
 
-void TEdit::setReadOnly(bool value) {
-  if (readOnly_ == value) return;
-  readOnly_ = value;
-  Changed();
-}
+void TEdit::setReadOnly(bool value) { Assign(readOnly_, value); }
 
 void TEdit::setMaxLength(int value) {
   maxLength_ = std::max(0, value);
@@ -340,11 +308,7 @@ void TSpinEdit::setRange(int minValue, int maxValue) {
 TCheckBox::TCheckBox(TWinControl& parent, std::string name, std::string caption, bool checked)
     : TControl(parent, std::move(name)), caption_(std::move(caption)), checked_(checked) {}
 
-void TCheckBox::setCaption(std::string value) {
-  if (caption_ == value) return;
-  caption_ = std::move(value);
-  Changed();
-}
+void TCheckBox::setCaption(std::string value) { Assign(caption_, std::move(value)); }
 
 void TCheckBox::setChecked(bool value) {
   if (checked_ == value) return;
@@ -356,11 +320,7 @@ void TCheckBox::setChecked(bool value) {
 TRadioButton::TRadioButton(TWinControl& parent, std::string name, std::string caption, bool checked)
     : TControl(parent, std::move(name)), caption_(std::move(caption)), checked_(checked) {}
 
-void TRadioButton::setCaption(std::string value) {
-  if (caption_ == value) return;
-  caption_ = std::move(value);
-  Changed();
-}
+void TRadioButton::setCaption(std::string value) { Assign(caption_, std::move(value)); }
 
 void TRadioButton::setChecked(bool value) {
   if (checked_ == value) return;
@@ -386,11 +346,7 @@ TRadioGroup::TRadioGroup(TWinControl& parent, std::string name, std::string capt
   };
 }
 
-void TRadioGroup::setCaption(std::string value) {
-  if (caption_ == value) return;
-  caption_ = std::move(value);
-  Changed();
-}
+void TRadioGroup::setCaption(std::string value) { Assign(caption_, std::move(value)); }
 
 void TRadioGroup::setItemIndex(int index) {
   index = std::clamp(index, -1, items_.Count() - 1);
@@ -454,10 +410,7 @@ void TComboBox::setText(std::string text) {
   Changed();
 }
 
-void TComboBox::setStyle(TComboBoxStyle value) {
-  style_ = value;
-  Changed();
-}
+void TComboBox::setStyle(TComboBoxStyle value) { Assign(style_, value); }
 
 void TComboBox::UserSelect(int index) {
   if (index < 0 || index >= items_.Count()) return;
@@ -481,11 +434,7 @@ void TComboBox::UserSetText(std::string text) {
 TSpeedButton::TSpeedButton(TWinControl& parent, std::string name, std::string caption)
     : TControl(parent, std::move(name)), caption_(std::move(caption)) {}
 
-void TSpeedButton::setCaption(std::string value) {
-  if (caption_ == value) return;
-  caption_ = std::move(value);
-  Changed();
-}
+void TSpeedButton::setCaption(std::string value) { Assign(caption_, std::move(value)); }
 
 void TSpeedButton::putOthersUp() {
   if (!Parent() || group_ == 0) return;
@@ -523,10 +472,7 @@ void TSpeedButton::setAllowAllUp(bool value) {
   Changed();
 }
 
-void TSpeedButton::setFlat(bool value) {
-  flat_ = value;
-  Changed();
-}
+void TSpeedButton::setFlat(bool value) { Assign(flat_, value); }
 
 void TSpeedButton::Click() {
   if (group_ != 0) {
@@ -545,16 +491,9 @@ void TSpeedButton::Click() {
 TButton::TButton(TWinControl& parent, std::string name, std::string caption)
     : TControl(parent, std::move(name)), caption_(std::move(caption)) {}
 
-void TButton::setCaption(std::string value) {
-  if (caption_ == value) return;
-  caption_ = std::move(value);
-  Changed();
-}
+void TButton::setCaption(std::string value) { Assign(caption_, std::move(value)); }
 
-void TButton::setDefault(bool value) {
-  default_ = value;
-  Changed();
-}
+void TButton::setDefault(bool value) { Assign(default_, value); }
 
 TBitBtn::TBitBtn(TWinControl& parent, std::string name, std::string caption, TBitBtnKind kind)
     : TButton(parent, std::move(name), std::move(caption)), kind_(kind) {
@@ -576,39 +515,23 @@ TBitBtn::TBitBtn(TWinControl& parent, std::string name, std::string caption, TBi
 TLabel::TLabel(TWinControl& parent, std::string name, std::string caption)
     : TControl(parent, std::move(name)), caption_(std::move(caption)) {}
 
-void TLabel::setCaption(std::string value) {
-  if (caption_ == value) return;
-  caption_ = std::move(value);
-  Changed();
-}
+void TLabel::setCaption(std::string value) { Assign(caption_, std::move(value)); }
 
 TPanel::TPanel(TWinControl& parent, std::string name, std::string caption)
     : TWinControl(parent, std::move(name)), caption_(std::move(caption)) {}
 
-void TPanel::setCaption(std::string value) {
-  if (caption_ == value) return;
-  caption_ = std::move(value);
-  Changed();
-}
+void TPanel::setCaption(std::string value) { Assign(caption_, std::move(value)); }
 
 TGroupBox::TGroupBox(TWinControl& parent, std::string name, std::string caption)
     : TWinControl(parent, std::move(name)), caption_(std::move(caption)) {}
 
-void TGroupBox::setCaption(std::string value) {
-  if (caption_ == value) return;
-  caption_ = std::move(value);
-  Changed();
-}
+void TGroupBox::setCaption(std::string value) { Assign(caption_, std::move(value)); }
 
 TStatusBar::TStatusBar(TWinControl& parent, std::string name) : TControl(parent, std::move(name)) {
   setAlign(TAlign::alBottom);
 }
 
-void TStatusBar::setSimpleText(std::string value) {
-  if (text_ == value) return;
-  text_ = std::move(value);
-  Changed();
-}
+void TStatusBar::setSimpleText(std::string value) { Assign(text_, std::move(value)); }
 
 // ---------------------------------------------------------------------------
 // Pages
@@ -623,11 +546,7 @@ TTabSheet::~TTabSheet() {
   if (pages.active_ == this) pages.active_ = nullptr;
 }
 
-void TTabSheet::setCaption(std::string value) {
-  if (caption_ == value) return;
-  caption_ = std::move(value);
-  Changed();
-}
+void TTabSheet::setCaption(std::string value) { Assign(caption_, std::move(value)); }
 
 TPageControl& TTabSheet::PageControl() const noexcept { return *static_cast<TPageControl*>(Parent()); }
 
@@ -670,20 +589,11 @@ TMemo::TMemo(TWinControl& parent, std::string name) : TControl(parent, std::move
 
 void TMemo::setText(const std::string& text) { lines_.setText(text); }
 
-void TMemo::setReadOnly(bool value) {
-  readOnly_ = value;
-  Changed();
-}
+void TMemo::setReadOnly(bool value) { Assign(readOnly_, value); }
 
-void TMemo::setScrollBars(TScrollStyle value) {
-  scroll_ = value;
-  Changed();
-}
+void TMemo::setScrollBars(TScrollStyle value) { Assign(scroll_, value); }
 
-void TMemo::setWordWrap(bool value) {
-  wordWrap_ = value;
-  Changed();
-}
+void TMemo::setWordWrap(bool value) { Assign(wordWrap_, value); }
 
 void TRichEdit::LoadFromFile(const std::string& path) { Lines().Assign(RtfParagraphs(ReadFileBytes(path), path)); }
 
@@ -693,10 +603,7 @@ TImage::TImage(TWinControl& parent, std::string name) : TControl(parent, std::mo
 
 void TImage::LoadFromFile(const std::string& path) { picture_.LoadFromFile(path); }
 
-void TImage::setStretch(bool value) {
-  stretch_ = value;
-  Changed();
-}
+void TImage::setStretch(bool value) { Assign(stretch_, value); }
 
 TTrackBar::TTrackBar(TWinControl& parent, std::string name, int minValue, int maxValue)
     : TControl(parent, std::move(name)), min_(minValue), max_(std::max(minValue, maxValue)), position_(minValue) {}
@@ -716,22 +623,11 @@ void TTrackBar::setPosition(int value) {
   Fire(OnChange, this);
 }
 
-void TTrackBar::setSelStart(int value) {
-  if (selStart_ == value) return;
-  selStart_ = value;
-  Changed();
-}
+void TTrackBar::setSelStart(int value) { Assign(selStart_, value); }
 
-void TTrackBar::setSelEnd(int value) {
-  if (selEnd_ == value) return;
-  selEnd_ = value;
-  Changed();
-}
+void TTrackBar::setSelEnd(int value) { Assign(selEnd_, value); }
 
-void TTrackBar::setOrientation(TTrackBarOrientation value) {
-  orientation_ = value;
-  Changed();
-}
+void TTrackBar::setOrientation(TTrackBarOrientation value) { Assign(orientation_, value); }
 
 // ---------------------------------------------------------------------------
 // Menus
@@ -752,11 +648,7 @@ std::vector<TMenuItem*>& TMenuItem::siblings() const {
   return parentItem_ ? parentItem_->items_ : menu_->items_;
 }
 
-void TMenuItem::setCaption(std::string value) {
-  if (caption_ == value) return;
-  caption_ = std::move(value);
-  Changed();
-}
+void TMenuItem::setCaption(std::string value) { Assign(caption_, std::move(value)); }
 
 void TMenuItem::setChecked(bool value) {
   if (checked_ == value) return;
@@ -770,27 +662,13 @@ void TMenuItem::setChecked(bool value) {
   Changed();
 }
 
-void TMenuItem::setRadioItem(bool value) {
-  radio_ = value;
-  Changed();
-}
+void TMenuItem::setRadioItem(bool value) { Assign(radio_, value); }
 
-void TMenuItem::setGroupIndex(int value) {
-  group_ = value;
-  Changed();
-}
+void TMenuItem::setGroupIndex(int value) { Assign(group_, value); }
 
-void TMenuItem::setEnabled(bool value) {
-  if (enabled_ == value) return;
-  enabled_ = value;
-  Changed();
-}
+void TMenuItem::setEnabled(bool value) { Assign(enabled_, value); }
 
-void TMenuItem::setVisible(bool value) {
-  if (visible_ == value) return;
-  visible_ = value;
-  Changed();
-}
+void TMenuItem::setVisible(bool value) { Assign(visible_, value); }
 
 void TMenuItem::setHint(std::string value) {
   hint_ = std::move(value);
@@ -840,11 +718,7 @@ TForm::~TForm() {
   if (gHost) gHost->formDestroyed(*this);
 }
 
-void TForm::setCaption(std::string value) {
-  if (caption_ == value) return;
-  caption_ = std::move(value);
-  Changed();
-}
+void TForm::setCaption(std::string value) { Assign(caption_, std::move(value)); }
 
 void TForm::setClientWidth(int value) {
   if (clientWidth_ == value) return;
@@ -858,10 +732,7 @@ void TForm::setClientHeight(int value) {
   Changed();
 }
 
-void TForm::setPosition(TPosition value) {
-  position_ = value;
-  Changed();
-}
+void TForm::setPosition(TPosition value) { Assign(position_, value); }
 
 void TForm::setScreenPos(int left, int top) {
   screenLeft_ = left;
@@ -869,16 +740,9 @@ void TForm::setScreenPos(int left, int top) {
   Changed();
 }
 
-void TForm::setStayOnTop(bool value) {
-  if (stayOnTop_ == value) return;
-  stayOnTop_ = value;
-  Changed();
-}
+void TForm::setStayOnTop(bool value) { Assign(stayOnTop_, value); }
 
-void TForm::setShowHint(bool value) {
-  showHint_ = value;
-  Changed();
-}
+void TForm::setShowHint(bool value) { Assign(showHint_, value); }
 
 TComponent* TForm::FindComponent(const std::string& name) const {
   if (TControl* c = FindChild(name)) return c;

@@ -215,6 +215,13 @@ class TComponent : public TObject {
   explicit TComponent(std::string name) : name_(std::move(name)) {}
   // Tells the host that a property changed.
   void Changed();
+  // Sets a property's field; tells the host when the value differs.
+  template <class T, class V>
+  void Assign(T& field, V&& value) {
+    if (field == value) return;
+    field = std::forward<V>(value);
+    Changed();
+  }
 
  private:
   std::string name_;

@@ -9,18 +9,10 @@
 
 #include "platform/Forms.h"
 #include "platform/Printer.h"
+#include "platform/qt/QtText.h"
 
 namespace platform::qt {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QString Lines(const std::string& s) {
-  QString t = Q(s);
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return t;
-}
 
 QString TitleOf(const std::string& title) { return Q(title.empty() ? Application().Title() : title); }
 

@@ -32,18 +32,10 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/qt/QtText.h"
+
 namespace platform::qt {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// Line breaks of the model's texts ("\r", "\r\n") as Qt's.
-QString Lines(const std::string& s) {
-  QString t = Q(s);
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return t;
-}
 
 QColor ToQColor(TColor c) { return QColor((c >> 16) & 255, (c >> 8) & 255, c & 255); }
 
@@ -738,7 +730,7 @@ void QtFormHost::sync(TComponent& c) {
       box->clear();
       box->addItems(items);
     }
-    box->setCurrentIndex(cbo->ItemIndex());
+    if (box->currentIndex() != cbo->ItemIndex()) box->setCurrentIndex(cbo->ItemIndex());
     if (box->isEditable() && box->currentText() != Q(cbo->Text())) box->setEditText(Q(cbo->Text()));
   } else if (auto* spd = dynamic_cast<TSpeedButton*>(control)) {
     auto* tb = static_cast<QToolButton*>(w);
@@ -769,8 +761,11 @@ void QtFormHost::sync(TComponent& c) {
     auto* te = static_cast<QPlainTextEdit*>(w);
     QStringList lines;
     for (const auto& s : memo->Lines().list()) lines << Q(s);
-    QString text = lines.join(QLatin1Char('\n'));
-    if (te->toPlainText() != text) te->setPlainText(text);
+    // The widget's text as the model splits it: a line break the user just
+    // typed at the end is no new line yet, and must not be taken away.
+    QStringList shown = te->toPlainText().split(QLatin1Char('\n'));
+    if (!shown.isEmpty() && shown.back().isEmpty()) shown.removeLast();
+    if (shown != lines) te->setPlainText(lines.join(QLatin1Char('\n')));
     te->setReadOnly(memo->ReadOnly());
     te->setLineWrapMode(memo->WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     auto policy = [](bool on) { return on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded; };

@@ -156,7 +156,8 @@ class QtBinding : public ::testing::Test {
   }
   static void typeText(QWidget* w, const QString& text) {
     for (QChar ch : text) {
-      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+      QKeyEvent press(QEvent::KeyPress, ch == QLatin1Char('\r') ? Qt::Key_Return : 0, Qt::NoModifier,
+                      QString(ch));
       QApplication::sendEvent(w, &press);
     }
   }
@@ -242,6 +243,11 @@ TEST_F(QtBinding, TypedTextReachesTheModelWithoutEchoes) {
   EXPECT_EQ(form->edtX0.Text(), "8");
   EXPECT_EQ(x0->text(), "8");
   EXPECT_EQ(form->log, (std::vector<std::string>{"edtX0=7.6", "edtX0=8"}));
+  // A memo keeps the line break just typed at its end.
+  auto* memo = find<QPlainTextEdit>("Memo1");
+  typeText(memo, "ab\rc");
+  EXPECT_EQ(memo->toPlainText(), "ab\nc");
+  EXPECT_EQ(form->Memo1.Lines().list(), (std::vector<std::string>{"ab", "c"}));
 }
 
 TEST_F(QtBinding, ModelChangesShowInTheWidgets) {

@@ -609,7 +609,8 @@ void QtFormHost::userClose(TForm& form) {
 // --- model -> widget -----------------------------------------------------------
 
 void QtFormHost::sync(TComponent& c) {
-  QObject* o = bound_[&c].data();
+  auto found = bound_.find(&c);
+  QObject* o = found == bound_.end() ? nullptr : found->second.data();
   if (!o) return;
   struct Guard {
     bool& flag;

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
@@ -474,6 +477,54 @@ TEST(QtBindingKeys, KeyPreviewKeyReleaseAndExitThroughTheWindow) {
   }
   InstallFormHost(previous);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+namespace {
+
+// The Qt file dialog: the program's filters, the proposed name, and the
+// filter selected when it closes.
+TEST(QtDialogs, FileDialogTakesFiltersAndGivesTheSelectedFilter) {
+  EnsureApp();
+  QDir dir(QDir::tempPath() + "/quvane_filedialog_test");
+  dir.removeRecursively();
+  ASSERT_TRUE(dir.mkpath("."));
+  {
+    QFile f(dir.filePath("a.txs"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  platform::qt::QtDialogProvider provider;
+  QStringList seenFilters;
+  QString seenTitle;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) {
+        seenFilters = d->nameFilters();
+        seenTitle = d->windowTitle();
+        d->selectNameFilter(d->nameFilters().value(1));
+        d->selectFile(dir.filePath("a.txs"));
+        static_cast<QDialog*>(d)->accept();  // QFileDialog::accept, as the OK button
+      }
+  });
+  FileDialogRequest r;
+  r.kind = FileDialogRequest::Kind::Open;
+  r.title = "选择用于读取的文名件";
+  r.filter = "窗体文件(*.dlg)|*.dlg|巷道断面交换文件(*.txs)|*.txs|炮眼布置交换文件(*.txh)|*.txh";
+  r.initialDir = dir.path().toStdString();
+  auto chosen = provider.fileDialog(r);
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(QString::fromStdString(chosen->fileName), dir.filePath("a.txs"));
+  EXPECT_EQ(chosen->filterIndex, 2);
+  EXPECT_EQ(seenTitle, QString::fromUtf8("选择用于读取的文名件"));
+  EXPECT_EQ(seenFilters.size(), 3);
+  // Cancelled: nothing.
+  QTimer::singleShot(0, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) d->reject();
+  });
+  EXPECT_FALSE(provider.fileDialog(r).has_value());
+  dir.removeRecursively();
 }
 
 }  // namespace

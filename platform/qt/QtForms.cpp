@@ -347,6 +347,11 @@ class QtFormHost::Builder {
       case TLayout::Grid: layout = grid = new QGridLayout(w); break;
       case TLayout::Absolute: break;
     }
+    if (layout) {
+      // Compact, as dialogs laid out for a fixed window width need.
+      layout->setContentsMargins(4, 4, 4, 4);
+      layout->setSpacing(4);
+    }
     int cell = 0;
     std::vector<QWidget*> bottom;  // aligned to the bottom: after the stretch
     for (TControl* child : c.Controls()) {
@@ -702,6 +707,8 @@ void QtFormHost::sync(TComponent& c) {
       box->buttons.clear();
       delete box->layout();
       auto* layout = new QGridLayout(box);
+      layout->setContentsMargins(4, 2, 4, 2);
+      layout->setSpacing(2);
       const int n = grp->Items().Count();
       const int cols = std::max(1, grp->Columns());
       const int rows = (n + cols - 1) / cols;

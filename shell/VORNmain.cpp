@@ -47,6 +47,7 @@ TFormMain::TFormMain() : TForm("FormMain") {
   // Stored values, before any handler is attached.
   RdoPaper.setItemIndex(3);
   RdoPaper.setHint("选择图纸型号");
+  RdoPaper.setColumns(3);
   rdoPattern.setItemIndex(0);
   rdoPattern.setHint("选择图纸放置方式");
   edtDevice.setReadOnly(true);
@@ -75,13 +76,13 @@ TFormMain::TFormMain() : TForm("FormMain") {
   pnlTools.setLayout(platform::TLayout::Row);
   pnlTools.setAlign(platform::TAlign::alTop);
   pnlSetup.setLayout(platform::TLayout::Row);
+  pnlSizes.setLayout(platform::TLayout::Row);
   grpSize.setLayout(platform::TLayout::Grid, 2);
-  grpMargins.setLayout(platform::TLayout::Grid, 2);
-  grpDevice.setLayout(platform::TLayout::Grid, 2);
+  grpMargins.setLayout(platform::TLayout::Grid, 4);
+  grpDevice.setLayout(platform::TLayout::Grid, 3);
   pnlPaper.setLayout(platform::TLayout::Absolute);
   pnlPaper.setBounds(0, 0, 135, 120);
   Bevel1.setBounds(15, 20, 117, 80);
-  rdoPattern.setColumns(2);
   StatusBar.setAlign(platform::TAlign::alBottom);
 
   OnCreate = Handler(this, &TFormMain::FormCreate);

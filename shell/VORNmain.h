@@ -15,8 +15,10 @@
 
 class TFormMain : public platform::TForm {
  public:
-  static constexpr int kExpandedHeight = 375;   // client height with the paper panel
-  static constexpr int kCollapsedHeight = 45;   // only the tool bar
+  // Client height with the paper panel (the original form had 375 pixels; the
+  // Qt widgets with the CJK font need more for the same controls).
+  static constexpr int kExpandedHeight = 445;
+  static constexpr int kCollapsedHeight = 56;   // only the tool bar (originally 45)
   static constexpr int kWidth = 640;
 
   TFormMain();
@@ -88,11 +90,11 @@ class TFormMain : public platform::TForm {
                                   "A&4 297x210", "&B4 364x257", "U4 386x268", "B&5 257x182 ",
                                   "&U5 202x161"}};
   platform::TPanel pnlSheet{pnlSetup, "pnlSheet"};
-  platform::TRadioGroup rdoPattern{pnlSheet, "rdoPattern", "放置方式", {"&L 横式", "&R 竖式"}};
   platform::TPanel pnlPaper{pnlSheet, "pnlPaper"};
   platform::TBevel Bevel1{pnlPaper, "Bevel1"};
   platform::TLabel Label5{pnlSheet, "Label5", "(GB4457.1-84)"};
-  platform::TPanel pnlSizes{pnlSetup, "pnlSizes"};
+  platform::TRadioGroup rdoPattern{pnlSetup, "rdoPattern", "放置方式", {"&L 横式", "&R 竖式"}};
+  platform::TPanel pnlSizes{*this, "pnlSizes"};
   platform::TGroupBox grpSize{pnlSizes, "grpSize", "用户选定幅面尺寸"};
   platform::TLabel lblPW{grpSize, "lblPW", "幅宽"};
   platform::TSpinEdit spnPW{grpSize, "spnPW", 1, 9999, 420};
@@ -107,7 +109,7 @@ class TFormMain : public platform::TForm {
   platform::TSpinEdit SpnPC{grpMargins, "SpnPC", 0, 99, 10};
   platform::TLabel lblPE{grpMargins, "lblPE", "e"};
   platform::TSpinEdit spnPE{grpMargins, "spnPE", 0, 99, 10};
-  platform::TGroupBox grpDevice{pnlSetup, "grpDevice", "绘图设备"};
+  platform::TGroupBox grpDevice{pnlSizes, "grpDevice", "绘图设备"};
   platform::TSpeedButton spdACAD{grpDevice, "spdACAD", "AutoCAD"};
   platform::TSpeedButton spdScrn{grpDevice, "spdScrn", "屏幕显示"};
   platform::TSpeedButton spdPrnt{grpDevice, "spdPrnt", "打印机"};

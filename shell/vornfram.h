@@ -83,9 +83,9 @@ class TDlgFram : public platform::TForm {
   platform::TEdit edtPage{grpSheet, "edtPage", "1"};
   platform::TLabel lblGraphNo{grpSheet, "lblGraphNo", "图号"};
   platform::TEdit edtGraphNo{grpSheet, "edtGraphNo"};
-  platform::TLabel lblScale{grpSheet, "lblScale", "比例 1:N"};
+  platform::TLabel lblScale{grpSheet, "lblScale", "比例(分子)"};
   platform::TEdit edtScale01{grpSheet, "edtScale01", "1"};
-  platform::TLabel lblScaleColon{grpSheet, "lblScaleColon", ":"};
+  platform::TLabel lblScaleColon{grpSheet, "lblScaleColon", "比例(分母)"};
   platform::TEdit edtScale02{grpSheet, "edtScale02", "100"};
   platform::TLabel lblNote{grpSheet, "lblNote", "附注"};
   platform::TEdit edtNote{grpSheet, "edtNote"};
@@ -103,9 +103,9 @@ class TDlgFram : public platform::TForm {
   platform::TEdit edtSecName{grpSec, "edtSecName", "XX煤矿巷道掘进施工断面图"};
   platform::TLabel lblSupport0{grpSec, "lblSupport0", "支护"};
   platform::TEdit EdtSupport0{grpSec, "EdtSupport0"};
-  platform::TLabel lblS0{grpSec, "lblS0", "比例"};
+  platform::TLabel lblS0{grpSec, "lblS0", "比例(分子)"};
   platform::TEdit edtS01{grpSec, "edtS01", "1"};
-  platform::TLabel lblS0Colon{grpSec, "lblS0Colon", ":"};
+  platform::TLabel lblS0Colon{grpSec, "lblS0Colon", "比例(分母)"};
   platform::TEdit edtS02{grpSec, "edtS02", "50"};
   platform::TGroupBox grpAreas{TabSheet2, "grpAreas", "断面特征"};
   platform::TLabel lblGroS0{grpAreas, "lblGroS0", "掘进断面"};
@@ -180,9 +180,9 @@ class TDlgFram : public platform::TForm {
   platform::TEdit edtPages1{grpSheet1, "edtPages1", "1"};
   platform::TLabel lblPageNo1{grpSheet1, "lblPageNo1", "第(张)"};
   platform::TEdit edtPageNo1{grpSheet1, "edtPageNo1", "1"};
-  platform::TLabel lblS1{grpSheet1, "lblS1", "比例 S11"};
+  platform::TLabel lblS1{grpSheet1, "lblS1", "比例(分子)"};
   platform::TEdit edtS11{grpSheet1, "edtS11", "1"};
-  platform::TLabel lblS2{grpSheet1, "lblS2", "S21"};
+  platform::TLabel lblS2{grpSheet1, "lblS2", "比例(分母)"};
   platform::TEdit edtS21{grpSheet1, "edtS21", "100"};
   platform::TLabel lblMaterial1{grpSheet1, "lblMaterial1", "材料"};
   platform::TEdit edtMaterial1{grpSheet1, "edtMaterial1"};

@@ -26,6 +26,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -123,6 +124,18 @@ class ImageWidget : public QWidget {
 
  private:
   TImage* image_;
+};
+
+// A page control: opens wide enough to show all its tabs (narrower, it
+// scrolls them).
+class TabWidget : public QTabWidget {
+ public:
+  using QTabWidget::QTabWidget;
+  QSize sizeHint() const override {
+    QSize s = QTabWidget::sizeHint();
+    s.setWidth(std::max(s.width(), tabBar()->sizeHint().width() + 8));
+    return s;
+  }
 };
 
 // A radio group: a group box of radio buttons in columns.
@@ -227,7 +240,7 @@ class QtFormHost::Builder {
   QWidget* make(TControl& c, QWidget* parent) {
     QWidget* w = nullptr;
     if (auto* pages = dynamic_cast<TPageControl*>(&c)) {
-      auto* tabs = new QTabWidget(parent);
+      auto* tabs = new TabWidget(parent);
       for (int i = 0; i < pages->PageCount(); ++i) {
         TTabSheet& page = pages->Pages(i);
         QWidget* pw = container(page, nullptr);

@@ -1,6 +1,8 @@
 #include "kernel/VORNPrnt.h"
 
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 #include "platform/Printer.h"
 
@@ -16,6 +18,45 @@ void EndJobOf(platform::Canvas* canvas) {
   platform::Printer& printer = platform::ThePrinter();
   if (canvas && printer.Printing() && &printer.PrinterCanvas() == canvas) printer.EndDoc();
 }
+
+// The canvas of a device whose print job has ended.  Drawing on it would go to
+// a page that has already been printed and be lost without a word, so every
+// drawing call stops the command with a message instead; setting the pen or
+// the font is harmless and accepted.
+class EndedJobCanvas final : public platform::Canvas {
+ public:
+  int Width() const override { return 0; }
+  int Height() const override { return 0; }
+  void setPenColor(platform::Color c) override { color_ = c; }
+  void setPenWidth(int w) override { width_ = w; }
+  void setPenStyle(platform::PenStyle s) override { style_ = s; }
+  void setPenMode(platform::PenMode m) override { mode_ = m; }
+  platform::Color CurrentPenColor() const override { return color_; }
+  int CurrentPenWidth() const override { return width_; }
+  platform::PenStyle CurrentPenStyle() const override { return style_; }
+  platform::PenMode CurrentPenMode() const override { return mode_; }
+  void MoveTo(int, int) override {}
+  void LineTo(int, int) override { Refuse(); }
+  void Arc(int, int, int, int, int, int, int, int) override { Refuse(); }
+  void Ellipse(int, int, int, int) override { Refuse(); }
+  void setFont(const platform::Font& f) override { font_ = f; }
+  const platform::Font& CurrentFont() const override { return font_; }
+  void TextOut(int, int, const std::string&) override { Refuse(); }
+  int TextWidth(const std::string&) override { return 0; }
+  int TextHeight(const std::string&) override { return 0; }
+  void Whiten() override { Refuse(); }
+
+ private:
+  [[noreturn]] static void Refuse() { throw std::runtime_error(kPrintJobEndedMessage); }
+
+  platform::Color color_{};
+  int width_ = 0;
+  platform::PenStyle style_ = platform::PenStyle::Solid;
+  platform::PenMode mode_ = platform::PenMode::Copy;
+  platform::Font font_;
+};
+
+EndedJobCanvas gEndedJobCanvas;
 
 }  // namespace
 
@@ -85,6 +126,10 @@ void tPcanvas::Circle(double X, double Y, double R) {
   fCanvas->Ellipse(c.x - r, c.y - r, c.x + r, c.y + r);
 }
 
-void tPcanvas::Finish() { EndJobOf(fCanvas); }
+void tPcanvas::Finish() {
+  EndJobOf(fCanvas);
+  // The page is out: what is drawn before the next Open has no page to go to.
+  if (fCanvas) fCanvas = &gEndedJobCanvas;
+}
 
 void tPcanvas::Disconnect() { EndJobOf(fCanvas); }

@@ -15,6 +15,10 @@
 
 #include "kernel/vornSize.h"
 
+// What the user is told when a drawing reaches the printer after its job has
+// ended (the page printed): the printer must be connected again.
+inline constexpr const char* kPrintJobEndedMessage = "打印作业已结束，请重新联接打印机后再绘图。";
+
 // Calibration factors of the y and the x direction (1.0 each).
 extern double gPrinterCalibration[2];
 // Printer pixels per paper millimetre in y and in x, set by Open.

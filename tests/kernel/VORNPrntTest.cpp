@@ -146,3 +146,35 @@ TEST_F(PrinterTest, ABegunJobIsNeverLost) {
   EXPECT_EQ(printer->Ended(), 4);
   EXPECT_FALSE(printer->Printing());
 }
+
+TEST_F(PrinterTest, DrawingAfterTheJobEndedIsRefusedNotLost) {
+  tPcanvas prn;
+  prn.Open();
+  prn.MoveTo(10, 10);
+  prn.LineTo(50, 10);
+  prn.EndPath();
+  prn.Finish();
+  ASSERT_EQ(printer->Ended(), 1);
+
+  // The page is out: a second drawing without connecting again stops with a
+  // message instead of vanishing.
+  try {
+    prn.MoveTo(10, 20);
+    prn.LineTo(50, 20);
+    prn.EndPath();
+    ADD_FAILURE() << "drawing after Finish went nowhere without a word";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), kPrintJobEndedMessage);
+  }
+  prn.Disconnect();  // nothing begun, nothing to end
+  EXPECT_EQ(printer->Ended(), 1);
+
+  // Connecting again begins a new page that takes the drawing.
+  prn.Open();
+  prn.MoveTo(10, 20);
+  prn.LineTo(50, 20);
+  prn.EndPath();
+  EXPECT_FALSE(printer->Page().CallsOf(CanvasCall::LineTo).empty());
+  prn.Finish();
+  EXPECT_EQ(printer->Ended(), 2);
+}

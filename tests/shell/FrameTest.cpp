@@ -197,3 +197,19 @@ TEST_F(Frame, OnAutoCadTheFrameGoesOutAsAPolylineOfAFreshDevice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Frame, ASheetWhoseInnerFrameIsEmptyIsNotFramed) {
+  tSheetProbe& dev = Sheet(false);
+  gFormMain->spnPE.UserSetText("99");
+  gFormMain->spnPB.UserSetText("99");
+  gFormMain->spnPH.UserSetText("198");  // H = b + e
+  dialogs.expectAny();
+  gDlgFram->OKBtn.UserClick();
+  EXPECT_TRUE(dev.segments.empty());
+  EXPECT_FALSE(FrameOnDevice());
+  EXPECT_TRUE(gDlgFram->OKBtn.Enabled());
+}
+
+}  // namespace

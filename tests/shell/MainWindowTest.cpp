@@ -6,6 +6,7 @@
 #include "shell/VornInte.h"
 #include "platform/DdeClient.h"
 #include "platform/Gbk.h"
+#include "platform/Printer.h"
 
 using platform::MsgResult;
 
@@ -290,6 +291,43 @@ TEST_F(Shell, SavingTheSectionOffersTheBaseNameOfGcbhCutToEightBytes) {
   dir.write("gcbh.txt", "x\r\nabcdefghij\r\n");
   gFormMain->spdWrtSecDlg.UserClick();
   EXPECT_EQ(gDlgDataExch->SaveDialog1.FileName(), "abcdefgh.Dlg");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Shell, ConnectingTheScreenAgainAsksWhetherToClear) {
+  Connect(gFormMain->spdScrn);
+  EXPECT_EQ(gDeviceInUse, dkScrn);
+  ASSERT_NE(gFormScrn, nullptr);
+  const int before = whitened;
+
+  dialogs.expect("绘图屏幕已在工作，你想清屏重来吗？", platform::MsgResult::No);
+  gFormMain->spdInit.UserClick();
+  EXPECT_EQ(whitened, before) << "No keeps the old drawing";
+  EXPECT_NE(dynamic_cast<tscreen*>(gCurrentDevice), nullptr);
+
+  dialogs.expect("绘图屏幕已在工作，你想清屏重来吗？", platform::MsgResult::Yes);
+  gFormMain->spdInit.UserClick();
+  EXPECT_EQ(whitened, before + 1);
+
+  // Another kind connected in between: no question.
+  Connect(gFormMain->spdNone);
+  Connect(gFormMain->spdScrn);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Shell, EscapeWhilePrintingAbortsTheJobFirst) {
+  Connect(gFormMain->spdPrnt);
+  ASSERT_TRUE(platform::ThePrinter().Printing());
+  dialogs.expect("!! Escape").expect("Printing").expect("退出打印");
+  gFormMain->UserKeyPress(nullptr, platform::kKeyEscape);
+  EXPECT_FALSE(platform::ThePrinter().Printing());
+  EXPECT_TRUE(platform::Application().Terminated());
 }
 
 }  // namespace

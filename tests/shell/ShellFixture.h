@@ -79,9 +79,9 @@ class ShellFiles : public ::testing::Test {
     platform::SetWorkDir(dir.path());
     gMainScale = 0;  // its value at load; the start-up steps do not set it
     previousFactory_ = platform::SetCanvasFactory([this](platform::Picture& p) {
-      auto c = std::make_unique<platform::RecordingCanvas>(p.width(), p.height());
+      auto c = std::make_unique<CountingCanvas>(p.width(), p.height(), whitened);
       canvas = c.get();
-      return c;
+      return std::unique_ptr<platform::Canvas>(std::move(c));
     });
   }
   void TearDown() override {
@@ -115,8 +115,21 @@ class ShellFiles : public ::testing::Test {
   testing_support::ScriptedDialogs dialogs;
   testing_support::RecordingDdeClient link;
   platform::RecordingCanvas* canvas = nullptr;
+  int whitened = 0;  // pictures cleared, on any canvas made
 
  private:
+  class CountingCanvas : public platform::RecordingCanvas {
+   public:
+    CountingCanvas(int w, int h, int& count) : RecordingCanvas(w, h), count_(count) {}
+    void Whiten() override {
+      ++count_;
+      RecordingCanvas::Whiten();
+    }
+
+   private:
+    int& count_;
+  };
+
   platform::CanvasFactory previousFactory_;
 };
 

@@ -33,7 +33,7 @@ enum class tCell : uint8_t {
   GraphNo,    // the figure number: smaller when long
 };
 
-struct tCellSpec {
+struct tCellDef {
   double X, Y, H;  // centre of the text, its baseline, its height (mm)
   tCell Kind;
   const char* Text;  // label, or the field's name
@@ -50,7 +50,7 @@ const std::vector<tRule> kStdRules = {
     {40, 0, 40, 50},  {60, 0, 60, 50},   {120, 0, 120, 35},   {132, 10, 132, 26},
 };
 
-const std::vector<tCellSpec> kStdCells = {
+const std::vector<tCellDef> kStdCells = {
     {10, 42, 4, tCell::Label, "设  计"},
     {30, 42, 4, tCell::Field, "edtDesign"},
     {50, 42, 4, tCell::Field, "edtDesignTm"},
@@ -95,7 +95,7 @@ const std::vector<tRule> kGenRules = {
     {122, 0, 122, 28}, {122, 35, 122, 42},
 };
 
-const std::vector<tCellSpec> kGenCells = {
+const std::vector<tCellDef> kGenCells = {
     {8, 36.5, 4, tCell::Label, "设  计"},
     {24, 36.5, 4, tCell::Field, "edtDesign1"},
     {40, 36.5, 3, tCell::Field, "edtDesign1Tm"},
@@ -182,8 +182,8 @@ class tBlockWriter {
     for (const tRule& r : Rules) tGraphObj::Line(r.X1, r.Y1, r.X2, r.Y2);
   }
 
-  void Cells(const std::vector<tCellSpec>& Cells) {
-    for (const tCellSpec& c : Cells) Put(c);
+  void Cells(const std::vector<tCellDef>& Cells) {
+    for (const tCellDef& c : Cells) Put(c);
   }
 
  private:
@@ -201,7 +201,7 @@ class tBlockWriter {
     tGraphObj::TableText(S, X, Y);
   }
 
-  void Put(const tCellSpec& c) {
+  void Put(const tCellDef& c) {
     switch (c.Kind) {
       case tCell::Label:
         Write(c.Text, c.X, c.Y, c.H);

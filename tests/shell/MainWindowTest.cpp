@@ -259,8 +259,12 @@ TEST_P(StartUpFiles, DefaultsAndOneMessage) {
   }
   if (c.message) {
     const std::string& text = dialogs.shown().at(0).text;
-    if (!c.pdpi) EXPECT_NE(text.find("pdpi.ini"), std::string::npos) << text;
-    if (!c.vorn) EXPECT_NE(text.find("VORN.ini"), std::string::npos) << text;
+    if (!c.pdpi) {
+      EXPECT_NE(text.find("pdpi.ini"), std::string::npos) << text;
+    }
+    if (!c.vorn) {
+      EXPECT_NE(text.find("VORN.ini"), std::string::npos) << text;
+    }
   }
   // The rest of the creation ran.
   EXPECT_EQ(gFormMain->Caption(), "Quvane--图纸设置");

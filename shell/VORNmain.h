@@ -18,7 +18,7 @@ class TFormMain : public platform::TForm {
   // Client height with the paper panel (the original form had 375 pixels; the
   // Qt widgets with the CJK font need more for the same controls).
   static constexpr int kExpandedHeight = 445;
-  static constexpr int kCollapsedHeight = 56;   // only the tool bar (originally 45)
+  static constexpr int kCollapsedHeight = 45;   // only the tool bar
   static constexpr int kWidth = 640;
 
   TFormMain();

@@ -141,6 +141,9 @@ uint8_t gPrevLineStyle = 0;
 
 namespace {
 
+// Device length below which an arc is drawn as its chord.
+constexpr double kShortestCanvasArc = 2;
+
 tPoint Polar(tPoint from, double angle, double dist) {
   tPoint p;
   PolarPoint(p.x, p.y, from.x, from.y, angle, dist);
@@ -261,6 +264,12 @@ void tDevice::DrawArc3P() {
                             "Oy-R=" + RoundText(c.y - r) + "\rOx+R=" + RoundText(c.x + r) +
                             "Oy+R=" + RoundText(c.y + r) + "\rR=" + RoundText(r));
     }
+  } else if (fCanvas && std::hypot(p2.x - p1.x, p2.y - p1.y) + std::hypot(p3.x - p2.x, p3.y - p2.y) <
+                             kShortestCanvasArc) {
+    // An arc shorter than a couple of device units is its chord.  Handed to
+    // the canvas, its two ends may fall on one pixel or swap their rays after
+    // rounding, and the canvas would draw (nearly) the whole circle.
+    fCanvas->LineTo(RoundHalfEven(p3.x), RoundHalfEven(p3.y));
   } else if (fCanvas) {
     const int x1 = RoundHalfEven(c.x - r), y1 = RoundHalfEven(c.y - r);
     const int x2 = RoundHalfEven(c.x + r), y2 = RoundHalfEven(c.y + r);
@@ -298,7 +307,10 @@ void tDevice::DrawArcByAngle() {
 
 void tDevice::DrawTangentArc() {
   const double L = ChordLength(), C = ChordAngle(), D = fCurDirection;
-  const double a = C - D;
+  // The turn from the direction to the chord, taken the short way: the same
+  // direction written with another whole turn (or either side of the cut of
+  // VectorAngle, straight down) must give the same arc, not its loop.
+  const double a = std::remainder(C - D, 2 * pi);
   fArcSecond = Polar(fCurPoint, D + a / 2, std::abs(L / 2 / std::cos(a / 2)));
   DrawArc3P();
   fEndDirection = C + a;

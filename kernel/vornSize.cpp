@@ -303,6 +303,9 @@ void tsize::FillArcStripWithStones(double X0, double Y0, double R, double A1, do
   if (!(Spacing > 0)) return;
   const double k = DrawingToMainRatio();
   const double Rm = R + Thickness / 2;
+  // A ring about its centre needs a positive middle radius: with a negative
+  // one the angle would run backwards for ever.
+  if (!(Rm > 0)) return;
   if (A1 > A2) std::swap(A1, A2);
   double a = A1 + 2 / k / Rm;
   const double e = (Thickness / Rm) * pi / 180;

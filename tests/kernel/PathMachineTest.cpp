@@ -138,6 +138,89 @@ TEST_F(PathMachine, ChordPointingStraightBackIsDrawnStraightWithoutMessage) {
   EXPECT_EQ(d.GetCurrentPoint().x, -10);
 }
 
+// A tangent arc turns by the short angle from the direction to the chord,
+// however the direction is written: one more or one less whole turn, or the
+// other side of straight down, where VectorAngle's range ends.
+struct TangentTurnCase {
+  const char* name;
+  double direction;  // current direction at (0, 0)
+  tPoint end;
+  double turn;  // a, the angle from the direction to the chord
+};
+
+class TangentArcTurn : public PathMachine, public ::testing::WithParamInterface<TangentTurnCase> {
+};
+
+TEST_P(TangentArcTurn, TakesTheShortAngleToTheChord) {
+  const auto& c = GetParam();
+  const double L = std::hypot(c.end.x, c.end.y);
+  auto arcFor = [&](double direction) {
+    tProbeDevice dev;
+    dev.Open();
+    dev.MoveTo(0, 0);
+    dev.SetDirection(direction);
+    dev.LineTo(c.end.x, c.end.y);
+    auto arcs = dev.canvas.CallsOf(CanvasCall::Arc);
+    EXPECT_EQ(arcs.size(), 1u) << direction;
+    // The end direction is the chord's turned on by a (up to whole turns).
+    EXPECT_NEAR(std::remainder(dev.GetDirection() - (std::atan2(c.end.y, c.end.x) + c.turn),
+                               2 * pi),
+                0, 1e-9)
+        << direction;
+    return arcs.empty() ? std::vector<int>{} : arcs[0].args;
+  };
+  const std::vector<int> arc = arcFor(c.direction);
+  ASSERT_EQ(arc.size(), 8u);
+  // The circle that leaves (0, 0) along the direction: radius L / (2 sin a).
+  EXPECT_NEAR((arc[2] - arc[0]) / 2.0, L / (2 * std::sin(std::abs(c.turn))), 1);
+  EXPECT_EQ(arcFor(c.direction + 2 * pi), arc);
+  EXPECT_EQ(arcFor(c.direction - 2 * pi), arc);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TangentArcTurn,
+    ::testing::Values(
+        TangentTurnCase{"QuarterTurnLeft", 0, {10, 10}, pi / 4},
+        // Heading down and a little left, the chord down and a little right.
+        TangentTurnCase{"LeftAcrossStraightDown", 3 * pi / 2 - 0.1,
+                        {100 * std::cos(-pi / 2 + 0.1), 100 * std::sin(-pi / 2 + 0.1)}, 0.2},
+        TangentTurnCase{"RightAcrossStraightDown", -pi / 2 + 0.1,
+                        {100 * std::cos(3 * pi / 2 - 0.1), 100 * std::sin(3 * pi / 2 - 0.1)},
+                        -0.2},
+        TangentTurnCase{"RightAcrossWest", pi - 0.2,
+                        {100 * std::cos(pi + 0.3), 100 * std::sin(pi + 0.3)}, 0.5}),
+    [](const auto& info) { return info.param.name; });
+
+// An arc a fraction of a pixel long must not reach the canvas as an arc: its
+// ends round to one pixel and the canvas would draw the whole circle.  An arc
+// all the way round with its ends on one pixel is drawn as the arc it is.
+TEST_F(PathMachine, ArcShorterThanAPixelIsItsChordButANearlyFullTurnIsAnArc) {
+  struct {
+    const char* name;
+    double r, a1, a2;  // Arc(0, 0, r, a1, a2), a short arc
+    bool arc;
+  } cases[] = {
+      {"HalfPixelOfALargeCircle", 1000, 0.3, 0.3005, false},
+      {"SubPixelSmallCircle", 3, 1.0, 1.1, false},
+      {"TenPixels", 1000, 0.3, 0.31, true},
+  };
+  for (const auto& c : cases) {
+    tProbeDevice dev;
+    dev.Open();
+    dev.Arc(500, 500, c.r, c.a1, c.a2);
+    EXPECT_EQ(dev.canvas.CallsOf(CanvasCall::Arc).size(), c.arc ? 1u : 0u) << c.name;
+    EXPECT_EQ(dev.canvas.CallsOf(CanvasCall::LineTo).size(), c.arc ? 0u : 1u) << c.name;
+  }
+  // Round from (600, 500) through (400, 500) back to a point 0.3 units short
+  // of the start: the arc goes all the way round.
+  d.MoveTo(600, 500);
+  d.SetArcSecondPoint(400, 500);
+  d.LineTo(600 - 0.0005, 500 - 0.3);
+  auto arcs = d.canvas.CallsOf(CanvasCall::Arc);
+  ASSERT_EQ(arcs.size(), 1u);
+  EXPECT_EQ(arcs[0].args, (std::vector<int>{400, 400, 600, 600, 600, 500, 600, 500}));
+}
+
 TEST_F(PathMachine, ClosePathReturnsToTheStart) {
   d.MoveTo(0, 0);
   d.LineTo(10, 0);

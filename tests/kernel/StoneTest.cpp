@@ -94,6 +94,8 @@ TEST_F(Stones, DegenerateArcStripDrawsNothingSilently) {
   d.FillArcStripWithStones(0, 0, 40000, 0, 1, 300, 1);
   d.FillArcStripWithStones(0, 0, 1000, 0, 1, 0, 1);
   d.FillArcStripWithStones(0, 0, 1000, 0, 1, 100, 0);  // would never advance
+  d.FillArcStripWithStones(0, 0, -1000, 0, 1, 100, 1);  // nor with no ring about the centre
+  d.FillArcStripWithStones(0, 0, -50, 0, 1, 100, 1);
   EXPECT_EQ(d.stones, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "kernel/VornDevi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -9,6 +10,12 @@
 using std::numbers::pi;
 
 int RoundHalfEven(double v) {
+  // A position far off the surface (or not a number, from a degenerate
+  // figure) is held within a billion units, so that it still converts, and
+  // sums of two such positions still fit an int; the canvas clips it.
+  constexpr double kLimit = 1e9;
+  if (std::isnan(v)) return 0;
+  v = std::clamp(v, -kLimit, kLimit);
   // nearbyint rounds in the current mode, which the program never changes
   // from round-to-nearest-even.
   return static_cast<int>(std::nearbyint(v));
@@ -100,6 +107,9 @@ void tMatrix::SetOrigin(double X, double Y) {
 }
 
 void tMatrix::SetDepth(int N) {
+  // A depth outside the levels would let the next Push or Pop write or read
+  // past them.
+  if (N < 0 || N > kTopLevel) throw tStackError("绘图坐标变换层次超出0到10层！");
   fDepth = N;
   if (N > 0) UpdateScales();
 }

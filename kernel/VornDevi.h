@@ -35,7 +35,8 @@ struct tPixel {
 };
 
 // Round to the nearest integer, halves to the even neighbour (the rounding of
-// device positions, font sizes and pen widths).
+// device positions, font sizes and pen widths).  Values beyond a billion are
+// held at a billion; not-a-number gives 0.
 int RoundHalfEven(double v);
 
 // The centre of the circle through three points; false when they are
@@ -92,7 +93,7 @@ class tMatrix {
   void ScaleBy(double SX, double SY);
   void RotateBy(double A);
   void SetOrigin(double X, double Y);
-  void SetDepth(int N);
+  void SetDepth(int N);  // throws tStackError outside 0..10
   void UpdateScales();
 
  protected:

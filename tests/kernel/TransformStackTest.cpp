@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "DeviceProbe.h"
@@ -82,12 +83,15 @@ TEST(TransformStackBasics, PixelRoundingHalvesToEven) {
   struct {
     double in;
     int out;
-  } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.49, 0}, {-0.51, -1}};
+  } cases[] = {{2.5, 2},   {3.5, 4},         {-2.5, -2},         {0.49, 0},
+               {-0.51, -1}, {1e12, 1000000000}, {-1e300, -1000000000},
+               {std::numeric_limits<double>::quiet_NaN(), 0}};
   tDevNone d;
   d.Open();
   for (const auto& c : cases) {
     EXPECT_EQ(d.ToDevicePixel(c.in, c.in), (tPixel{c.out, c.out})) << c.in;
   }
+  EXPECT_EQ(RoundHalfEven(-std::numeric_limits<double>::infinity()), -1000000000);
 }
 
 TEST(TransformStackLimits, PushBeyondTheTopLevelIsRefused) {
@@ -106,6 +110,18 @@ TEST(TransformStackLimits, PopBelowLevelZeroIsRefused) {
   EXPECT_THROW(d.Pop(), tStackError);
   EXPECT_EQ(d.Depth(), 0);
   EXPECT_EQ(d.CurrentMatrix(), tMat{});
+}
+
+TEST(TransformStackLimits, DepthOutsideTheLevelsIsRefused) {
+  tDevNone d;
+  d.Open();
+  d.Push(1, 0, 0, 2, 2);
+  for (int n : {-1, tMatrix::kTopLevel + 1, 1000}) {
+    EXPECT_THROW(d.SetDepth(n), tStackError) << n;
+    EXPECT_EQ(d.Depth(), 1) << n;
+  }
+  d.SetDepth(tMatrix::kTopLevel);
+  EXPECT_THROW(d.Push(0, 0, 0, 1, 1), tStackError);
 }
 
 }  // namespace

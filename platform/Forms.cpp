@@ -4,6 +4,7 @@
 #include <charconv>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
@@ -27,12 +28,20 @@ void Erase(std::vector<T*>& list, const T* item) {
   list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
+// Whether `form` still exists: a handler may free a form (the screen picture
+// window goes when the screen device finishes), also the one it belongs to.
+bool Exists(const TForm* form) {
+  const auto& forms = FormList();
+  return std::find(forms.begin(), forms.end(), form) != forms.end();
+}
+
 // Makes `form` the active form: the previous one is deactivated first.
 void ActivateForm(TForm* form) {
   if (gActiveForm == form) return;
   TForm* old = gActiveForm;
   gActiveForm = nullptr;
   if (old) Fire(old->OnDeactivate, old);
+  if (form && !Exists(form)) return;  // freed by that handler
   gActiveForm = form;
   if (form) Fire(form->OnActivate, form);
 }
@@ -100,6 +109,14 @@ bool Dispatch(const std::function<void()>& action) {
     // The box itself failed; there is nobody left to tell.
   }
   return false;
+}
+
+bool DispatchUserAction(const std::function<void()>& action) {
+  struct Outermost {
+    int saved = std::exchange(gEventDepth, 0);
+    ~Outermost() { gEventDepth = saved; }
+  } outermost;
+  return Dispatch(action);
 }
 
 bool InEvent() noexcept { return gEventDepth > 0; }
@@ -761,7 +778,7 @@ void TForm::Show() {
   setVisibleFlag(true);
   if (gHost) gHost->formShown(*this);
   if (wasHidden) Fire(OnShow, this);
-  if (Visible()) ActivateForm(this);
+  if (Exists(this) && Visible()) ActivateForm(this);
 }
 
 void TForm::Hide() {
@@ -774,7 +791,7 @@ void TForm::Hide() {
 void TForm::Close() {
   TCloseAction action = TCloseAction::caHide;
   Fire(OnClose, this, action);
-  if (action == TCloseAction::caNone) return;
+  if (action == TCloseAction::caNone || !Exists(this)) return;
   Hide();
   if (Application().MainForm() == this) Application().Terminate();
 }
@@ -806,7 +823,7 @@ bool TForm::UserKeyPress(TControl* control, char32_t key) {
   if (control == this) control = nullptr;
   if (keyPreview_ || !control) {
     Fire(OnKeyPress, this, key);
-    if (key == 0) return false;
+    if (key == 0 || !Exists(this)) return false;
   }
   if (control) {
     Fire(control->OnKeyPress, control, key);
@@ -819,7 +836,7 @@ bool TForm::UserKeyUp(TControl* control, int key, TShiftState shift) {
   if (control == this) control = nullptr;
   if (keyPreview_ || !control) {
     Fire(OnKeyUp, this, key, shift);
-    if (key == 0) return false;
+    if (key == 0 || !Exists(this)) return false;
   }
   if (control) {
     Fire(control->OnKeyUp, control, key, shift);

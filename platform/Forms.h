@@ -80,6 +80,12 @@ class TMenuItem;
 // and its message shown in a box; returns false then.  Inside another event the
 // exception goes on to the outer one, so the whole command ends.
 bool Dispatch(const std::function<void()>& action);
+// Runs an action of the user that the window system delivers (a click, a key,
+// a window's activation) as an event of its own, with Dispatch's error box.
+// Also inside a handler's modal loop (a message box's), where it starts a new
+// chain instead of joining the running one: its failure ends there and never
+// travels into the window system's event loop.
+bool DispatchUserAction(const std::function<void()>& action);
 // True while an event runs.
 bool InEvent() noexcept;
 // The text a box shows for an exception (FileError: its user message).

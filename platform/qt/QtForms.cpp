@@ -32,6 +32,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "platform/qt/QtText.h"
 
@@ -449,7 +450,9 @@ void QtFormHost::bind(TComponent& c, QObject* object) {
 template <class F>
 void QtFormHost::user(TComponent* c, F&& action) {
   if (syncing_ || !alive(c)) return;
-  action();
+  // An event of its own, also when it comes inside a handler's modal loop: no
+  // exception may unwind through Qt.
+  DispatchUserAction(action);
   if (alive(c)) sync(*c);
 }
 
@@ -457,6 +460,9 @@ TControl* QtFormHost::controlAt(QObject* object) const {
   for (QObject* o = object; o; o = o->parent()) {
     auto it = modelOf_.find(o);
     if (it != modelOf_.end()) return dynamic_cast<TControl*>(it->second);
+    // Another window (a message box or file dialog over a form, a menu or
+    // list popup) is not part of the form: its keys and focus are its own.
+    if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow()) return nullptr;
   }
   return nullptr;
 }
@@ -861,9 +867,18 @@ bool QtFormHost::mouseEvent(QObject* watched, QEvent* event) {
       const QPoint p = me->position().toPoint();
       const bool statik = IsStaticClickable(c);
       if (event->type() == QEvent::MouseButtonPress) {
+        afterDblClick_ = nullptr;
         user(c, [&] { c->UserMouseDown(ToButton(me->button()), ToShift(me->modifiers(), me->buttons()), p.x(), p.y()); });
       } else if (event->type() == QEvent::MouseButtonDblClick) {
+        // The second press of a double click: the double click, then a mouse
+        // down marked as double; its release is no second click.
+        afterDblClick_ = watched;
         user(c, [&] { c->UserDblClick(); });
+        user(c, [&] {
+          c->UserMouseDown(ToButton(me->button()), ToShift(me->modifiers(), me->buttons()) | ssDouble, p.x(), p.y());
+        });
+      } else if (std::exchange(afterDblClick_, nullptr) == watched) {
+        // the release of a double click
       } else if (statik && me->button() == Qt::LeftButton && static_cast<QWidget*>(watched)->rect().contains(p)) {
         user(c, [&] { c->UserClick(); });
       }

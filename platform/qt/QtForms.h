@@ -75,6 +75,7 @@ class QtFormHost final : public QObject, public FormHost {
   std::unordered_map<const QObject*, TComponent*> modelOf_;
   std::unordered_map<const TForm*, QPointer<QWidget>> windows_;
   bool syncing_ = false;
+  const QObject* afterDblClick_ = nullptr;  // the widget whose next release ends a double click
 };
 
 }  // namespace platform::qt

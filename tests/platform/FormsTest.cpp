@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -371,6 +372,91 @@ TEST(Forms, PagesKeepTheirActivePageAndOnlyTheUserRunsChange) {
   f.Pgs.UserSelectPage(0);
   EXPECT_EQ(f.Pgs.ActivePageIndex(), 0);
   EXPECT_EQ(f.changes, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A handler may free a form, also the one it belongs to, as the screen
+// picture window goes when the screen device finishes.  What the form's own
+// operation does after that handler must not touch it any more.
+struct FreedCase {
+  const char* what;
+  // Wires `victim` (held in `slot`) so that a handler frees it, then acts.
+  std::function<void(std::unique_ptr<TForm>& slot, TForm& other, int& activations)> run;
+};
+
+class FormFreedInAHandler : public ::testing::TestWithParam<FreedCase> {};
+
+TEST_P(FormFreedInAHandler, LeavesNoActiveOrDanglingForm) {
+  TForm other("Other");
+  auto slot = std::make_unique<TForm>("Victim");
+  const TForm* victim = slot.get();
+  int activations = 0;
+  GetParam().run(slot, other, activations);
+  EXPECT_EQ(slot, nullptr) << GetParam().what;
+  EXPECT_NE(ActiveForm(), victim) << GetParam().what;
+  EXPECT_EQ(activations, 0) << GetParam().what;  // the freed form is never activated
+  for (TForm* f : Forms()) EXPECT_NE(f, victim) << GetParam().what;
+  other.Hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, FormFreedInAHandler,
+    ::testing::Values(
+        FreedCase{"its own show",
+                  [](std::unique_ptr<TForm>& slot, TForm&, int& activations) {
+                    slot->OnActivate = [&activations] { ++activations; };
+                    slot->OnShow = [&slot] { slot.reset(); };
+                    slot->Show();
+                  }},
+        FreedCase{"its own close",
+                  [](std::unique_ptr<TForm>& slot, TForm&, int& activations) {
+                    slot->OnActivate = [&activations] { ++activations; };
+                    slot->Show();
+                    activations = 0;
+                    slot->OnClose = [&slot](TObject*, TCloseAction&) { slot.reset(); };
+                    slot->Close();
+                  }},
+        FreedCase{"the deactivation of the form it replaces",
+                  [](std::unique_ptr<TForm>& slot, TForm& other, int& activations) {
+                    other.Show();
+                    other.OnDeactivate = [&slot] { slot.reset(); };
+                    slot->OnActivate = [&activations] { ++activations; };
+                    slot->setVisible(true);
+                    other.OnDeactivate = nullptr;
+                  }},
+        FreedCase{"its own previewed key",
+                  [](std::unique_ptr<TForm>& slot, TForm&, int&) {
+                    struct WithEdit : TForm {
+                      WithEdit() : TForm("Victim") { setKeyPreview(true); }
+                      TEdit edt{*this, "edt"};
+                    };
+                    slot = std::make_unique<WithEdit>();
+                    auto* f = static_cast<WithEdit*>(slot.get());
+                    f->edt.OnKeyPress = [] { ADD_FAILURE() << "the freed edit saw the key"; };
+                    f->OnKeyPress = [&slot] { slot.reset(); };
+                    EXPECT_FALSE(f->UserKeyPress(&f->edt, U'a'));
+                  }}));
+
+// A user action that arrives while a handler waits in a modal loop (a
+// message box's) is an event of its own: its failure shows its message there
+// and does not travel on, into the window system.
+TEST(Dispatcher, AUserActionInsideAHandlerIsAnEventOfItsOwn) {
+  ScriptedDialogs dlg;
+  dlg.expect(FileError(FileErrorKind::NotFound, "dc.dat").userMessage());
+  std::vector<std::string> log;
+  bool inner = true;
+  EXPECT_TRUE(Dispatch([&] {
+    log.push_back("outer");
+    inner = DispatchUserAction([] { throw FileError(FileErrorKind::NotFound, "dc.dat"); });
+    EXPECT_TRUE(InEvent());
+    log.push_back("outer goes on");
+  }));
+  EXPECT_FALSE(inner);
+  EXPECT_EQ(log, (std::vector<std::string>{"outer", "outer goes on"}));
+  EXPECT_FALSE(InEvent());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -525,6 +526,96 @@ TEST(QtDialogs, FileDialogTakesFiltersAndGivesTheSelectedFilter) {
   });
   EXPECT_FALSE(provider.fileDialog(r).has_value());
   dir.removeRecursively();
+}
+
+}  // namespace
+
+namespace {
+
+// A user's click that comes while a handler waits in a modal loop (here a
+// plain event loop standing for a message box's) is an event of its own: its
+// failure shows its message, and the waiting handler goes on.  No exception
+// may unwind through Qt.
+TEST_F(QtBinding, AClickInsideAHandlersModalLoopIsAnEventOfItsOwn) {
+  form->chkPurify.OnClick = [] { throw FileError(FileErrorKind::NotFound, "dc.dat"); };
+  form->btnDraw.OnClick = [this] {
+    form->log.push_back("draw");
+    QEventLoop loop;
+    QTimer::singleShot(0, [&] {
+      find<QCheckBox>("chkPurify")->click();
+      loop.quit();
+    });
+    loop.exec();
+    form->log.push_back("draw goes on");
+  };
+  dialogs.expect(FileError(FileErrorKind::NotFound, "dc.dat").userMessage());
+  find<QPushButton>("btnDraw")->click();
+  EXPECT_EQ(form->log, (std::vector<std::string>{"draw", "draw goes on"}));
+}
+
+// A double click on a static control: one click, then the double click and
+// a mouse down marked as double, as the platform reports them.
+TEST_F(QtBinding, ADoubleClickIsOneClickThenTheDoubleClick) {
+  form->Label4.OnMouseDown = [this](TObject*, TMouseButton, TShiftState shift, int, int) {
+    form->log.push_back(shift & ssDouble ? "down double" : "down");
+  };
+  form->Label4.OnDblClick = [this] { form->log.push_back("dblclick"); };
+  QLabel* label = find<QLabel>("Label4");
+  const QPointF at(2, 2);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                            QEvent::MouseButtonRelease}) {
+    const bool press = type != QEvent::MouseButtonRelease;
+    QMouseEvent e(type, at, label->mapToGlobal(at), Qt::LeftButton, press ? Qt::LeftButton : Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(label, &e);
+  }
+  EXPECT_EQ(form->log, (std::vector<std::string>{"down", "Label4", "dblclick", "down double"}));
+}
+
+// A message box over a form with key preview: the box's keys are the box's
+// (Esc answers it, and the form's Esc handler, which ends the program on the
+// main window, never sees it), and focus going into the box is no exit of
+// the form's focused control.
+TEST(QtBindingKeys, AMessageBoxOverAFormKeepsItsKeysAndFocus) {
+  EnsureApp();
+  ScriptedDialogs unexpected;  // the model shows no box of its own here
+  QtFormHost host;
+  FormHost* previous = InstallFormHost(&host);
+  {
+    TFormKeys f;
+    f.Show();
+    QWidget* win = host.window(f);
+    QApplication::setActiveWindow(win);
+    auto* spin = win->findChild<QSpinBox*>("spnScale01");
+    spin->setFocus();
+    QApplication::processEvents();
+    if (QApplication::activeWindow() != win || QApplication::focusWidget() != spin) {
+      GTEST_SKIP() << "this platform plugin gives no window activation or keyboard focus";
+    }
+    f.log.clear();
+    platform::qt::QtDialogProvider provider;
+    QPointer<QWidget> boxParent;
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+          boxParent = box->parentWidget();
+          QApplication::processEvents();  // let the focus move into the box
+          QWidget* focus = QApplication::focusWidget();
+          QWidget* target = focus && box->isAncestorOf(focus) ? focus : box;
+          QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+          QApplication::sendEvent(target, &esc);
+          if (box->isVisible())  // the key never reached the box: answer otherwise
+            for (QAbstractButton* b : box->buttons())
+              if (b->text() == QString::fromUtf8("是")) b->click();
+        }
+    });
+    EXPECT_EQ(provider.message({MsgKind::Confirmation, MsgButtons::YesNo, "注意", "你想清屏重来吗？"}),
+              MsgResult::No);
+    EXPECT_EQ(boxParent.data(), win);
+    EXPECT_EQ(f.log, (std::vector<std::string>{}));
+  }
+  InstallFormHost(previous);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ uint8_t Channel(uint32_t v, uint32_t mask) {
   if (!bits) return 0;
   uint32_t c = (v & mask) >> shift;
   uint32_t max = bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
-  return static_cast<uint8_t>(c * 255 / max);
+  return static_cast<uint8_t>(uint64_t(c) * 255 / max);  // a mask of all 32 bits must not overflow
 }
 
 }  // namespace
@@ -150,6 +150,9 @@ void Picture::LoadFromBmp(const std::string& data, const std::string& name) {
   }
 
   const int W = static_cast<int>(w), H = static_cast<int>(h);
+  const std::size_t stride = ((static_cast<std::size_t>(W) * bpp + 31) / 32) * 4;
+  // Uncompressed pixel data must all be there before the picture is allocated.
+  if (!rle) in.need(dataOffset, stride * (H - 1) + (static_cast<std::size_t>(W) * bpp + 7) / 8);
   std::vector<uint32_t> px(static_cast<std::size_t>(W) * H, Rgb(0, 0, 0));
   auto put = [&](int x, int row, uint32_t c) {  // row counted in file order
     if (x < 0 || x >= W || row < 0 || row >= H) return;
@@ -158,8 +161,6 @@ void Picture::LoadFromBmp(const std::string& data, const std::string& name) {
   };
 
   if (!rle) {
-    const std::size_t stride = ((static_cast<std::size_t>(W) * bpp + 31) / 32) * 4;
-    in.need(dataOffset, stride * (H - 1) + (static_cast<std::size_t>(W) * bpp + 7) / 8);
     for (int row = 0; row < H; ++row) {
       const std::size_t base = dataOffset + stride * row;
       for (int x = 0; x < W; ++x) {
@@ -198,25 +199,31 @@ void Picture::LoadFromBmp(const std::string& data, const std::string& name) {
     while (at + 1 < data.size() && row < H) {
       uint8_t count = in.u8(at), value = in.u8(at + 1);
       at += 2;
+      // A run or a jump may reach past the row's end; what lies beyond is
+      // dropped, and x stops at the edge (a long file cannot overflow it).
       if (count > 0) {
-        for (int i = 0; i < count; ++i, ++x)
-          put(x, row, bpp == 8 ? index(value) : index(i % 2 ? value & 15 : value >> 4));
+        const int n = std::min<int>(count, W - x);
+        for (int i = 0; i < n; ++i)
+          put(x + i, row, bpp == 8 ? index(value) : index(i % 2 ? value & 15 : value >> 4));
+        x = std::min(W, x + count);
       } else if (value == 0) {
         x = 0;
         ++row;
       } else if (value == 1) {
         break;
       } else if (value == 2) {
-        x += in.u8(at);
+        x = std::min(W, x + in.u8(at));
         row += in.u8(at + 1);
         at += 2;
       } else {
         std::size_t bytes = bpp == 8 ? value : (value + 1u) / 2;
         in.need(at, bytes);
-        for (int i = 0; i < value; ++i, ++x) {
+        const int n = std::min<int>(value, W - x);
+        for (int i = 0; i < n; ++i) {
           uint8_t b = in.u8(at + (bpp == 8 ? i : i / 2));
-          put(x, row, bpp == 8 ? index(b) : index(i % 2 ? b & 15 : b >> 4));
+          put(x + i, row, bpp == 8 ? index(b) : index(i % 2 ? b & 15 : b >> 4));
         }
+        x = std::min(W, x + value);
         at += (bytes + 1) & ~std::size_t(1);
       }
     }

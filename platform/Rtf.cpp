@@ -109,6 +109,7 @@ class Reader {
     flush();
     if (always || !text_.empty()) paragraphs_.push_back(std::move(text_));
     text_.clear();
+    highAt_ = std::string::npos;
   }
 
   void control() {
@@ -175,8 +176,7 @@ class Reader {
       state_.unicodeSkip = static_cast<int>(std::max(0L, param));
     } else if (word == "u" && hasParam) {
       flush();
-      long cp = param < 0 ? param + 65536 : param;
-      AppendUtf8(text_, static_cast<char32_t>(cp));
+      unicode(param < 0 ? param + 65536 : param);
       pendingSkip_ = state_.unicodeSkip;
     } else if (word == "emdash") {
       flush();
@@ -192,8 +192,27 @@ class Reader {
     // Every other control word (formatting) is skipped.
   }
 
+  // One \uN character.  A character beyond the 16 bits comes as two (a
+  // surrogate pair); what is no character at all becomes U+FFFD, so the text
+  // stays valid UTF-8.
+  void unicode(long cp) {
+    constexpr char32_t kReplacement = 0xFFFD;
+    const bool high = cp >= 0xD800 && cp <= 0xDBFF, low = cp >= 0xDC00 && cp <= 0xDFFF;
+    if (low && highAt_ != std::string::npos && highAt_ + 3 == text_.size()) {
+      text_.resize(highAt_);  // the pair's first half stood as U+FFFD until now
+      AppendUtf8(text_, 0x10000 + ((high_ - 0xD800) << 10) + (static_cast<char32_t>(cp) - 0xDC00));
+      highAt_ = std::string::npos;
+      return;
+    }
+    highAt_ = high ? text_.size() : std::string::npos;
+    high_ = high ? static_cast<char32_t>(cp) : 0;
+    AppendUtf8(text_, high || low || cp < 0 || cp > 0x10FFFF ? kReplacement : static_cast<char32_t>(cp));
+  }
+
   const std::string& s_;
   const std::string& name_;
+  std::size_t highAt_ = std::string::npos;  // where a surrogate pair's first half stands in text_
+  char32_t high_ = 0;
   std::size_t pos_ = 0;
   State state_;
   std::vector<State> stack_;

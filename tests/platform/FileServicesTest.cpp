@@ -113,6 +113,30 @@ TEST(Rtf, ParagraphsOfGbkTextWithFormattingSkipped) {
   EXPECT_EQ(lines[3], "€€ endok");  // \u8364 with its fallback skipped; \'80 is GBK's euro
 }
 
+// \uN characters: a pair of surrogates is one character beyond 16 bits;
+// what is no character gives U+FFFD, so the lines stay valid UTF-8.
+TEST(Rtf, UnicodeCharactersStayValidText) {
+  struct Case {
+    const char* rtf;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"\\u-10179?\\u-8704?", "\U0001F600"},      // a surrogate pair, each with its fallback
+      {"\\u-10179?x", "\uFFFDx"},                   // a first half alone
+      {"\\u-10179?\\u20013?", "\uFFFD中"},          // a first half, then another character
+      {"\\u-8704?", "\uFFFD"},                       // a second half alone
+      {"\\u-10179?\\par abc\\u-8704?", "\uFFFD|abc\uFFFD"},  // a pair split by a paragraph end
+      {"\\u99999999?", "\uFFFD"},                    // beyond every character
+      {"\\u20013?", "中"},
+  };
+  for (const Case& c : cases) {
+    std::string joined;
+    for (const auto& line : RtfParagraphs(std::string("{\\rtf1\\uc1 ") + c.rtf + "}", "direct.rtf"))
+      joined += (joined.empty() ? "" : "|") + line;
+    EXPECT_EQ(joined, c.text) << c.rtf;
+  }
+}
+
 TEST(Rtf, NotRtfOrNotGbkIsAFileError) {
   try {
     RtfParagraphs("plain text", "direct.rtf");
@@ -217,6 +241,29 @@ TEST(Bitmap, PalettedTopDownAndRunLengthPictures) {
   m.LoadFromBmp(Bmp(3, 1, 1, {0x000000, 0xFFFFFF}, std::string("\xA0\0\0\0", 4)), "m.bmp");
   EXPECT_EQ(m.pixel(0, 0), kWhite);
   EXPECT_EQ(m.pixel(1, 0), 0xFF000000u);
+}
+
+// Bit-field masks of 32-bit pixels, also one as wide as the pixel: each
+// channel is scaled from its mask's width to 0..255.
+TEST(Bitmap, BitFieldChannelsScaleFromTheirMasks) {
+  struct Case {
+    std::vector<uint32_t> masks;  // red, green, blue
+    uint32_t pixel;
+    uint32_t expected;
+  };
+  const Case cases[] = {
+      {{0x00FF0000, 0x0000FF00, 0x000000FF}, 0x00123456, 0xFF123456},
+      {{0x0000F800, 0x000007E0, 0x0000001F}, 0x0000F800, 0xFFFF0000},  // 5-6-5 in 32 bits
+      {{0xFFFFFFFF, 0x00000000, 0x00000000}, 0xFFFFFFFF, 0xFFFF0000},  // a mask of all 32 bits
+      {{0xFFFFFFFF, 0x00000000, 0x00000000}, 0x80000000, 0xFF7F0000},
+  };
+  for (const Case& c : cases) {
+    std::string data;
+    Put32(data, c.pixel);
+    Picture p;
+    p.LoadFromBmp(Bmp(1, 1, 32, c.masks, data, 3), "f.bmp");  // the masks follow the header
+    EXPECT_EQ(p.pixel(0, 0), c.expected) << std::hex << c.masks[0] << " " << c.pixel;
+  }
 }
 
 TEST(Bitmap, BrokenFilesAreFileErrorsAndLeaveThePicture) {

@@ -196,7 +196,11 @@ TShiftState ToShift(Qt::KeyboardModifiers m, Qt::MouseButtons b = Qt::NoButton) 
 }
 
 // Qt key -> the platform's virtual key code (letters and digits are equal).
-int ToVirtualKey(int key) {
+// Every key an edit is typed with is reported, the number keys' punctuation
+// and the keypad included: a handler of key release that copies or computes
+// from the text must see the last key too ("2." or "-").
+int ToVirtualKey(int key, Qt::KeyboardModifiers modifiers) {
+  const bool keypad = modifiers & Qt::KeypadModifier;
   switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return VK_RETURN;
@@ -207,10 +211,24 @@ int ToVirtualKey(int key) {
     case Qt::Key_Down: return VK_DOWN;
     case Qt::Key_Backspace: return 0x08;
     case Qt::Key_Tab: return 0x09;
-    case Qt::Key_Delete: return 0x2E;
+    case Qt::Key_Space: return 0x20;
+    case Qt::Key_PageUp: return 0x21;
+    case Qt::Key_PageDown: return 0x22;
+    case Qt::Key_End: return 0x23;
+    case Qt::Key_Home: return 0x24;
+    case Qt::Key_Insert: return 0x2D;
+    case Qt::Key_Delete: return keypad ? 0x6E : 0x2E;
+    case Qt::Key_Asterisk: return 0x6A;
+    case Qt::Key_Plus: return keypad ? 0x6B : 0xBB;
+    case Qt::Key_Equal: return 0xBB;
+    case Qt::Key_Comma: return 0xBC;
+    case Qt::Key_Minus: return keypad ? 0x6D : 0xBD;
+    case Qt::Key_Period: return keypad ? 0x6E : 0xBE;
+    case Qt::Key_Slash: return keypad ? 0x6F : 0xBF;
     default: break;
   }
-  if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) return key;
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return keypad ? 0x60 + (key - Qt::Key_0) : key;
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;
   if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 0x70 + (key - Qt::Key_F1);
   return 0;
 }
@@ -831,7 +849,7 @@ bool QtFormHost::keyEvent(QObject* watched, QEvent* event) {
     if (ch == 0) return false;
     user(form, [&] { goOn = form->UserKeyPress(c == form ? nullptr : c, ch); });
   } else {
-    int vk = ToVirtualKey(ke->key());
+    int vk = ToVirtualKey(ke->key(), ke->modifiers());
     if (vk == 0 || ke->isAutoRepeat()) return false;
     user(form, [&] { goOn = form->UserKeyUp(c == form ? nullptr : c, vk, ToShift(ke->modifiers())); });
   }

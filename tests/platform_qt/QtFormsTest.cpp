@@ -619,3 +619,54 @@ TEST(QtBindingKeys, AMessageBoxOverAFormKeepsItsKeysAndFocus) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every key an edit is typed with reaches its key-release handler, the
+// punctuation of numbers and the keypad included, with the platform's codes.
+TEST(QtBindingKeys, KeyReleaseReportsEveryKeyOfANumber) {
+  EnsureApp();
+  ScriptedDialogs dialogs;
+  QtFormHost host;
+  FormHost* previous = InstallFormHost(&host);
+  {
+    TFormKeys f;
+    f.Show();
+    QWidget* win = host.window(f);
+    QApplication::setActiveWindow(win);
+    auto* edit = win->findChild<QLineEdit*>("edtR1");
+    edit->setFocus();
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != edit) {
+      GTEST_SKIP() << "this platform plugin gives no keyboard focus";
+    }
+    struct Case {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      const char* text;
+      int vk;
+    };
+    const Case cases[] = {
+        {Qt::Key_7, Qt::NoModifier, "7", '7'},
+        {Qt::Key_Period, Qt::NoModifier, ".", 0xBE},
+        {Qt::Key_Minus, Qt::NoModifier, "-", 0xBD},
+        {Qt::Key_Comma, Qt::NoModifier, ",", 0xBC},
+        {Qt::Key_Space, Qt::NoModifier, " ", 0x20},
+        {Qt::Key_5, Qt::KeypadModifier, "5", 0x65},
+        {Qt::Key_Period, Qt::KeypadModifier, ".", 0x6E},
+        {Qt::Key_Minus, Qt::KeypadModifier, "-", 0x6D},
+        {Qt::Key_Backspace, Qt::NoModifier, "", 0x08},
+        {Qt::Key_Home, Qt::NoModifier, "", 0x24},
+    };
+    for (const Case& c : cases) {
+      f.log.clear();
+      QKeyEvent up(QEvent::KeyRelease, c.key, c.modifiers, QString::fromUtf8(c.text));
+      QApplication::sendEvent(edit, &up);
+      EXPECT_EQ(f.log, (std::vector<std::string>{"up " + std::to_string(c.vk)})) << c.text << " " << c.key;
+    }
+  }
+  InstallFormHost(previous);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace

@@ -314,14 +314,16 @@ void TFormMain::spdScrnClick() { SelectDevice(spdScrn, dkScrn, "显示屏幕", "
 void TFormMain::spdPrntClick() { SelectDevice(spdPrnt, dkPrnt, "打印机", "打印机绘图"); }
 void TFormMain::spdPlotClick() { SelectDevice(spdPlot, dkHPGL, "HP绘图仪", "HP GL/2 绘图仪绘图"); }
 
-void TFormMain::spdInitClick() {
+void TFormMain::spdInitClick() { ConnectDevice(); }
+
+bool TFormMain::ConnectDevice() {
   // No plotter device exists: the kind is refused and the connected device stays.
   if (gSelectedDevice == dkHPGL) {
     platform::MessageDlg("HP-GL/2 绘图仪没有输出设备，不能联接。\r请选择屏幕、打印机或AutoCAD。",
                          platform::MsgKind::Warning, platform::MsgButtons::OK);
-    return;
+    return false;
   }
-  if (!CheckInnerFrame()) return;
+  if (!CheckInnerFrame()) return false;
 
   gDlgFram->OKBtn.setEnabled(true);
   gDlgFram->CancelBtn.setEnabled(true);
@@ -376,6 +378,7 @@ void TFormMain::spdInitClick() {
   gDlgFram->Show();
   gObjectKind = okVornSupport;
   gDlgSupport->PageControl1.setActivePage(gDlgSupport->tabsheet1);
+  return true;
 }
 
 void TFormMain::spdFramClick() { gDlgFram->Show(); }
@@ -389,9 +392,12 @@ void TFormMain::PrintOrSendSection(platform::TSpeedButton& Button, const char* R
     return;
   }
   Button.Click();  // selects the device as the user's press would
-  spdInitClick();
+  // A refused connect or frame has said why; the section must not go out
+  // without its sheet (on the old device, or off the frame).
+  if (!ConnectDevice()) return;
   gDlgFram->OKBtnClick();
-  gDlgSupport->spdDrawClick();
+  if (!FrameOnDevice()) return;
+  gDlgSupport->spdDraw.Click();
 }
 
 void TFormMain::spdPrntSecClick() { PrintOrSendSection(spdPrnt, "先用屏幕设计断面,满意了再打印!"); }

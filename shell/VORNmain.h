@@ -156,6 +156,8 @@ class TFormMain : public platform::TForm {
   // Collapses or expands by the toggle, flips it; the caption for the control.
   const char* ToggleWindow();
   void PrintOrSendSection(platform::TSpeedButton& Button, const char* Refusal);
+  // The connect command; false when it refused (and said why).
+  bool ConnectDevice();
 
   bool fCollapsed = false;  // the toggle of spdForm and N9
 };

@@ -115,7 +115,10 @@ void TDlgFram::BitBtn2Click() {
 }
 
 void TDlgFram::reInitAcad() {
-  if (gSelectedDevice != dkAcad) return;
+  // Only the connected AutoCAD device is renewed: an AutoCAD button pressed
+  // after another device was connected must not swap that device behind the
+  // shell's back (picks would map AutoCAD units as screen pixels).
+  if (gSelectedDevice != dkAcad || gDeviceInUse != dkAcad) return;
   delete gCurrentDevice;
   gCurrentDevice = nullptr;
   gFramedDevice = nullptr;

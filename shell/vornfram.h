@@ -37,8 +37,8 @@ class TDlgFram : public platform::TForm {
   void edtSecNameChange();
   void SpeedButton1Click();
 
-  // When AutoCAD is the selected device, a fresh AutoCAD device replaces the
-  // current one (every frame starts a new device object).
+  // When AutoCAD is the selected and the connected device, a fresh AutoCAD
+  // device replaces the current one (every frame starts a new device object).
   void reInitAcad();
 
   // The text of a field by control name (the title blocks read it).

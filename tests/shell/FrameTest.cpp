@@ -213,3 +213,49 @@ TEST_F(Frame, ASheetWhoseInnerFrameIsEmptyIsNotFramed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame command renews the AutoCAD device only when AutoCAD is the
+// connected device; an AutoCAD button pressed after connecting another device
+// leaves that device (and its pick mapping) alone.
+struct RenewCase {
+  const char* name;
+  platform::TSpeedButton TFormMain::*connected;
+  platform::TSpeedButton TFormMain::*pressedAfter;  // nullptr: none
+  bool acadDevice;   // the frame's device is an AutoCAD device
+  bool renewed;      // a fresh AutoCAD device was opened for the frame
+};
+
+class RenewAcad : public Frame, public ::testing::WithParamInterface<RenewCase> {};
+
+TEST_P(RenewAcad, OnlyTheConnectedAutoCad) {
+  const RenewCase& c = GetParam();
+  if (c.connected == &TFormMain::spdACAD) dialogs.expect("向AutoCAD发送图件？");
+  Connect(gFormMain->*c.connected);
+  if (c.pressedAfter) (gFormMain->*c.pressedAfter).UserClick();
+  gDlgFram->rdoTitle.UserSelect(1);
+  link.Clear();
+  gDlgFram->OKBtn.UserClick();
+
+  EXPECT_EQ(dynamic_cast<tDdeAcad*>(gCurrentDevice) != nullptr, c.acadDevice);
+  EXPECT_EQ(link.Joined().find("dimtofl") != std::string::npos, c.renewed) << link.Joined();
+  EXPECT_TRUE(FrameOnDevice());
+  if (!c.acadDevice) {
+    // The screen keeps its pixel mapping: 1 design mm is a fraction of a pixel
+    // and y grows downwards.
+    ASSERT_NE(dynamic_cast<tscreen*>(gCurrentDevice), nullptr);
+    EXPECT_LT(gDevPoint11.y - gDevPoint00.y, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenewAcad,
+    ::testing::Values(RenewCase{"acadConnected", &TFormMain::spdACAD, nullptr, true, true},
+                      RenewCase{"screenConnectedAcadPressed", &TFormMain::spdScrn,
+                                &TFormMain::spdACAD, false, false},
+                      RenewCase{"acadConnectedScreenPressed", &TFormMain::spdACAD,
+                                &TFormMain::spdScrn, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

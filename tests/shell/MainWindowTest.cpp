@@ -335,3 +335,52 @@ TEST_F(Shell, EscapeWhilePrintingAbortsTheJobFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// Printing or sending the section: the section goes out only on the new
+// device's sheet; a refused connect or frame stops the command after its box.
+struct PrintCase {
+  const char* name;
+  bool emptyInnerFrame;  // margins changed after the screen frame
+  const char* scaleNum;  // the frame dialog's numerator at the press (the
+                         // connect rewrites the denominator, not this)
+  const char* box;       // the one box expected, or nullptr
+  int drawn;             // section draw commands run
+  tDeviceKind inUse;     // the device connected afterwards
+};
+
+class PrintSection : public Shell, public ::testing::WithParamInterface<PrintCase> {};
+
+TEST_P(PrintSection, GoesOutOnlyOnTheNewSheet) {
+  const PrintCase& c = GetParam();
+  Connect(gFormMain->spdScrn);
+  gDlgFram->OKBtn.UserClick();
+  ASSERT_TRUE(gDlgSupport->spdDraw.Enabled());
+  int drawn = 0;
+  gDlgSupport->spdDraw.OnClick = [&](platform::TObject*) { ++drawn; };
+
+  if (c.emptyInnerFrame) {
+    gFormMain->spnPE.UserSetText("99");
+    gFormMain->spnPB.UserSetText("99");
+    gFormMain->spnPH.UserSetText("198");  // H = b + e
+  }
+  gDlgFram->edtScale01.UserSetText(c.scaleNum);
+  if (c.box) dialogs.expect(c.box);
+  gFormMain->spdPrntSec.UserClick();
+
+  EXPECT_EQ(drawn, c.drawn);
+  EXPECT_EQ(gDeviceInUse, c.inUse);
+  EXPECT_EQ(dialogs.shown().size(), c.box ? 1u : 0u) << "one box at most";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintSection,
+    ::testing::Values(PrintCase{"framed", false, "1", nullptr, 1, dkPrnt},
+                      PrintCase{"invalidScale", false, "abc", "比例设置有错!重新输入", 0, dkPrnt},
+                      PrintCase{"emptyInnerFrame", true, "1",
+                                "图边太大，内框为空：图幅 420x198，图边 a=25 b=99 c=10 e=99\r请重新设定图幅或图边。",
+                                0, dkScrn}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

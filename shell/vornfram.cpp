@@ -137,6 +137,10 @@ void TDlgFram::FrameCommand(bool Virtual) {
     return;
   }
   if (!CheckInnerFrame()) return;
+  // Before the buttons change: an AutoCAD device that fails to open (its file
+  // error is shown) leaves the frame buttons for another try and the section
+  // dialog's draw and pick buttons off, as no frame was drawn.
+  reInitAcad();
 
   TakeFrameKinds();
   OKBtn.setEnabled(false);
@@ -145,7 +149,6 @@ void TDlgFram::FrameCommand(bool Virtual) {
   gDlgSupport->spdDraw.setEnabled(true);
   gDlgSupport->spdMouse.setEnabled(true);
 
-  reInitAcad();
   tDevice& dev = *gCurrentDevice;
   // A frame drawn again on the same device starts from the device's own
   // level, so the levels of earlier frames never pile up.

@@ -259,3 +259,37 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// AutoCAD's text style comes from VORN.ini: while it cannot be read the
+// device does not open, the frame command stops with the file error, draws
+// no frame and leaves its buttons for another try; once the file is back the
+// next try frames the sheet.
+TEST_F(Frame, AnAutoCadDeviceThatFailsToOpenLeavesTheButtonsForAnotherTry) {
+  const std::string vorn = dir.read("VORN.ini");
+  std::filesystem::remove(dir.file("VORN.ini"));
+  dialogs.expect("向AutoCAD发送图件？").expectAny();  // the connect's file error
+  Connect(gFormMain->spdACAD);
+  ASSERT_TRUE(gDlgFram->OKBtn.Enabled());
+
+  dialogs.expectAny();  // the frame command's file error
+  gDlgFram->OKBtn.UserClick();
+  EXPECT_NE(dialogs.shown().back().text.find("VORN.ini"), std::string::npos)
+      << dialogs.shown().back().text;
+  EXPECT_FALSE(FrameOnDevice());
+  EXPECT_TRUE(gDlgFram->OKBtn.Enabled());
+  EXPECT_TRUE(gDlgFram->CancelBtn.Enabled());
+  EXPECT_TRUE(gDlgSupport->spdFram.Enabled());
+  EXPECT_FALSE(gDlgSupport->spdDraw.Enabled());
+  EXPECT_FALSE(gDlgSupport->spdMouse.Enabled());
+
+  dir.write("VORN.ini", vorn);
+  gDlgFram->rdoTitle.UserSelect(1);
+  gDlgFram->OKBtn.UserClick();
+  EXPECT_TRUE(FrameOnDevice());
+  EXPECT_TRUE(gDlgSupport->spdDraw.Enabled());
+  EXPECT_DOUBLE_EQ(gScale, 0.01);
+}
+
+}  // namespace

@@ -445,39 +445,57 @@ struct TFormKeys : TForm {
   std::vector<std::string> log;
 };
 
-TEST(QtBindingKeys, KeyPreviewKeyReleaseAndExitThroughTheWindow) {
-  EnsureApp();
-  ScriptedDialogs dialogs;
-  QtFormHost host;
-  FormHost* previous = InstallFormHost(&host);
-  {
-    TFormKeys f;
-    f.Show();
-    QWidget* win = host.window(f);
+// A shown TFormKeys window, active, under a host of its own.
+class QtBindingKeys : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureApp();
+    host = std::make_unique<QtFormHost>();
+    previous = InstallFormHost(host.get());
+    form = std::make_unique<TFormKeys>();
+    form->Show();
+    win = host->window(*form);
     QApplication::setActiveWindow(win);
-    auto* spin = win->findChild<QSpinBox*>("spnScale01");
-    auto* edit = win->findChild<QLineEdit*>("edtR1");
-    spin->setFocus();
-    QApplication::processEvents();
-    edit->setFocus();
-    QApplication::processEvents();
-    if (QApplication::focusWidget() == edit) {
-      EXPECT_EQ(f.log, (std::vector<std::string>{"exit spnScale01"}));
-      f.log.clear();
-      QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
-      QApplication::sendEvent(edit, &a);
-      QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
-      QApplication::sendEvent(edit, &esc);
-      QKeyEvent up(QEvent::KeyRelease, Qt::Key_7, Qt::NoModifier, "7");
-      QApplication::sendEvent(edit, &up);
-      EXPECT_EQ(f.log, (std::vector<std::string>{"form 97", "form 27", "up 55"}));
-      EXPECT_EQ(f.edtR1.Text(), "a");  // the form let "a" through
-    } else {
-      GTEST_SKIP() << "this platform plugin gives no keyboard focus";
-    }
   }
-  InstallFormHost(previous);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  void TearDown() override {
+    form.reset();
+    InstallFormHost(previous);
+    host.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // Gives `w` the keyboard focus; false where the platform plugin cannot.
+  bool focus(QWidget* w) {
+    w->setFocus();
+    QApplication::processEvents();
+    return QApplication::activeWindow() == win && QApplication::focusWidget() == w;
+  }
+  template <class W>
+  W* find(const char* name) {
+    return win->findChild<W*>(QString::fromUtf8(name));
+  }
+
+  ScriptedDialogs dialogs;  // the model shows no box of its own here
+  std::unique_ptr<QtFormHost> host;  // needs the application: made in SetUp
+  FormHost* previous = nullptr;
+  std::unique_ptr<TFormKeys> form;
+  QWidget* win = nullptr;
+};
+
+TEST_F(QtBindingKeys, KeyPreviewKeyReleaseAndExitThroughTheWindow) {
+  TFormKeys& f = *form;
+  auto* edit = find<QLineEdit>("edtR1");
+  if (!focus(find<QSpinBox>("spnScale01")) || !focus(edit))
+    GTEST_SKIP() << "this platform plugin gives no keyboard focus";
+  EXPECT_EQ(f.log, (std::vector<std::string>{"exit spnScale01"}));
+  f.log.clear();
+  QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+  QApplication::sendEvent(edit, &a);
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+  QApplication::sendEvent(edit, &esc);
+  QKeyEvent up(QEvent::KeyRelease, Qt::Key_7, Qt::NoModifier, "7");
+  QApplication::sendEvent(edit, &up);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"form 97", "form 27", "up 55"}));
+  EXPECT_EQ(f.edtR1.Text(), "a");  // the form let "a" through
 }
 
 }  // namespace
@@ -576,46 +594,29 @@ TEST_F(QtBinding, ADoubleClickIsOneClickThenTheDoubleClick) {
 // (Esc answers it, and the form's Esc handler, which ends the program on the
 // main window, never sees it), and focus going into the box is no exit of
 // the form's focused control.
-TEST(QtBindingKeys, AMessageBoxOverAFormKeepsItsKeysAndFocus) {
-  EnsureApp();
-  ScriptedDialogs unexpected;  // the model shows no box of its own here
-  QtFormHost host;
-  FormHost* previous = InstallFormHost(&host);
-  {
-    TFormKeys f;
-    f.Show();
-    QWidget* win = host.window(f);
-    QApplication::setActiveWindow(win);
-    auto* spin = win->findChild<QSpinBox*>("spnScale01");
-    spin->setFocus();
-    QApplication::processEvents();
-    if (QApplication::activeWindow() != win || QApplication::focusWidget() != spin) {
-      GTEST_SKIP() << "this platform plugin gives no window activation or keyboard focus";
-    }
-    f.log.clear();
-    platform::qt::QtDialogProvider provider;
-    QPointer<QWidget> boxParent;
-    QTimer::singleShot(0, [&] {
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-          boxParent = box->parentWidget();
-          QApplication::processEvents();  // let the focus move into the box
-          QWidget* focus = QApplication::focusWidget();
-          QWidget* target = focus && box->isAncestorOf(focus) ? focus : box;
-          QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
-          QApplication::sendEvent(target, &esc);
-          if (box->isVisible())  // the key never reached the box: answer otherwise
-            for (QAbstractButton* b : box->buttons())
-              if (b->text() == QString::fromUtf8("是")) b->click();
-        }
-    });
-    EXPECT_EQ(provider.message({MsgKind::Confirmation, MsgButtons::YesNo, "注意", "你想清屏重来吗？"}),
-              MsgResult::No);
-    EXPECT_EQ(boxParent.data(), win);
-    EXPECT_EQ(f.log, (std::vector<std::string>{}));
-  }
-  InstallFormHost(previous);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+TEST_F(QtBindingKeys, AMessageBoxOverAFormKeepsItsKeysAndFocus) {
+  if (!focus(find<QSpinBox>("spnScale01"))) GTEST_SKIP() << "this platform plugin gives no keyboard focus";
+  form->log.clear();
+  platform::qt::QtDialogProvider provider;
+  QPointer<QWidget> boxParent;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+        boxParent = box->parentWidget();
+        QApplication::processEvents();  // let the focus move into the box
+        QWidget* focused = QApplication::focusWidget();
+        QWidget* target = focused && box->isAncestorOf(focused) ? focused : box;
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+        QApplication::sendEvent(target, &esc);
+        if (box->isVisible())  // the key never reached the box: answer otherwise
+          for (QAbstractButton* b : box->buttons())
+            if (b->text() == QString::fromUtf8("是")) b->click();
+      }
+  });
+  EXPECT_EQ(provider.message({MsgKind::Confirmation, MsgButtons::YesNo, "注意", "你想清屏重来吗？"}),
+            MsgResult::No);
+  EXPECT_EQ(boxParent.data(), win);
+  EXPECT_EQ(form->log, (std::vector<std::string>{}));
 }
 
 }  // namespace
@@ -624,49 +625,33 @@ namespace {
 
 // Every key an edit is typed with reaches its key-release handler, the
 // punctuation of numbers and the keypad included, with the platform's codes.
-TEST(QtBindingKeys, KeyReleaseReportsEveryKeyOfANumber) {
-  EnsureApp();
-  ScriptedDialogs dialogs;
-  QtFormHost host;
-  FormHost* previous = InstallFormHost(&host);
-  {
-    TFormKeys f;
-    f.Show();
-    QWidget* win = host.window(f);
-    QApplication::setActiveWindow(win);
-    auto* edit = win->findChild<QLineEdit*>("edtR1");
-    edit->setFocus();
-    QApplication::processEvents();
-    if (QApplication::focusWidget() != edit) {
-      GTEST_SKIP() << "this platform plugin gives no keyboard focus";
-    }
-    struct Case {
-      Qt::Key key;
-      Qt::KeyboardModifiers modifiers;
-      const char* text;
-      int vk;
-    };
-    const Case cases[] = {
-        {Qt::Key_7, Qt::NoModifier, "7", '7'},
-        {Qt::Key_Period, Qt::NoModifier, ".", 0xBE},
-        {Qt::Key_Minus, Qt::NoModifier, "-", 0xBD},
-        {Qt::Key_Comma, Qt::NoModifier, ",", 0xBC},
-        {Qt::Key_Space, Qt::NoModifier, " ", 0x20},
-        {Qt::Key_5, Qt::KeypadModifier, "5", 0x65},
-        {Qt::Key_Period, Qt::KeypadModifier, ".", 0x6E},
-        {Qt::Key_Minus, Qt::KeypadModifier, "-", 0x6D},
-        {Qt::Key_Backspace, Qt::NoModifier, "", 0x08},
-        {Qt::Key_Home, Qt::NoModifier, "", 0x24},
-    };
-    for (const Case& c : cases) {
-      f.log.clear();
-      QKeyEvent up(QEvent::KeyRelease, c.key, c.modifiers, QString::fromUtf8(c.text));
-      QApplication::sendEvent(edit, &up);
-      EXPECT_EQ(f.log, (std::vector<std::string>{"up " + std::to_string(c.vk)})) << c.text << " " << c.key;
-    }
+TEST_F(QtBindingKeys, KeyReleaseReportsEveryKeyOfANumber) {
+  auto* edit = find<QLineEdit>("edtR1");
+  if (!focus(edit)) GTEST_SKIP() << "this platform plugin gives no keyboard focus";
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;
+    int vk;
+  };
+  const Case cases[] = {
+      {Qt::Key_7, Qt::NoModifier, "7", '7'},
+      {Qt::Key_Period, Qt::NoModifier, ".", 0xBE},
+      {Qt::Key_Minus, Qt::NoModifier, "-", 0xBD},
+      {Qt::Key_Comma, Qt::NoModifier, ",", 0xBC},
+      {Qt::Key_Space, Qt::NoModifier, " ", 0x20},
+      {Qt::Key_5, Qt::KeypadModifier, "5", 0x65},
+      {Qt::Key_Period, Qt::KeypadModifier, ".", 0x6E},
+      {Qt::Key_Minus, Qt::KeypadModifier, "-", 0x6D},
+      {Qt::Key_Backspace, Qt::NoModifier, "", 0x08},
+      {Qt::Key_Home, Qt::NoModifier, "", 0x24},
+  };
+  for (const Case& c : cases) {
+    form->log.clear();
+    QKeyEvent up(QEvent::KeyRelease, c.key, c.modifiers, QString::fromUtf8(c.text));
+    QApplication::sendEvent(edit, &up);
+    EXPECT_EQ(form->log, (std::vector<std::string>{"up " + std::to_string(c.vk)})) << c.text << " " << c.key;
   }
-  InstallFormHost(previous);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

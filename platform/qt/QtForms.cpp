@@ -634,7 +634,11 @@ void QtFormHost::focusRequested(TControl& control) {
   if (QWidget* w = widget(control)) w->setFocus(Qt::OtherFocusReason);
 }
 
-void QtFormHost::mainFormClosed() { QCoreApplication::quit(); }
+// Closing the main form ends the program whatever else is open.  quit()
+// would first ask every visible window to close, and a form's window refuses
+// (its model hides it instead), so a second open dialog kept the program
+// running with the main window gone.
+void QtFormHost::mainFormClosed() { QCoreApplication::exit(0); }
 
 void QtFormHost::screenSize(int& width, int& height) {
   if (QScreen* s = QGuiApplication::primaryScreen()) {

@@ -67,4 +67,29 @@ TEST(QtApplication, CreatesTheFormsInOrderAndRunsUntilTheMainFormCloses) {
   Application().resetTerminated();
 }
 
+TEST(QtApplication, ClosingTheMainFormEndsTheLoopWhileOtherFormsAreOpen) {
+  // Two other forms are visible (a design dialog and the picture window, say):
+  // the program still ends when the user closes the main window.
+  static int argc = 1;
+  static char name[] = "test";
+  static char* argv[] = {name, nullptr};
+  testing_support::ScriptedDialogs dialogs;
+  qt::QtApplication app(argc, argv);
+  app.CreateForms({[] { return CreateForm<TFormA>(); }, [] { return CreateForm<TFormB>(); },
+                   [] { return CreateForm<TFormC>(); }});
+  TForm* main = app.Forms()[0].get();
+  app.Forms()[2]->Show();
+
+  bool ended = false;
+  QTimer::singleShot(0, [&] { main->Close(); });
+  QTimer::singleShot(2000, [&] {
+    if (!ended) QCoreApplication::exit(1);  // the loop would otherwise run on
+  });
+  const int rc = app.Run();
+  ended = true;
+  EXPECT_EQ(rc, 0);
+  EXPECT_TRUE(Application().Terminated());
+  Application().resetTerminated();
+}
+
 }  // namespace

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-wqy-microhei xvfb xauth poppler-utils)
+          libbenchmark-dev fonts-wqy-microhei qt6-translations-l10n xvfb xauth poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

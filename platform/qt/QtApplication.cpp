@@ -1,6 +1,8 @@
 #include "platform/qt/QtApplication.h"
 
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtDialogs.h"
@@ -20,10 +22,22 @@ void UseChineseFont() {
   }
 }
 
+void UseChineseQtTexts() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app || app->findChild<QTranslator*>(QStringLiteral("QuvaneQtTexts"))) return;
+  auto* translator = new QTranslator(app);
+  translator->setObjectName(QStringLiteral("QuvaneQtTexts"));
+  if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
+  else
+    delete translator;
+}
+
 QtApplication::QtApplication(int& argc, char** argv) {
   if (!QCoreApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
   QApplication::setApplicationName(QString::fromStdString(Application().Title()));
   UseChineseFont();
+  UseChineseQtTexts();
   host_ = std::make_unique<QtFormHost>();
   previousHost_ = InstallFormHost(host_.get());
   previousDialogs_ = InstallDialogProvider(std::make_unique<QtDialogProvider>());

@@ -53,4 +53,9 @@ class QtApplication {
 // The CJK font the windows use (WenQuanYi Micro Hei where installed).
 void UseChineseFont();
 
+// Qt's own windows (the printer set-up and file dialogs, standard buttons) in
+// Chinese, from Qt's zh_CN catalogue where it is installed; without it they
+// stay in English.  Installed once per application object.
+void UseChineseQtTexts();
+
 }  // namespace platform::qt

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTimer>
 #include <QWidget>
 #include <string>
@@ -90,6 +92,19 @@ TEST(QtApplication, ClosingTheMainFormEndsTheLoopWhileOtherFormsAreOpen) {
   EXPECT_EQ(rc, 0);
   EXPECT_TRUE(Application().Terminated());
   Application().resetTerminated();
+}
+
+TEST(QtApplication, QtsOwnDialogTextsAreChinese) {
+  // The printer set-up dialog and the file dialogs are Qt's: with Qt's zh_CN
+  // catalogue installed their buttons and labels read in Chinese.
+  const QString catalogue = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_zh_CN.qm";
+  if (!QFileInfo::exists(catalogue)) GTEST_SKIP() << "Qt's zh_CN catalogue is not installed";
+  static int argc = 1;
+  static char name[] = "test";
+  static char* argv[] = {name, nullptr};
+  qt::QtApplication app(argc, argv);
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "取消");
+  EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print").toStdString(), "打印");
 }
 
 }  // namespace

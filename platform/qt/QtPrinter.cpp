@@ -184,7 +184,11 @@ void QtPrinter::EndDoc() {
   pdf_.reset();
   if (!pdfFile_.empty()) {
     if (!ok) throw FileError(FileErrorKind::WriteFailed, pdfFile_);
-    MessageDlg("没有设置打印机，图纸已输出到PDF文件：\r" + pdfFile_, MsgKind::Information, MsgButtons::OK);
+    // The full path: the user may not know which folder the program works in.
+    std::error_code ec;
+    std::filesystem::path shown = std::filesystem::absolute(pdfFile_, ec);
+    if (ec) shown = pdfFile_;
+    MessageDlg("没有设置打印机，图纸已输出到PDF文件：\r" + shown.string(), MsgKind::Information, MsgButtons::OK);
   }
 }
 

@@ -32,6 +32,32 @@ std::string Capture(const std::string& command) {
 
 }  // namespace
 
+TEST(PrintToPdf, TheBoxNamesThePdfWithItsFullPathWhenTheWorkingFolderIsTheCurrentDirectory) {
+  // The program works in the current directory (no folder set): the box must
+  // still say where the file is, not only its bare name.
+  testing_support::EnsureQtApp();
+  TempDir dir;
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  platform::SetWorkDir("");
+  auto previous = platform::InstallPrinter(std::make_unique<platform::qt::QtPrinter>(false));
+  gPrinterDpi = 300;
+  gSheetWidth = 297;
+  gSheetHeight = 210;
+  {
+    ScriptedDialogs dlg;
+    dlg.expect("没有设置打印机，图纸已输出到PDF文件：\r" +
+               (std::filesystem::current_path() / "print-001.pdf").string());
+    tPcanvas prn;
+    prn.Open();
+    prn.Rectangle(10, 10, 200, 100);
+    prn.Finish();
+  }
+  platform::InstallPrinter(std::move(previous));
+  std::filesystem::current_path(before);
+  EXPECT_TRUE(std::filesystem::exists(dir.file("print-001.pdf")));
+}
+
 TEST(PrintToPdf, WithoutAPrinterTheSheetBecomesAVectorPdfInTheWorkingFolder) {
   testing_support::EnsureQtApp();
   TempDir dir;

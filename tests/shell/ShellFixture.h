@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "kernel/VORNComm.h"
+#include "kernel/VornAcad.h"
 #include "kernel/VornDevi.h"
 #include "kernel/VornList.h"
 #include "kernel/VornPick.h"
 #include "kernel/VornGrph.h"
 #include "kernel/VORNScrn.h"
+#include "platform/Printer.h"
 #include "platform/RecordingCanvas.h"
 #include "platform/WorkDir.h"
 #include "shell/VORNmain.h"
@@ -78,6 +80,14 @@ class ShellFiles : public ::testing::Test {
       std::filesystem::copy_file(std::string(QUVANE_DATA_DIR) + "/" + name, dir.file(name));
     platform::SetWorkDir(dir.path());
     gMainScale = 0;  // its value at load; the start-up steps do not set it
+    // The AutoCAD link's own state lives as long as the program: each test is
+    // a fresh run of it.
+    gAcadLayersMade = false;
+    gAcadCommandCount = 0;
+    gAcadArcRun = false;
+    gWhzFile.reset();
+    // Pages go to a recording printer, whatever printer an earlier test left.
+    previousPrinter_ = platform::InstallPrinter(std::make_unique<platform::RecordingPrinter>());
     previousFactory_ = platform::SetCanvasFactory([this](platform::Picture& p) {
       auto c = std::make_unique<CountingCanvas>(p.width(), p.height(), whitened);
       canvas = c.get();
@@ -87,6 +97,7 @@ class ShellFiles : public ::testing::Test {
   void TearDown() override {
     FreeForms();
     platform::SetCanvasFactory(previousFactory_);
+    platform::InstallPrinter(std::move(previousPrinter_));
     platform::SetWorkDir("");
     InitSharedState();
     InitLists();
@@ -131,6 +142,7 @@ class ShellFiles : public ::testing::Test {
   };
 
   platform::CanvasFactory previousFactory_;
+  std::unique_ptr<platform::Printer> previousPrinter_;
 };
 
 // Started in SetUp.

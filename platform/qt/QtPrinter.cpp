@@ -132,11 +132,25 @@ bool QtPrinter::Setup() {
   return true;
 }
 
+namespace {
+
+// A PDF page of exactly the sheet's size, without margins.
+void FitPageToSheet(QPrinter& printer, const PrintRequest& request) {
+  const double w = request.sheetWidthMm, h = request.sheetHeightMm;
+  const QPageSize size(QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Millimeter, QString(),
+                       QPageSize::ExactMatch);
+  printer.setPageLayout(QPageLayout(size, w > h ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                    QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+}
+
+}  // namespace
+
 void QtPrinter::BeginDoc(const PrintRequest& request) {
   if (Printing()) EndDoc();
 
   QPrinter* target = &native_;
   pdfFile_.clear();
+  chosenFile_ = false;
   if (!PrinterSetUp()) {
     // No printer: the page becomes a PDF file of the sheet's size.
     for (int n = 1;; ++n) {
@@ -153,12 +167,14 @@ void QtPrinter::BeginDoc(const PrintRequest& request) {
     pdf_->setOutputFormat(QPrinter::PdfFormat);
     pdf_->setOutputFileName(QString::fromStdString(pdfFile_));
     pdf_->setResolution(request.dpi);
-    const double w = request.sheetWidthMm, h = request.sheetHeightMm;
-    const QPageSize size(QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Millimeter, QString(),
-                         QPageSize::ExactMatch);
-    pdf_->setPageLayout(QPageLayout(size, w > h ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                    QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    FitPageToSheet(*pdf_, request);
     target = pdf_.get();
+  } else if (native_.outputFormat() == QPrinter::PdfFormat) {
+    // The user chose to print into a file: like our own PDF it takes the
+    // sheet's size, or a sheet larger than the dialog's paper would be cut.
+    FitPageToSheet(native_, request);
+    pdfFile_ = native_.outputFileName().toStdString();
+    chosenFile_ = true;
   }
   target->setFullPage(true);
   target->setDocName(QString::fromStdString(request.title));
@@ -188,7 +204,8 @@ void QtPrinter::EndDoc() {
     std::error_code ec;
     std::filesystem::path shown = std::filesystem::absolute(pdfFile_, ec);
     if (ec) shown = pdfFile_;
-    MessageDlg("没有设置打印机，图纸已输出到PDF文件：\r" + shown.string(), MsgKind::Information, MsgButtons::OK);
+    MessageDlg((chosenFile_ ? "图纸已输出到PDF文件：\r" : "没有设置打印机，图纸已输出到PDF文件：\r") + shown.string(),
+               MsgKind::Information, MsgButtons::OK);
   }
 }
 

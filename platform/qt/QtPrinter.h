@@ -93,6 +93,11 @@ class QtPrinter : public Printer {
   // went to a printer.
   const std::string& PdfFile() const { return pdfFile_; }
 
+  // The printer the set-up dialog adjusts, and accepting it as the dialog's
+  // OK does: for tests, which cannot press the dialog's buttons.
+  QPrinter& SetUpPrinter() { return native_; }
+  void AcceptSetUp() { setUp_ = true; }
+
  private:
   bool PrinterSetUp() const;
 
@@ -104,6 +109,7 @@ class QtPrinter : public Printer {
   QtPrinterCanvas canvas_;
   int pageWidth_ = 0, pageHeight_ = 0;
   std::string pdfFile_;
+  bool chosenFile_ = false;  // pdfFile_ is the file the user chose in the set-up dialog
 };
 
 // Installs a QtPrinter as the program's printer.  When the application quits,

@@ -146,3 +146,41 @@ TEST(PrintToPdf, APageBegunIsPrintedWhenTheProgramEnds) {
   const std::string info = Capture("pdfinfo '" + dir.file("print-001.pdf") + "' 2>&1");
   EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
 }
+
+// The user picks "print to file" in the printer set-up dialog, whose paper is
+// A4: an A3 sheet must still come out whole, on a page of its own size, and
+// the user is told where the file went.
+TEST(PrintToPdf, AFileChosenInTheSetUpDialogTakesTheSheetsSize) {
+  testing_support::EnsureQtApp();
+  TempDir dir;
+  platform::SetWorkDir(dir.path());
+  auto owned = std::make_unique<platform::qt::QtPrinter>(true);
+  platform::qt::QtPrinter& qp = *owned;
+  auto previous = platform::InstallPrinter(std::move(owned));
+  const std::string chosen = dir.file("chosen.pdf");
+  qp.SetUpPrinter().setOutputFormat(QPrinter::PdfFormat);
+  qp.SetUpPrinter().setOutputFileName(QString::fromStdString(chosen));
+  qp.SetUpPrinter().setPageSize(QPageSize(QPageSize::A4));
+  qp.AcceptSetUp();
+  gPrinterDpi = 300;
+  gSheetWidth = 420;
+  gSheetHeight = 297;
+  {
+    ScriptedDialogs dlg;
+    dlg.expect("图纸已输出到PDF文件：\r" + chosen);
+    tPcanvas prn;
+    prn.Open();
+    prn.Rectangle(10, 10, 400, 277);
+    prn.Finish();
+  }
+  platform::InstallPrinter(std::move(previous));
+  platform::SetWorkDir("");
+
+  const std::string info = Capture("pdfinfo '" + chosen + "' 2>&1");
+  double w = 0, h = 0;
+  const char* at = info.c_str() + std::min(info.find("Page size:"), info.size());
+  ASSERT_EQ(std::sscanf(at, "Page size: %lf x %lf", &w, &h), 2) << info;
+  EXPECT_NEAR(w, 420 / 25.4 * 72, 0.5);
+  EXPECT_NEAR(h, 297 / 25.4 * 72, 0.5);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("print-001.pdf")));
+}

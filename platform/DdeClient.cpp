@@ -5,6 +5,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Gbk.h"
+#include "platform/Service.h"
 #include "platform/WorkDir.h"
 
 namespace platform {
@@ -50,11 +51,6 @@ std::string CommandNotation(std::string_view text) {
 
 namespace {
 
-std::unique_ptr<DdeClientConv>& Slot() {
-  static std::unique_ptr<DdeClientConv> conv = std::make_unique<ScriptFileConversation>();
-  return conv;
-}
-
 void AppendFile(const std::filesystem::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::app);
   if (!out) throw FileError(FileErrorKind::AccessDenied, path.string());
@@ -78,14 +74,14 @@ std::string ScriptBytes(std::string_view gbk) {
   return out;
 }
 
+using ConversationSlot = ServiceSlot<DdeClientConv, ScriptFileConversation>;
+
 }  // namespace
 
-DdeClientConv& DdeClient() { return *Slot(); }
+DdeClientConv& DdeClient() { return ConversationSlot::Get(); }
 
 std::unique_ptr<DdeClientConv> InstallDdeClient(std::unique_ptr<DdeClientConv> conv) {
-  if (!conv) conv = std::make_unique<ScriptFileConversation>();
-  std::swap(conv, Slot());
-  return conv;
+  return ConversationSlot::Install(std::move(conv));
 }
 
 ScriptFileConversation::ScriptFileConversation(std::filesystem::path folder) : folder_(std::move(folder)) {}

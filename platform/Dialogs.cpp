@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/Service.h"
+
 namespace platform {
 namespace {
 
@@ -21,19 +23,14 @@ class StderrProvider final : public DialogProvider {
   }
 };
 
-std::unique_ptr<DialogProvider>& Slot() {
-  static std::unique_ptr<DialogProvider> provider = std::make_unique<StderrProvider>();
-  return provider;
-}
+using Slot = ServiceSlot<DialogProvider, StderrProvider>;
 
 }  // namespace
 
-DialogProvider& Dialogs() { return *Slot(); }
+DialogProvider& Dialogs() { return Slot::Get(); }
 
 std::unique_ptr<DialogProvider> InstallDialogProvider(std::unique_ptr<DialogProvider> provider) {
-  if (!provider) provider = std::make_unique<StderrProvider>();
-  std::swap(provider, Slot());
-  return provider;
+  return Slot::Install(std::move(provider));
 }
 
 void ShowMessage(const std::string& text) {

@@ -2,22 +2,19 @@
 
 #include <cmath>
 
+#include "platform/Service.h"
+
 namespace platform {
 namespace {
 
-std::unique_ptr<Printer>& Slot() {
-  static std::unique_ptr<Printer> printer = std::make_unique<RecordingPrinter>();
-  return printer;
-}
+using Slot = ServiceSlot<Printer, RecordingPrinter>;
 
 }  // namespace
 
-Printer& ThePrinter() { return *Slot(); }
+Printer& ThePrinter() { return Slot::Get(); }
 
 std::unique_ptr<Printer> InstallPrinter(std::unique_ptr<Printer> printer) {
-  if (!printer) printer = std::make_unique<RecordingPrinter>();
-  std::swap(printer, Slot());
-  return printer;
+  return Slot::Install(std::move(printer));
 }
 
 int MmToPixels(double mm, int dpi) { return static_cast<int>(std::lround(mm * dpi / 25.4)); }

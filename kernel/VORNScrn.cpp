@@ -4,7 +4,8 @@
 #include <cmath>
 #include <utility>
 
-tScreenHooks gScreenHooks;
+#include "kernel/VornHooks.h"
+
 
 // ============================================================== the window
 
@@ -46,16 +47,16 @@ TFormScrn::TFormScrn() : TForm("FormScrn") {
 }
 
 void TFormScrn::FormShow() {
-  if (gScreenHooks.CollapseMain) gScreenHooks.CollapseMain();
+  gHooks.CollapseMain();
 }
 
 void TFormScrn::Image1MouseDown(platform::TObject*, platform::TMouseButton, platform::TShiftState,
                                 int X, int Y) {
-  if (gScreenHooks.PickPoint) gScreenHooks.PickPoint(X, Y);
+  gHooks.ScreenPick(X, Y);
 }
 
 void TFormScrn::Image1DblClick() {
-  if (gScreenHooks.ShowMain) gScreenHooks.ShowMain();
+  gHooks.ShowMain();
 }
 
 void TFormScrn::OKButtonClick() { Close(); }

@@ -6,7 +6,6 @@
 // accepts every operation and draws nothing: with it every command runs
 // without output.
 
-#include <functional>
 #include <memory>
 
 #include "kernel/vornSize.h"
@@ -55,18 +54,6 @@ class tscreen : public tsize {
   std::unique_ptr<platform::Canvas> fOwnCanvas;
   double fSheetScale = 1;
 };
-
-// What the screen picture window asks of the application shell, which fills
-// these in at start-up.  Unset hooks do nothing.
-struct tScreenHooks {
-  // A mouse press on the picture at picture pixel (X, Y): the point pick.
-  std::function<void(int X, int Y)> PickPoint;
-  // The picture window was shown: collapse the main window.
-  std::function<void()> CollapseMain;
-  // A double click on the picture: show the main window.
-  std::function<void()> ShowMain;
-};
-extern tScreenHooks gScreenHooks;
 
 // Creates the screen picture window into gFormScrn (when it does not exist)
 // and shows it; frees it again.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "kernel/VornHooks.h"
 #include "platform/AutoLisp.h"
 #include "platform/DdeClient.h"
 #include "platform/Dialogs.h"
@@ -20,7 +21,6 @@ const std::string gAcadColorNames[8] = {"white", "Red",  "Blue",    "Yellow",
 const std::string gAcadLinetypeNames[7] = {"continuous", "Dashed", "Dot",    "Center",
                                            "Divide",     "Hidden", "Phantom"};
 std::unique_ptr<platform::TextWriter> gWhzFile;
-tAcadCutOutDialog gAcadCutOutDialog;
 
 namespace {
 
@@ -417,11 +417,11 @@ void tDdeAcad::Intercept(double X1, double Y1, double X2, double Y2, double X3, 
 
   SendCommand("pline\r" + p1 + "\r" + p2 + "\r" + p3 + "\r" + p4 + "\rC\r");
   // The name of the new drawing goes into AutoLISP strings.
-  const std::string name = platform::LispString(gAcadCutOutDialog.Name ? gAcadCutOutDialog.Name() : "");
-  if (gAcadCutOutDialog.Close) gAcadCutOutDialog.Close();
+  const std::string name = platform::LispString(gHooks.CutOutName());
+  gHooks.CloseCutOut();
   SendCommand("(command \"Block\" \"" + name + "\" \"0,0\" \"cPolygon\" \"" + p1 + "\" \"" + p2 + "\" \"" + p3 +
               "\" \"" + p4 + "\")\r\r\r\003");
-  if (gAcadCutOutDialog.Close) gAcadCutOutDialog.Close();
+  gHooks.CloseCutOut();
   platform::ShowMessage("块正在生成\r请稍候\r看见Cencal后再继续");
   SendCommand("oops\r\003");
   SendCommand("(command \"Wblock\" \"" + name + "\" \"" + name + "\")\r\003");

@@ -16,7 +16,6 @@
 // names on drive C that AutoCAD expects.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,15 +35,6 @@ extern const std::string gAcadColorNames[8];
 extern const std::string gAcadLinetypeNames[7];
 // whz.lsp while it is being written (gWhzOpen, kernel/VORNComm.h, says so).
 extern std::unique_ptr<platform::TextWriter> gWhzFile;
-
-// The cut-out dialog as the cut-out reaches it: the name the user gave the
-// new drawing, and closing the dialog.  The dialog installs both; without
-// them the name is empty and nothing is closed.
-struct tAcadCutOutDialog {
-  std::function<std::string()> Name;
-  std::function<void()> Close;
-};
-extern tAcadCutOutDialog gAcadCutOutDialog;
 
 // Names of the exchange files in the working folder.
 inline constexpr const char* kWhzFileName = "whz.lsp";

@@ -8,16 +8,10 @@
 // are implemented in units of their own (kernel/VornGrphTitle.cpp and the
 // section symbol unit), declared here as they land.
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "kernel/VornObjt.h"
-
-// Where the title blocks read the frame dialog's fields, by control name: an
-// edit's text, a memo's lines joined by CR LF, a label's caption.  The frame
-// dialog installs it; without it every field reads empty.
-extern std::function<std::string(std::string_view Name)> gFrameFieldText;
 
 class tGraphObj : public tVornObject {
  public:

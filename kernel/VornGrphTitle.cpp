@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "kernel/VornGrph.h"
+#include "kernel/VornHooks.h"
 #include "platform/Gbk.h"
 
-std::function<std::string(std::string_view Name)> gFrameFieldText;
-
 void tGraphObj::EditText(std::string_view Edit, std::string& S) {
-  S = gFrameFieldText ? gFrameFieldText(Edit) : std::string();
+  S = gHooks.FrameFieldText(Edit);
 }
 
 namespace {

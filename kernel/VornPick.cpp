@@ -5,6 +5,7 @@
 
 #include "kernel/VORNScrn.h"
 #include "kernel/VornGrph.h"
+#include "kernel/VornHooks.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/WorkDir.h"
@@ -31,7 +32,7 @@ void GetPoint0(platform::TForm& Dialog, platform::TEdit& EditX, platform::TEdit&
     std::filesystem::remove(platform::DataPath(kQrxFileName), ec);
     gAcadPickPending = true;
     tGraphObj::PickPoint();
-    if (gScreenHooks.CollapseMain) gScreenHooks.CollapseMain();
+    gHooks.CollapseMain();
     Dialog.Close();
   }
 }

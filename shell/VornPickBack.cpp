@@ -6,12 +6,12 @@
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 #include "platform/WorkDir.h"
-#include "shell/VornArc.h"
+#include "junction/VornArc.h"
 #include "shell/VornInte.h"
 #include "shell/VornTabl.h"
-#include "shell/VornTunl.h"
-#include "shell/XmJcd.h"
-#include "shell/suprtdlg.h"
+#include "junction/VornTunl.h"
+#include "incline/XmJcd.h"
+#include "section/suprtdlg.h"
 
 namespace {
 platform::TForm* DialogOfObjectKind(tObjectKind Kind) {

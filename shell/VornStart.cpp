@@ -4,18 +4,19 @@
 #include "kernel/VORNComm.h"
 #include "kernel/VORNScrn.h"
 #include "kernel/VornGrph.h"
+#include "kernel/VornHooks.h"
 #include "kernel/VornList.h"
 #include "kernel/VornPick.h"
-#include "shell/DataExch.h"
+#include "section/DataExch.h"
 #include "shell/VORNmain.h"
 #include "shell/VornAbou.h"
-#include "shell/VornArc.h"
+#include "junction/VornArc.h"
 #include "shell/VornInte.h"
 #include "shell/VornPickBack.h"
 #include "shell/VornTabl.h"
-#include "shell/VornTunl.h"
-#include "shell/XmJcd.h"
-#include "shell/suprtdlg.h"
+#include "junction/VornTunl.h"
+#include "incline/XmJcd.h"
+#include "section/suprtdlg.h"
 #include "shell/vornAbu1.h"
 #include "shell/vornfram.h"
 
@@ -47,13 +48,19 @@ std::vector<tFormFactory> ProgramForms() {
           Make(gFrmARC),      Make(gFrmIntercept), Make(gDlgPmJcd),    Make(gFrmTable)};
 }
 
-void ConnectScreenHooks() {
-  gScreenHooks.PickPoint = ScreenPickPoint;
-  gScreenHooks.CollapseMain = [] {
+void InstallHooks() {
+  gHooks.ScreenPick = ScreenPickPoint;
+  gHooks.CollapseMain = [] {
     if (gFormMain) gFormMain->DecWin();
   };
-  gScreenHooks.ShowMain = [] {
+  gHooks.ShowMain = [] {
     if (gFormMain) gFormMain->Show();
+  };
+  gHooks.FrameFieldText = [](std::string_view Name) {
+    return gDlgFram ? gDlgFram->FieldText(Name) : std::string();
+  };
+  gHooks.ShowFrameDialog = [] {
+    if (gDlgFram) gDlgFram->Show();
   };
 }
 
@@ -62,13 +69,13 @@ void StartProgram() {
   platform::Application().resetTerminated();
   for (const tFormFactory& make : ProgramForms()) OwnForms().push_back(make());
   platform::Application().setMainForm(gFormMain);
-  ConnectScreenHooks();
+  InstallHooks();
   gFormMain->Show();
   gFormAbout->Show();
 }
 
 void FreeForms() {
-  gScreenHooks = {};
+  ResetHooks();
   delete gCurrentObject;
   gCurrentObject = nullptr;
   delete gCurrentDevice;

@@ -24,8 +24,10 @@ void InitProgram();
 using tFormFactory = std::function<std::unique_ptr<platform::TForm>()>;
 std::vector<tFormFactory> ProgramForms();
 
-// Connects the picture window's pick, collapse and show requests to the shell.
-void ConnectScreenHooks();
+// Installs the kernel's hooks (kernel/VornHooks.h): the picture window's
+// pick, collapse and show requests, the frame dialog's fields and its showing,
+// the cut-out dialog.  Run once, after the windows exist.
+void InstallHooks();
 
 // InitProgram, the twelve windows (kept here), the hooks; the main window and
 // the start-up box are shown.

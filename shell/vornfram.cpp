@@ -7,9 +7,9 @@
 #include "kernel/VornGrph.h"
 #include "kernel/VornPick.h"
 #include "section/SecPara.h"
-#include "shell/DataExch.h"
+#include "section/DataExch.h"
 #include "shell/VORNmain.h"
-#include "shell/suprtdlg.h"
+#include "section/suprtdlg.h"
 #include "platform/Dialogs.h"
 
 using platform::Handler;
@@ -70,11 +70,7 @@ TDlgFram::TDlgFram() : TForm("DlgFram") {
 
   // The frame kinds from the stored items: outer not drawn, inner thick, title.
   TakeFrameKinds();
-
-  gFrameFieldText = [this](std::string_view Name) { return FieldText(Name); };
 }
-
-TDlgFram::~TDlgFram() { gFrameFieldText = nullptr; }
 
 std::string TDlgFram::FieldText(std::string_view Name) const {
   platform::TComponent* c = FindComponent(std::string(Name));

@@ -18,7 +18,6 @@ bool CheckInnerFrame();
 class TDlgFram : public platform::TForm {
  public:
   TDlgFram();
-  ~TDlgFram() override;
 
   // --- handlers ---
   void FormShow();
@@ -41,7 +40,8 @@ class TDlgFram : public platform::TForm {
   // device replaces the current one (every frame starts a new device object).
   void reInitAcad();
 
-  // The text of a field by control name (the title blocks read it).
+  // The text of a field by control name (the title blocks read it through
+  // the kernel's FrameFieldText hook).
   std::string FieldText(std::string_view Name) const;
 
   // --- frame kinds, sizes ---

@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
   InitProgram();
   platform::qt::QtApplication app(argc, argv);
   app.CreateForms(ProgramForms());
-  ConnectScreenHooks();
+  InstallHooks();
   gFormAbout->Show();
   return app.Run();
 }

@@ -5,6 +5,7 @@
 #include "DeviceProbe.h"
 #include "kernel/VORNScrn.h"
 #include "kernel/VornGrph.h"
+#include "kernel/VornHooks.h"
 #include "platform/RecordingCanvas.h"
 
 using platform::CanvasCall;
@@ -31,7 +32,7 @@ class ScreenDevice : public DrawStateTest {
   }
   void TearDown() override {
     FreeScreenForm();
-    gScreenHooks = {};
+    ResetHooks();
     platform::SetCanvasFactory(previous_);
     gPaperOrientation = saved_.orientation;
     gSheetWidth = saved_.w;
@@ -147,9 +148,9 @@ TEST_F(ScreenDevice, ClearScreenWhitensAndDropsTheFramesLevels) {
 
 TEST_F(ScreenDevice, WindowPassesPicksAndDoubleClicksToTheShell) {
   int pickX = -1, pickY = -1, shown = 0, collapsed = 0;
-  gScreenHooks.PickPoint = [&](int x, int y) { pickX = x, pickY = y; };
-  gScreenHooks.ShowMain = [&] { ++shown; };
-  gScreenHooks.CollapseMain = [&] { ++collapsed; };
+  gHooks.ScreenPick = [&](int x, int y) { pickX = x, pickY = y; };
+  gHooks.ShowMain = [&] { ++shown; };
+  gHooks.CollapseMain = [&] { ++collapsed; };
   TFormScrn* form = ShowScreenForm();
   EXPECT_EQ(collapsed, 1);
   EXPECT_EQ(form->Caption(), "FormScrn");

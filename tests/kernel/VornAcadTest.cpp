@@ -6,6 +6,7 @@
 
 #include "kernel/VORNScrn.h"
 #include "kernel/VornAcad.h"
+#include "kernel/VornHooks.h"
 #include "platform/Errors.h"
 #include "platform/Gbk.h"
 #include "platform/WorkDir.h"
@@ -45,12 +46,12 @@ class AcadTest : public ::testing::Test {
     gSheetHeight = 297;
     gScale = 1;
     gTextSizePct = 100;
-    gAcadCutOutDialog = {};
+    ResetHooks();
   }
   void TearDown() override {
     gWhzFile.reset();
     gWhzOpen = false;
-    gAcadCutOutDialog = {};
+    ResetHooks();
     platform::SetWorkDir("");
   }
 
@@ -494,8 +495,8 @@ TEST_F(AcadTest, CutOutSendsBlockWblockOpenAndTrimPasses) {
     gAcadLayersMade = true;
     acad.Open();
     int closes = 0;
-    gAcadCutOutDialog.Name = [] { return std::string("sub\"01"); };
-    gAcadCutOutDialog.Close = [&] { ++closes; };
+    gHooks.CutOutName = [] { return std::string("sub\"01"); };
+    gHooks.CloseCutOut = [&] { ++closes; };
     link.Clear();
     {
       ScriptedDialogs dlg;
@@ -528,7 +529,7 @@ TEST_F(AcadTest, CutOutSendsBlockWblockOpenAndTrimPasses) {
                 "trim\\r0.000,0.000\\r\\rFence\\r-0.250,-0.250\\r100.250,-0.250\\r100.250,50.250\\r"
                 "-0.250,50.250\\r-0.250,-0.250\\r\\r\\r\\r\\003");
     }
-    gAcadCutOutDialog = {};
+    ResetHooks();
   }
 }
 

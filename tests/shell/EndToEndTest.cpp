@@ -35,7 +35,7 @@ TEST(EndToEnd, ScreenFrameAndStandardTitleBlockArePainted) {
     testing_support::ScriptedDialogs dialogs;  // after the application: no real boxes
     InitProgram();
     app.CreateForms(ProgramForms());
-    ConnectScreenHooks();
+    InstallHooks();
     ASSERT_NE(gFormMain, nullptr);
     gFormMain->Show();
     EXPECT_NE(app.Host().window(*gFormMain), nullptr);

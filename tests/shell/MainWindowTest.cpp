@@ -2,7 +2,7 @@
 // connect command.
 #include "ShellFixture.h"
 
-#include "shell/DataExch.h"
+#include "section/DataExch.h"
 #include "shell/VornInte.h"
 #include "platform/DdeClient.h"
 #include "platform/Gbk.h"

@@ -22,7 +22,7 @@
 #include "platform/WorkDir.h"
 #include "shell/VORNmain.h"
 #include "shell/VornStart.h"
-#include "shell/suprtdlg.h"
+#include "section/suprtdlg.h"
 #include "shell/vornfram.h"
 #include "support/RecordingDdeClient.h"
 #include "support/ScriptedDialogs.h"

@@ -1,6 +1,6 @@
-#include "shell/suprtdlg.h"
+#include "section/suprtdlg.h"
 
-#include "shell/vornfram.h"
+#include "kernel/VornHooks.h"
 
 TDlgSupport::TDlgSupport() : TForm("DlgSupport") {
   setCaption("DlgSupport  巷道断面设计参数输入对话框");
@@ -16,7 +16,7 @@ TDlgSupport::TDlgSupport() : TForm("DlgSupport") {
 
 void TDlgSupport::spdFramClick() {
   Hide();
-  gDlgFram->Show();
+  gHooks.ShowFrameDialog();
 }
 
 void TDlgSupport::spdMouseClick() { GetPoint0(edtTX, edtTY); }

@@ -1,0 +1,31 @@
+# Fails when a library includes a header of a library above it.  The order,
+# lowest first: platform, kernel, section, junction, incline, shell.  The Qt
+# binding (platform/qt) sits beside platform and may include it; nothing else
+# includes platform/qt but the program's entry.
+#   cmake -DROOT=<source dir> -P CheckLayers.cmake
+set(layers platform kernel section junction incline shell)
+set(failures "")
+foreach(layer IN LISTS layers)
+  list(FIND layers ${layer} rank)
+  file(GLOB_RECURSE files ${ROOT}/${layer}/*.h ${ROOT}/${layer}/*.cpp)
+  foreach(f IN LISTS files)
+    file(RELATIVE_PATH rel ${ROOT} ${f})
+    file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" inc "${line}")
+      string(REGEX MATCH "^[^/]+" top "${inc}")
+      list(FIND layers "${top}" incRank)
+      if(incRank GREATER rank)
+        list(APPEND failures "${rel} includes ${inc}")
+      endif()
+      if(inc MATCHES "^platform/qt/" AND NOT rel MATCHES "^platform/qt/" AND NOT rel MATCHES "^shell/app/")
+        list(APPEND failures "${rel} includes ${inc} (the Qt binding)")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(failures)
+  list(JOIN failures "\n  " text)
+  message(FATAL_ERROR "includes against the library order:\n  ${text}")
+endif()
+message(STATUS "library order kept")

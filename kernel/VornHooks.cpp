@@ -1,0 +1,5 @@
+#include "kernel/VornHooks.h"
+
+tVornHooks gHooks;
+
+void ResetHooks() { gHooks = tVornHooks{}; }

@@ -1,0 +1,44 @@
+#pragma once
+// The named calls by which the kernel and the design subsystems reach what
+// lives above them: the main window, the frame dialog and the cut-out dialog
+// of the shell.  Code below the shell never includes a higher unit; it calls
+// one of these instead.
+//
+// Every hook has a default that does nothing harmful (reads empty, does
+// nothing), so each library works and is tested alone.  The program installs
+// the real ones in one place at start-up (shell/VornStart); a test installs
+// its own and puts the defaults back with ResetHooks().
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+struct tVornHooks {
+  // --- the screen picture window (kernel/VORNScrn, kernel/VornPick)
+  // A mouse press on the picture at picture pixel (X, Y): the point pick.
+  std::function<void(int X, int Y)> ScreenPick = [](int, int) {};
+  // The picture window or a pick takes the screen: collapse the main window.
+  std::function<void()> CollapseMain = [] {};
+  // A double click on the picture: show the main window again.
+  std::function<void()> ShowMain = [] {};
+
+  // --- the frame dialog
+  // The text of one of its fields, by control name: an edit's text, a memo's
+  // lines joined by CR LF, a label's caption.  The title blocks and the
+  // section table read it.
+  std::function<std::string(std::string_view Name)> FrameFieldText =
+      [](std::string_view) { return std::string(); };
+  // Shows the frame dialog (the design dialogs' 图框 buttons).
+  std::function<void()> ShowFrameDialog = [] {};
+
+  // --- the cut-out dialog, as the AutoCAD device's cut-out reaches it
+  // The name the user gave the new drawing.
+  std::function<std::string()> CutOutName = [] { return std::string(); };
+  // Closes the dialog before the cut-out is made.
+  std::function<void()> CloseCutOut = [] {};
+};
+
+extern tVornHooks gHooks;
+
+// Every hook back to its default.
+void ResetHooks();

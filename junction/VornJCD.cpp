@@ -4,7 +4,6 @@
 #include "junction/VornJCD.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "kernel/VornList.h"
 #include "platform/Dialogs.h"
@@ -23,7 +22,6 @@ double gInnerTangentB = 0, gInnerStartX = 0, gInnerRadius = 0;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 // Layer bits of gPlanLayerSet and the entries of the pen tables they draw with.
 enum PlanLayer : int {
@@ -37,18 +35,6 @@ enum PlanLayer : int {
   kLayerLengths = 8,
   kLayerArcs = 9,
   kLayerPointLabels = 10,
-};
-
-// Pops the level it pushed also when the drawing stops on an error (a missing
-// turnout table), so the device's stack stays as the caller left it.
-class tPushGuard {
- public:
-  tPushGuard(double X0, double Y0, double Angle, double SX, double SY) {
-    tGraphObj::Push(X0, Y0, Angle, SX, SY);
-  }
-  ~tPushGuard() { tGraphObj::Pop(); }
-  tPushGuard(const tPushGuard&) = delete;
-  tPushGuard& operator=(const tPushGuard&) = delete;
 };
 
 }  // namespace
@@ -240,16 +226,16 @@ void tVornJcd00::AddConnectionPoints() {
   const tPoint U2 = gPointU2, U3 = gPointU3;
   const double half = xm / 2.0;
   // The second track of a double-track branch, beside U3.
-  const tPoint Q = jcd::Polar(U3, gBeta + kPi / 2, gTrackXm3);
+  const tPoint Q = Polar(U3, gBeta + kPi / 2, gTrackXm3);
 
   // Positions in the placement frame (the side already applied).
-  tPoint start{0, double(xm)}, end2 = U2, end3 = left ? U3 : jcd::MirrorY(U3);
+  tPoint start{0, double(xm)}, end2 = U2, end3 = left ? U3 : MirrorY(U3);
   switch (kind) {
     case okVornPmJcd1:
       break;
     case okVornPmJcd2:
     case okVornPmJcd5:
-      if (!left) end2 = jcd::MirrorY(U2);
+      if (!left) end2 = MirrorY(U2);
       break;
     case okVornPmJcd3:
       if (left) end3 = {U3.x, U3.y + xm};

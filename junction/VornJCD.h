@@ -23,6 +23,7 @@
 #include <cstdint>
 
 #include "kernel/VORNComm.h"
+#include "kernel/VornGeom.h"
 #include "kernel/VornGrph.h"
 
 // ------------------------------------------------------------- working values
@@ -44,15 +45,8 @@ extern double gInnerTangentB, gInnerStartX, gInnerRadius;
 // The extension drawn beyond the roadway ends when gExtensionOn is set, mm.
 inline constexpr int kExtensionLength = 2300;
 
-// Small plane-geometry helpers of the junction code.
+// The branch curve's centre in the junction frame.
 namespace jcd {
-inline tPoint Polar(const tPoint& P, double Angle, double Dist) {
-  tPoint Q;
-  PolarPoint(Q.x, Q.y, P.x, P.y, Angle, Dist);
-  return Q;
-}
-inline tPoint MirrorY(const tPoint& P) { return {P.x, -P.y}; }
-inline double Dist(const tPoint& P, const tPoint& Q) { return Distance(P.x, P.y, Q.x, Q.y); }
 // The centre K of the branch curve in the junction frame (x along, y across),
 // from gCurveCentre, which holds it across-coordinate first.
 inline tPoint CurveCentre() { return {gCurveCentre.y, gCurveCentre.x}; }

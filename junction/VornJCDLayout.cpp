@@ -8,17 +8,11 @@
 // direction t.
 
 #include <cmath>
-#include <numbers>
 
 #include "junction/VornJCD.h"
 
-using jcd::Dist;
-using jcd::MirrorY;
-using jcd::Polar;
-
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // The curve left after the nose is taken as shorter than the tail only when it
 // is so by more than this (radians).
 constexpr double kCurveTolerance = 0.000001;

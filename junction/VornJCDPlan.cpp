@@ -8,16 +8,11 @@
 // DrawLayers makes equal), Lt the tail of roadway beyond the end sections.
 
 #include <cmath>
-#include <numbers>
 
 #include "junction/VornJCD.h"
 
-using jcd::MirrorY;
-using jcd::Polar;
-
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // An arc through less than this (radians) is no arc: a few hundredths of a
 // millimetre at the junctions' radii, and so short that its three points give
 // the device no sound circle (a value message of a huge radius on the screen).

@@ -10,8 +10,8 @@
 void tVornJcd00::GetWidths(tVornJcd00* J) {
   const tPoint T = gPointT, W = gPointW, M = gPointM;
   gWidthTN = J->C1 + T.y;
-  gWidthTW = jcd::Dist(T, W);
-  gWidthTM = jcd::Dist(T, M);
+  gWidthTW = Dist(T, W);
+  gWidthTM = Dist(T, M);
   gWidthTMW = gWidthTM + M.y - W.y;
   // The inclined-junction dialog writes its own page when it is active.
   TDlgPmJcd* dlg = gDlgPmJcd;

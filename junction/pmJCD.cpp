@@ -4,17 +4,16 @@
 #include "junction/pmJCD.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "kernel/VORNComm.h"
+#include "kernel/VornGeom.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 #include "platform/WorkDir.h"
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // Clearance between roadway 2's wall D2 and the branch's wall C3 where the
 // branch leaves on one side, and half the pillar of a symmetric fork, mm.
 constexpr double kNoseClearance = 500;

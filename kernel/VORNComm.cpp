@@ -450,6 +450,8 @@ constexpr PaperSize kPaperSizes[9] = {
 
 }  // namespace
 
+double DrawingToMainRatio() { return gMainScale != 0 ? gScale / gMainScale : 1.0; }
+
 void SetPaperSize() {
   int index = gPaperIndex;
   bool known = index <= 8;

@@ -323,6 +323,10 @@ void SwapFloat(double& A, double& B);
 void SwapInt(int& A, int& B);
 void OrderInts(int& A, int& B);  // afterwards A <= B
 
+// Scale of the drawing being made relative to the main drawing, gScale /
+// gMainScale; 1 before any frame has fixed a main scale.
+double DrawingToMainRatio();
+
 // Paper: sheet size, orientation and margins from gPaperIndex.
 void SetPaperSize();
 

@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <numbers>
 
+#include "kernel/VornGeom.h"
 #include "kernel/VornHooks.h"
 #include "platform/AutoLisp.h"
 #include "platform/DdeClient.h"
@@ -24,15 +24,8 @@ std::unique_ptr<platform::TextWriter> gWhzFile;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // The pause that lets AutoCAD work through its queue of commands.
 constexpr int kPauseEvery = 500;
-
-tPoint PolarOf(double X0, double Y0, double Angle, double Dist) {
-  tPoint p;
-  PolarPoint(p.x, p.y, X0, Y0, Angle, Dist);
-  return p;
-}
 
 // A number of the whz.lsp lines: one decimal, at least three characters wide.
 // Written without the C library's locale: a decimal comma would split one
@@ -389,8 +382,8 @@ void tDdeAcad::RadiusDim(const std::string& S, double X0, double Y0, double R1, 
 }
 
 void tDdeAcad::AngleMark(const std::string& S, double X0, double Y0, double R, double A1, double A2) {
-  const tPoint e1 = PolarOf(X0, Y0, A1, R), e2 = PolarOf(X0, Y0, A2, R);
-  const tPoint l = PolarOf(X0, Y0, (A1 + A2) / 2, 1.15 * R);
+  const tPoint e1 = Polar(X0, Y0, A1, R), e2 = Polar(X0, Y0, A2, R);
+  const tPoint l = Polar(X0, Y0, (A1 + A2) / 2, 1.15 * R);
   SendCommand("\003Dim1 Angular\r\r" + P(X0, Y0) + "\r" + P(e1.x, e1.y) + "\r" + P(e2.x, e2.y) + "\r" +
               P(l.x, l.y) + "\r" + PromptText(S) + "\r\r");
 }
@@ -437,11 +430,11 @@ void tDdeAcad::TrimPasses(tPoint P1, double W, double H, double A) {
   for (;;) {
     ++n;
     d /= 2;
-    const tPoint back = PolarOf(P1.x, P1.y, A + kPi, d);
-    const tPoint f0 = PolarOf(back.x, back.y, A - kPi / 2, d);
-    const tPoint f1 = PolarOf(f0.x, f0.y, A, W + 2 * d);
-    const tPoint f2 = PolarOf(f1.x, f1.y, A + kPi / 2, H + 2 * d);
-    const tPoint f3 = PolarOf(f2.x, f2.y, A + kPi, W + 2 * d);
+    const tPoint back = Polar(P1.x, P1.y, A + kPi, d);
+    const tPoint f0 = Polar(back.x, back.y, A - kPi / 2, d);
+    const tPoint f1 = Polar(f0.x, f0.y, A, W + 2 * d);
+    const tPoint f2 = Polar(f1.x, f1.y, A + kPi / 2, H + 2 * d);
+    const tPoint f3 = Polar(f2.x, f2.y, A + kPi, W + 2 * d);
     const std::string pf0 = P(f0.x, f0.y);
     SendCommand("trim\r" + P(P1.x, P1.y) + "\r\rFence\r" + pf0 + "\r" + P(f1.x, f1.y) + "\r" + P(f2.x, f2.y) +
                 "\r" + P(f3.x, f3.y) + "\r" + pf0 + "\r\r\r\r\003");

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "kernel/VornGeom.h"
 #include "platform/Dialogs.h"
 #include "platform/Gbk.h"
 
-using std::numbers::pi;
 
 int RoundHalfEven(double v) {
   // A position far off the surface (or not a number, from a degenerate
@@ -154,12 +153,6 @@ namespace {
 // Device length below which an arc is drawn as its chord.
 constexpr double kShortestCanvasArc = 2;
 
-tPoint Polar(tPoint from, double angle, double dist) {
-  tPoint p;
-  PolarPoint(p.x, p.y, from.x, from.y, angle, dist);
-  return p;
-}
-
 }  // namespace
 
 // The centre of the circle through three points; false when they are
@@ -257,8 +250,8 @@ void tDevice::DrawArc3P() {
   double g = 0;
   if (finite) {
     g = VectorAngle(p2.x - p3.x, p2.y - p3.y) - VectorAngle(p1.x - p3.x, p1.y - p3.y);
-    while (g > pi) g -= 2 * pi;
-    while (g < -pi) g += 2 * pi;
+    while (g > kPi) g -= 2 * kPi;
+    while (g < -kPi) g += 2 * kPi;
   }
 
   if (!finite || r > fArcRadiusLimit) {
@@ -295,7 +288,7 @@ void tDevice::DrawArc3P() {
   // quarter turn on from the centre-to-end ray whichever way the arc turns.
   tPoint lc;
   if (CircleCentre(fCurPoint, fArcSecond, fSegEnd, lc))
-    fEndDirection = VectorAngle(fSegEnd.x - lc.x, fSegEnd.y - lc.y) + pi / 2;
+    fEndDirection = VectorAngle(fSegEnd.x - lc.x, fSegEnd.y - lc.y) + kPi / 2;
   else
     fEndDirection = ChordAngle();
   JumpTo(fSegEnd.x, fSegEnd.y);
@@ -320,7 +313,7 @@ void tDevice::DrawTangentArc() {
   // The turn from the direction to the chord, taken the short way: the same
   // direction written with another whole turn (or either side of the cut of
   // VectorAngle, straight down) must give the same arc, not its loop.
-  const double a = std::remainder(C - D, 2 * pi);
+  const double a = std::remainder(C - D, 2 * kPi);
   fArcSecond = Polar(fCurPoint, D + a / 2, std::abs(L / 2 / std::cos(a / 2)));
   DrawArc3P();
   fEndDirection = C + a;
@@ -435,7 +428,7 @@ void tDevice::PutText(const std::string& S, const std::string& Face, int Weight,
   f.face = Face;
   f.height = RoundHalfEven(FontH * fTextUnitFactor);
   f.width = RoundHalfEven(CharW * fTextUnitFactor);
-  f.escapement = RoundHalfEven(Theta * 180 / pi * 10);
+  f.escapement = RoundHalfEven(Theta * 180 / kPi * 10);
   f.weight = Weight;
   fCanvas->setFont(f);
   const int w = fCanvas->TextWidth(S), h = fCanvas->TextHeight(S);
@@ -475,15 +468,10 @@ void tDevice::SetTableFont(const std::string& FontName, double H) {
   if (H > 0) fTableFontHeight = RoundHalfEven(ScaleLength(H));
 }
 
-namespace {
-// Table texts follow the drawing's scale relative to the main drawing; before
-// any frame is drawn there is no main scale and they keep their size.
-double TableScaleRatio() { return gMainScale != 0 ? gScale / gMainScale : 1.0; }
-}  // namespace
-
 void tDevice::TableText(const std::string& S, double X, double Y) {
   if (!fCanvas) return;
-  const double h = fTableFontHeight * TableScaleRatio();
+  // Table texts follow the drawing's scale relative to the main drawing.
+  const double h = fTableFontHeight * DrawingToMainRatio();
   // The font height is rounded first, as the table font is made with it.
   PutText(S, fTableFontName, 0, RoundHalfEven(h), RoundHalfEven(0.55 * h), 0,
           ToDevicePixel(X, Y), 1, 0.9);
@@ -576,7 +564,7 @@ void tDevice::Line(double X1, double Y1, double X2, double Y2) {
 
 void tDevice::Arc(double X0, double Y0, double R, double A1, double A2) {
   const tPoint c{X0, Y0};
-  const double m = std::abs(A1 - A2) <= pi ? (A1 + A2) / 2 : (A1 + A2) / 2 - pi;
+  const double m = std::abs(A1 - A2) <= kPi ? (A1 + A2) / 2 : (A1 + A2) / 2 - kPi;
   const tPoint p1 = Polar(c, A1, R), pm = Polar(c, m, R), p2 = Polar(c, A2, R);
   MoveTo(p1.x, p1.y);
   SetArcSecondPoint(pm.x, pm.y);
@@ -617,7 +605,7 @@ void tDevice::EllipseArc(double Xc, double Yc, double Ra, double Rb, double A1, 
   }
   const tPoint e = EllipsePoint(A2);
   LineTo(e.x, e.y);
-  SetDirection(A2 + Sign(A2 - A1) * pi / 2);
+  SetDirection(A2 + Sign(A2 - A1) * kPi / 2);
 }
 
 void tDevice::DrawTable(bool Grid, const std::string& Title, double X, double Y, int Rows,

@@ -92,3 +92,16 @@ class tVornObject {
   static tPixel ToDevicePixel(double X, double Y);
   static double CurrentScale();
 };
+
+// A level pushed on the current device for as long as the guard lives: it is
+// popped also when the drawing stops on an error (a missing reference file, a
+// refused value), so the device's stack stays as the caller left it.
+class tPushGuard {
+ public:
+  tPushGuard(double X0, double Y0, double Angle, double SX, double SY) {
+    tVornObject::Push(X0, Y0, Angle, SX, SY);
+  }
+  ~tPushGuard() { tVornObject::Pop(); }
+  tPushGuard(const tPushGuard&) = delete;
+  tPushGuard& operator=(const tPushGuard&) = delete;
+};

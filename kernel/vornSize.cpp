@@ -1,30 +1,17 @@
 #include "kernel/vornSize.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "kernel/VornGeom.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 
-using std::numbers::pi;
 
 double gAxisAngle = 0;
 
 namespace {
 
-constexpr double kDeg = pi / 180;
-
-tPoint Polar(double X0, double Y0, double angle, double dist) {
-  tPoint p;
-  PolarPoint(p.x, p.y, X0, Y0, angle, dist);
-  return p;
-}
-
-tPoint PolarDeg(double X0, double Y0, double angleDeg, double dist) {
-  tPoint p;
-  PolarPointDeg(p.x, p.y, X0, Y0, angleDeg, dist);
-  return p;
-}
+constexpr double kDeg = kPi / 180;
 
 bool HasEnd1(int Kind) { return Kind == 1 || Kind == 3; }
 bool HasEnd2(int Kind) { return Kind == 2 || Kind == 3; }
@@ -38,10 +25,6 @@ double NormaliseDeg(double d) {
   while (d < -180) d += 360;
   return d;
 }
-
-// Scale of the drawing relative to the main drawing; 1 before any frame has
-// fixed a main scale.
-double DrawingToMainRatio() { return gMainScale != 0 ? gScale / gMainScale : 1.0; }
 
 }  // namespace
 
@@ -183,9 +166,9 @@ void tsize::ArcDimText(const std::string& S, double X0, double Y0, double R, dou
   double angle = VectorAngle(e2.x - e1.x, e2.y - e1.y);
   const tPoint d1 = Transform(e1.x, e1.y), d2 = Transform(e2.x, e2.y);
   double dev = VectorAngle(d2.x - d1.x, d2.y - d1.y);
-  if (dev > pi) dev -= 2 * pi;
+  if (dev > kPi) dev -= 2 * kPi;
   // Beyond a little past the vertical the text would read upside down.
-  if (dev > 1.6022122533307945 || dev < -pi / 2) angle += pi;
+  if (dev > 1.6022122533307945 || dev < -kPi / 2) angle += kPi;
   Text(S, 1, at.x, at.y, 3, 3, 1.0, angle);
 }
 
@@ -240,7 +223,7 @@ void tsize::AngleMark(const std::string& S, double X0, double Y0, double R, doub
   const double p = A1 * gOpeningSide + gAxisAngle;
   if (std::cos(p) < 5e-4 && std::sin(p) < 0.9995) {
     const tPoint at = Polar(X0, Y0, A1 + 0.8 * (A2 - A1), 1.05 * R);
-    Text(text, 2, at.x, at.y, 2.5, 3, 0.2, A1 + pi);
+    Text(text, 2, at.x, at.y, 2.5, 3, 0.2, A1 + kPi);
   } else {
     const tPoint at = Polar(X0, Y0, A1 + 0.2 * (A2 - A1), 1.05 * R);
     Text(text, 0, at.x, at.y, 2.5, 3, 0.2, A1);
@@ -259,7 +242,7 @@ void tsize::DrawStone(double X, double Y, double Size) {
   }
   double t[7];
   t[0] = w[0];
-  for (int i = 1; i <= n; ++i) t[i] = t[i - 1] + w[i] * 2 * pi / S;
+  for (int i = 1; i <= n; ++i) t[i] = t[i - 1] + w[i] * 2 * kPi / S;
   // n vertices from the random start angle t0 on; the slack weights keep the
   // polygon from closing a full turn.
   for (int i = 0; i < n; ++i) {
@@ -286,7 +269,7 @@ void tsize::FillStripWithStones(double X0, double Y0, double Angle, double Lengt
   int count = 0;
   while (Length - s * Spacing >= q && count < kMaxStripStones) {
     const tPoint a = Polar(X0, Y0, Angle, q);
-    const tPoint c = Polar(a.x, a.y, Angle + pi / 2, s + Random() * (Thickness - 2 * s));
+    const tPoint c = Polar(a.x, a.y, Angle + kPi / 2, s + Random() * (Thickness - 2 * s));
     q += s * Spacing;
     DrawStone(c.x, c.y, s);
     ++count;
@@ -308,7 +291,7 @@ void tsize::FillArcStripWithStones(double X0, double Y0, double R, double A1, do
   if (!(Rm > 0)) return;
   if (A1 > A2) std::swap(A1, A2);
   double a = A1 + 2 / k / Rm;
-  const double e = (Thickness / Rm) * pi / 180;
+  const double e = (Thickness / Rm) * kPi / 180;
   while (A2 - e / 2 > a) {
     const double s = Thickness * (0.1 + 0.4 * Random());
     const tPoint c = Polar(X0, Y0, a, R + s + Random() * (Thickness - 2 * s));

@@ -2,19 +2,13 @@
 
 #include <climits>
 #include <cmath>
-#include <numbers>
 
 #include "kernel/VornDevi.h"  // RoundHalfEven
+#include "kernel/VornGeom.h"
 #include "platform/Dialogs.h"
 #include "section/SecPara.h"
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
-
-double Dist(const tPoint& a, const tPoint& b) { return Distance(a.x, a.y, b.x, b.y); }
-
-double Dir(const tPoint& from, const tPoint& to) { return VectorAngle(to.x - from.x, to.y - from.y); }
 
 // Thrown inside the computation for an input that admits no section; the
 // message names it.  Caught in CalcuSec, which then commits nothing.

@@ -2,30 +2,20 @@
 
 #include <climits>
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <string>
 
 #include "kernel/VORNComm.h"
 #include "kernel/VornDevi.h"  // RoundHalfEven
+#include "kernel/VornGeom.h"
 #include "platform/Dialogs.h"
 #include "section/SecGeom.h"
 #include "section/SecPara.h"
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 const char* const kRingName[4] = {"周边眼", "二圈", "三圈", "四圈"};
 const char* const kSideName[4] = {"顶", "左帮", "右帮", "底"};
-
-double Dist(const tPoint& a, const tPoint& b) { return Distance(a.x, a.y, b.x, b.y); }
-
-tPoint Along(const tPoint& p, double angle, double d) {
-  tPoint q;
-  PolarPoint(q.x, q.y, p.x, p.y, angle, d);
-  return q;
-}
 
 // The corner points and top data of one ring at the distances toB from the
 // gross contour.  Top and the arc angle are in-out: a family sets only the
@@ -53,17 +43,17 @@ std::string RingGeometry(const TSecPara& s, const std::array<double, 4>& toB, Ar
         std::fabs(std::sin(q)) < 1e-9)
       return "支架角度无法布置炮眼圈：右腿扎角=" + FixText(RadToDeg(s.AngR)) + "，左腿扎角=" +
              FixText(RadToDeg(s.AngL));
-    pt[4] = Along(Along(G[4], s.AngL, B / sl), 0, L / sl);
-    pt[1] = Along(Along(G[1], kPi - s.AngR, B / sr), kPi, R / sr);
-    pt[2] = Along(Along(G[2], -s.AngR, T / std::sin(p)), c, R / std::sin(p));
-    pt[3] = Along(Along(G[3], s.AngL + kPi, T / std::sin(q)), c + kPi, L / std::sin(q));
+    pt[4] = Polar(Polar(G[4], s.AngL, B / sl), 0, L / sl);
+    pt[1] = Polar(Polar(G[1], kPi - s.AngR, B / sr), kPi, R / sr);
+    pt[2] = Polar(Polar(G[2], -s.AngR, T / std::sin(p)), c, R / std::sin(p));
+    pt[3] = Polar(Polar(G[3], s.AngL + kPi, T / std::sin(q)), c + kPi, L / std::sin(q));
   } else {
     double ca = std::cos(s.Af1);
     if (std::fabs(ca) < 1e-9) return "顶板倾角不能为90度：" + FixText(RadToDeg(s.Af1));
     pt[1] = {G[1].x - R, G[1].y + B};
     pt[4] = {G[4].x + L, G[4].y + B};
-    pt[2] = Along({G[2].x, G[2].y - T / ca}, s.Af1 + kPi, R / ca);
-    pt[3] = Along({G[3].x, G[3].y - T / ca}, s.Af1, L / ca);
+    pt[2] = Polar({G[2].x, G[2].y - T / ca}, s.Af1 + kPi, R / ca);
+    pt[3] = Polar({G[3].x, G[3].y - T / ca}, s.Af1, L / ca);
   }
 
   // Top data.

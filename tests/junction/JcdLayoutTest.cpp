@@ -72,11 +72,11 @@ TEST_P(LayoutTable, ComputesAndDraws) {
   // the symmetric ones.
   const int noseSide = symmetric ? j->D3 : j->C3;
   const int farSide = symmetric ? j->C3 : j->D3;
-  EXPECT_NEAR(jcd::Dist(j->EndLeft3, j->EndRight3), j->C3 + j->D3, 0.01);
+  EXPECT_NEAR(Dist(j->EndLeft3, j->EndRight3), j->C3 + j->D3, 0.01);
   if (gSecondCurve) {
-    EXPECT_NEAR(jcd::Dist(K, gPointM), j->R + noseSide, 0.01);
-    EXPECT_NEAR(jcd::Dist(K, gPointT), j->R - farSide, 0.01);
-    EXPECT_NEAR(jcd::Dist(K, gPointE), j->R, 0.01);
+    EXPECT_NEAR(Dist(K, gPointM), j->R + noseSide, 0.01);
+    EXPECT_NEAR(Dist(K, gPointT), j->R - farSide, 0.01);
+    EXPECT_NEAR(Dist(K, gPointE), j->R, 0.01);
   }
   if (symmetric) {
     EXPECT_DOUBLE_EQ(gPointM.y, 250);
@@ -108,7 +108,7 @@ TEST_F(JunctionTest, BetaEqualToNoseAngleIsASecondCurveOfNoAngle) {
   j.CalcLayout();
   EXPECT_TRUE(gSecondCurve);
   EXPECT_DOUBLE_EQ(gBetaMinusPhi, 0);
-  const tPoint expected = jcd::Polar(gPointE, gBeta, gTailLen);
+  const tPoint expected = Polar(gPointE, gBeta, gTailLen);
   ExpectNear(gPointU30, expected.x, expected.y, 1e-6);
   ExpectNear(gPointU3, expected.x, expected.y, 1e-6);
 }
@@ -119,7 +119,7 @@ TEST_F(JunctionTest, LongSecondCurveEndsTheWallsOnTheCurveAndTheTrackAtE) {
   j.CalcLayout();
   ASSERT_GT(gBetaMinusPhi, gDelt);
   ExpectNear(gPointU3, gPointE.x, gPointE.y, 1e-6);
-  const tPoint onArc = jcd::Polar(jcd::CurveCentre(), gNoseAngle + gDelt - kPi / 2, j.R);
+  const tPoint onArc = Polar(jcd::CurveCentre(), gNoseAngle + gDelt - kPi / 2, j.R);
   ExpectNear(gPointU30, onArc.x, onArc.y, 1e-6);
 }
 
@@ -182,7 +182,7 @@ TEST_F(JunctionTest, Kind10WithOneCurveHasTheNoseOnRoadway2sTrack) {
   const double cross = (M.x - gTurnoutA) * std::sin(-al) - M.y * std::cos(-al);
   EXPECT_NEAR(cross, 0, 1e-6);
   // W across the pillar and roadway 2, at right angles to it.
-  EXPECT_NEAR(jcd::Dist(M, W), 500 + j.D2 + j.C2, 1e-6);
+  EXPECT_NEAR(Dist(M, W), 500 + j.D2 + j.C2, 1e-6);
   EXPECT_NEAR((W.x - M.x) * std::cos(-al) + (W.y - M.y) * std::sin(-al), 0, 1e-6);
   EXPECT_DOUBLE_EQ(gNoseAngle, gBeta);
 }
@@ -207,8 +207,8 @@ TEST_F(JunctionTest, SymmetricForkIsAMirrorImage) {
     // With D2 = D3 roadway 2's end section mirrors the branch's.
     EXPECT_NEAR(gPointM.y, 250, 1e-9) << kind;
     ExpectNear(s.End2, gPointU30.x, -gPointU30.y, 1e-6);
-    EXPECT_NEAR(jcd::Dist(s.EndLeft2, s.End2), j->D2, 1e-6) << kind;
-    EXPECT_NEAR(jcd::Dist(s.EndRight2, s.End2), j->C2, 1e-6) << kind;
+    EXPECT_NEAR(Dist(s.EndLeft2, s.End2), j->D2, 1e-6) << kind;
+    EXPECT_NEAR(Dist(s.EndRight2, s.End2), j->C2, 1e-6) << kind;
   }
 }
 

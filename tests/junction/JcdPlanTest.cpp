@@ -118,7 +118,7 @@ TEST_P(StraightsAfterArcs, RunOnAlongTheTangent) {
     while (j < ops.size() && ops[j].kind == JcdOp::LineMode) ++j;
     if (j >= ops.size() || ops[j].kind != JcdOp::LineTo) continue;
     const tPoint P{ops[j].args[0], ops[j].args[1]};
-    if (jcd::Dist(P, Q) < 1e-3) continue;
+    if (Dist(P, Q) < 1e-3) continue;
     EXPECT_EQ(ops[j].mode, 0) << "a straight after an arc drawn as a tangent arc, op " << j;
     const double tangent = std::atan2(Q.y - C.y, Q.x - C.x) + (A > 0 ? kPi / 2 : -kPi / 2);
     const double dir = std::atan2(P.y - Q.y, P.x - Q.x);
@@ -234,7 +234,7 @@ TEST_P(SymmetricGrossWalls, WallsLieTheirSupportOutside) {
   const double across[4] = {b + kPi / 2, -b - kPi / 2, b - kPi / 2, kPi / 2 - b};
   const int z[4] = {80, 80, 80, 250};
   for (int i = 0; i < 4; ++i) {
-    const tPoint expected = jcd::Polar(net[i], across[i], z[i]);
+    const tPoint expected = Polar(net[i], across[i], z[i]);
     ExpectNear(gross[i], expected.x, expected.y, 1e-6);
   }
 }

@@ -100,7 +100,7 @@ TEST_F(StoreTest, DoubleTrackBranchOfARightHandJunctionEndsOnItsSecondTrack) {
   Place(12, -1, 0);
   auto j = DrawPlan(12);
   const double xm = 1600, beta = gBeta;
-  const tPoint Q = jcd::Polar(gPointU3, beta + kPi / 2, xm);
+  const tPoint Q = Polar(gPointU3, beta + kPi / 2, xm);
   const tPoint U2 = gPointU2;
   j->AddConnectionPoints();
   const auto pts = Points();

@@ -153,40 +153,30 @@ void AskStoreDrawing(tVornJcd00& J) {
   J.StoreRecord();
 }
 
-void tVornJcd00::StoreRecord() {
-  DrawingRecord& r = *AddRecord();
-  r.X0 = gX0;
-  r.Y0 = gY0;
-  r.Azimuth = gAng0;
-  r.Layers = gPlanLayerSet;
-  r.C1 = gWidthC1;
-  r.Xm1 = gTrackXm1;
-  r.D1 = gWidthD1;
-  r.Z1 = gSupportZ1;
-  r.C2 = gWidthC2;
-  r.Xm2 = gTrackXm2;
-  r.D2 = gWidthD2;
-  r.Z2 = gSupportZ2;
-  r.C3 = gWidthC3;
-  r.Xm3 = gTrackXm3;
-  r.D3 = gWidthD3;
-  r.Z3 = gSupportZ3;
-  r.Side = gOpeningSide;
-  r.R = gCurveRadius;
-  r.Rail = gRailType;
-  r.FrogNo = gFrogNo;
-  r.CurveNo = gTurnoutRadiusM;
-  r.Angle = gBeta;
-  r.Kind = gPmJcdKind;
-  r.Zj = gSupportZj;
-  r.Part = gDrawnPart;
-  r.H1 = gWallH1;
-  r.H2 = gWallH2;
-  r.H3 = gWallH3;
-  r.HTn = gWallHTn;
-  r.TargetX = gLabelTarget.x;
-  r.TargetY = gLabelTarget.y;
+const tRecordFields& PlaneJunctionRecordFields() {
+  using R = DrawingRecord;
+  static const tRecordFields fields = [] {
+    tRecordFields f = PlacementRecordFields();
+    f.insert(f.end(), {
+        {&R::C2, &gWidthC2},         {&R::Xm2, &gTrackXm2},       {&R::D2, &gWidthD2},
+        {&R::Z2, &gSupportZ2},       {&R::C3, &gWidthC3},         {&R::Xm3, &gTrackXm3},
+        {&R::D3, &gWidthD3},         {&R::Z3, &gSupportZ3},       {&R::Side, &gOpeningSide},
+        {&R::R, &gCurveRadius},      {&R::Rail, &gRailType},      {&R::FrogNo, &gFrogNo},
+        {&R::CurveNo, &gTurnoutRadiusM},
+        {&R::Angle, &gBeta},
+        {&R::Kind, &gPmJcdKind},
+        {&R::Kind, &gObjectKind, tRecordField::kRestoreOnly},
+        {&R::Zj, &gSupportZj},       {&R::Part, &gDrawnPart},
+        {&R::H1, &gWallH1},          {&R::H2, &gWallH2},          {&R::H3, &gWallH3},
+        {&R::HTn, &gWallHTn},
+        {&R::TargetX, &gLabelTarget.x}, {&R::TargetY, &gLabelTarget.y},
+    });
+    return f;
+  }();
+  return fields;
 }
+
+void tVornJcd00::StoreRecord() { StoreFields(PlaneJunctionRecordFields()); }
 
 void tVornJcd00::AddConnectionPoints() {
   const tObjectKind kind = JcdKind();

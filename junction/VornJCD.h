@@ -25,6 +25,7 @@
 #include "kernel/VORNComm.h"
 #include "kernel/VornGeom.h"
 #include "kernel/VornGrph.h"
+#include "kernel/VornList.h"
 
 // ------------------------------------------------------------- working values
 // Computed by CalcLayout and read by the drawing, dimension and table code.
@@ -243,6 +244,10 @@ class tVornJcd08 : public tVornJcd00 {
 
 // A new plane-junction object of the kind (9..16); nullptr for another kind.
 tVornJcd00* NewPlaneJunction(int Kind);
+
+// What a plane junction's drawing record keeps of the design state (the
+// store and the redraw walk it).
+const tRecordFields& PlaneJunctionRecordFields();
 
 // After a junction or roadway drawing: asks by gDrawnPart whether to store it
 // (OK/Cancel, caption "对话框") and, on OK, stores the connection points (a

@@ -9,9 +9,20 @@
 // the real ones in one place at start-up (shell/VornStart); a test installs
 // its own and puts the defaults back with ResetHooks().
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "kernel/VORNComm.h"
+#include "kernel/VornList.h"
+
+// A drawing class of one of the design subsystems: it makes the object of its
+// kind and names what the kind's drawing record keeps of the design state.
+struct tDrawingClass {
+  std::function<tGraphObj*()> Create;
+  const tRecordFields* Fields = nullptr;
+};
 
 struct tVornHooks {
   // --- the screen picture window (kernel/VORNScrn, kernel/VornPick)
@@ -36,9 +47,19 @@ struct tVornHooks {
   std::function<std::string()> CutOutName = [] { return std::string(); };
   // Closes the dialog before the cut-out is made.
   std::function<void()> CloseCutOut = [] {};
+
+  // --- the drawing classes, by object kind, as each subsystem provides them
+  // (the frame dialog's redraw re-creates stored drawings with them); a kind
+  // without a class has an empty entry.
+  std::array<tDrawingClass, kObjectKindCount> DrawingClasses{};
 };
 
 extern tVornHooks gHooks;
 
 // Every hook back to its default.
 void ResetHooks();
+
+// A new object of the drawing class of Kind; nullptr when the kind has none.
+tGraphObj* NewDrawingObject(tObjectKind Kind);
+// The record fields of Kind's drawing class; nullptr when it has none.
+const tRecordFields* RecordFieldsOf(tObjectKind Kind);

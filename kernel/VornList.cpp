@@ -36,6 +36,26 @@ void ShowPoints() {
   }
 }
 
+const tRecordFields& PlacementRecordFields() {
+  static const tRecordFields fields = {
+      {&DrawingRecord::X0, &gX0},           {&DrawingRecord::Y0, &gY0},
+      {&DrawingRecord::Azimuth, &gAng0},    {&DrawingRecord::Layers, &gPlanLayerSet},
+      {&DrawingRecord::C1, &gWidthC1},      {&DrawingRecord::Xm1, &gTrackXm1},
+      {&DrawingRecord::D1, &gWidthD1},      {&DrawingRecord::Z1, &gSupportZ1},
+  };
+  return fields;
+}
+
+DrawingRecord* StoreFields(const tRecordFields& Fields) {
+  DrawingRecord* r = AddRecord();
+  for (const tRecordField& f : Fields) f.Store(*r);
+  return r;
+}
+
+void RestoreFields(const DrawingRecord& R, const tRecordFields& Fields) {
+  for (const tRecordField& f : Fields) f.Restore(R);
+}
+
 DrawingRecord* AddRecord() {
   auto* r = new DrawingRecord;
   r->Next = gRecordList;

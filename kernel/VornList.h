@@ -10,6 +10,8 @@
 // runs.  The lists own their entries.
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "kernel/VORNComm.h"
 
@@ -62,7 +64,54 @@ struct DrawingRecord {
   int Rp = 0, Rsg = 0, Rsd = 0;
   double Id = 0, Ig = 0;  // storage-track grades
   double ProfileScale = 0;
+
+  // Field by field, the link included.
+  friend bool operator==(const DrawingRecord&, const DrawingRecord&) = default;
 };
+
+// One field of a drawing record and the design-state variable it keeps.
+// Storing a drawing copies each variable of its kind's list into its field;
+// the frame dialog's redraw walks the same list back, so what is stored and
+// what is restored cannot drift apart.  A row may work one way only (a value
+// derived on storing, a second variable set on restoring).
+class tRecordField {
+ public:
+  enum tWay { kBoth, kStoreOnly, kRestoreOnly };
+
+  template <class F, class V>
+  tRecordField(F DrawingRecord::*Field, V* Variable, tWay Way = kBoth) {
+    if (Way != kRestoreOnly)
+      store_ = [Field, Variable](DrawingRecord& R) { R.*Field = static_cast<F>(*Variable); };
+    if (Way != kStoreOnly)
+      restore_ = [Field, Variable](const DrawingRecord& R) { *Variable = static_cast<V>(R.*Field); };
+  }
+  // A field stored from a value the drawing derives (restored by nothing).
+  template <class F>
+  tRecordField(F DrawingRecord::*Field, std::function<F()> Value) {
+    store_ = [Field, Value = std::move(Value)](DrawingRecord& R) { R.*Field = Value(); };
+  }
+
+  void Store(DrawingRecord& R) const {
+    if (store_) store_(R);
+  }
+  void Restore(const DrawingRecord& R) const {
+    if (restore_) restore_(R);
+  }
+
+ private:
+  std::function<void(DrawingRecord&)> store_;
+  std::function<void(const DrawingRecord&)> restore_;
+};
+using tRecordFields = std::vector<tRecordField>;
+
+// The rows every kind shares: insertion point, azimuth, plan layers and
+// roadway 1's half-widths, track-centre distance and support.
+const tRecordFields& PlacementRecordFields();
+
+// A new record at the head of gRecordList, filled by the list.
+DrawingRecord* StoreFields(const tRecordFields& Fields);
+// The design state back from a record, row by row.
+void RestoreFields(const DrawingRecord& R, const tRecordFields& Fields);
 
 // The record being replayed by the frame dialog's redraw.
 extern DrawingRecord* gRecordCursor;

@@ -1,5 +1,6 @@
 #include "shell/VornStart.h"
 
+#include "junction/VornJCD.h"
 #include "junction/pmJCD.h"
 #include "kernel/VORNComm.h"
 #include "kernel/VORNScrn.h"
@@ -62,6 +63,10 @@ void InstallHooks() {
   gHooks.ShowFrameDialog = [] {
     if (gDlgFram) gDlgFram->Show();
   };
+
+  for (int k = okVornPmJcd1; k <= okVornPmJcd8; ++k)
+    gHooks.DrawingClasses[k] = {[k]() -> tGraphObj* { return NewPlaneJunction(k); },
+                                &PlaneJunctionRecordFields()};
 }
 
 void StartProgram() {

@@ -83,6 +83,29 @@ TEST_F(StoreTest, PlanStoresThreeEndsNewestFirstAndTheRecord) {
   EXPECT_EQ(r.TargetY, 6);
 }
 
+// The redraw restores the design state with the list the store wrote it
+// with: storing again after a restore gives the same record, whatever the
+// state held in between.
+TEST_F(StoreTest, ARestoredRecordStoresAgainUnchanged) {
+  for (DrawnPart part : {dpPlan, dpSizeTable, dpSummaryTable}) {
+    Place(12, -1, 37);
+    gDrawnPart = part;
+    gWallH1 = 1310, gWallH2 = 1320, gWallH3 = 1330, gWallHTn = 1340;
+    tVornJcd04().StoreRecord();
+    DrawingRecord first = *gRecordList;
+
+    InitSharedState();
+    RestoreFields(first, PlaneJunctionRecordFields());
+    EXPECT_EQ(gObjectKind, okVornPmJcd4);
+    EXPECT_EQ(gPmJcdKind, okVornPmJcd4);
+    tVornJcd04().StoreRecord();
+    DrawingRecord second = *gRecordList;
+    first.Next = second.Next = nullptr;
+    EXPECT_EQ(first, second) << "part " << int(part);
+    ClearRecordList();
+  }
+}
+
 TEST_F(StoreTest, RightHandJunctionMirrorsTheEndsAndSwapsTheWalls) {
   Place(9, -1, 0);
   auto j = DrawPlan(9);

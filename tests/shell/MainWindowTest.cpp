@@ -2,6 +2,8 @@
 // connect command.
 #include "ShellFixture.h"
 
+#include "junction/VornJCD.h"
+#include "kernel/VornHooks.h"
 #include "section/DataExch.h"
 #include "shell/VornInte.h"
 #include "platform/DdeClient.h"
@@ -50,6 +52,18 @@ TEST_F(Shell, StartsWithTheTwelveWindowsInOrderAndTheA3Sheet) {
   EXPECT_EQ(gInnerFrameKind, flThick);
   EXPECT_EQ(gTitleBlockKind, 1);
   EXPECT_FALSE(gDlgFram->OKBtn.Enabled());
+}
+
+// The redraw finds a stored drawing's class and record fields by its kind.
+TEST_F(Shell, StartUpProvidesTheDrawingClassOfEveryLayoutBuilt) {
+  for (int k = 0; k < kObjectKindCount; ++k) {
+    const auto kind = static_cast<tObjectKind>(k);
+    std::unique_ptr<tGraphObj> object(NewDrawingObject(kind));
+    const bool plane = kind >= okVornPmJcd1 && kind <= okVornPmJcd8;
+    EXPECT_EQ(object != nullptr, plane) << gObjectKindNames[k];
+    EXPECT_EQ(RecordFieldsOf(kind) != nullptr, plane) << gObjectKindNames[k];
+    if (plane) EXPECT_EQ(dynamic_cast<tVornJcd00&>(*object).JcdKind(), kind);
+  }
 }
 
 TEST_F(Shell, A4IsPortraitWithItsMarginsAndConnectsOnTheSectionPageAt1To50) {

@@ -23,10 +23,6 @@ constexpr double kHalfPillar = 250;
 
 TDlgPmJcd::TDlgPmJcd() : TForm("DlgPmJcd") {
   setCaption("DlgPmJcd  平面交岔点设计");
-  for (platform::TEdit* e : {&edtB11, &edtB21, &edtB31})
-    e->setReadOnly(true);
-  rdoSMC.setHint("半圆拱巷道的高度尺寸自动算出");
-  rdoC3.setHint("选择三心拱时,请修改相关巷道的高度尺寸");
   edtbate.OnChange = platform::Handler(this, &TDlgPmJcd::edtbateChange);
   PageControl1.setActivePage(TabSheet3);
 }
@@ -64,7 +60,7 @@ void TDlgPmJcd::edtbateChange() {
                   std::to_string(s) + "″");
 }
 
-void CalcBranchAngle() {
+void CalcBranchAngle(platform::TEdit& AngleEdit) {
   const int kind = gPmJcdKind;
   const double xm = gTrackXm1, D2 = gWidthD2, C3 = gWidthC3;
   // The effective radius (the branch's second track lies inside the curve of
@@ -132,5 +128,5 @@ void CalcBranchAngle() {
     default:
       break;
   }
-  if (gDlgPmJcd) gDlgPmJcd->edtbate.setText(FixText(RadToDeg(gBeta)));
+  AngleEdit.setText(FixText(RadToDeg(gBeta)));
 }

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "junction/LargeSection.h"
 #include "platform/Forms.h"
 
 class TDlgPmJcd : public platform::TForm {
@@ -43,37 +44,15 @@ class TDlgPmJcd : public platform::TForm {
   platform::TEdit edtbate{TabSheet1, "edtbate"};
 
   // --- 大断面: widths and heights of the large sections
-  platform::TGroupBox grpRoad1{TabSheet9, "grpRoad1", "分岔前主巷"};
-  platform::TEdit edtB11{grpRoad1, "edtB11"};
-  platform::TEdit edtWholeH10{grpRoad1, "edtWholeH10", "待计算"};
-  platform::TGroupBox grpRoad2{TabSheet9, "grpRoad2", "岔后主巷"};
-  platform::TEdit edtB21{grpRoad2, "edtB21"};
-  platform::TEdit edtWholeH20{grpRoad2, "edtWholeH20", "待计算"};
-  platform::TGroupBox grpRoad3{TabSheet9, "grpRoad3", "岔道"};
-  platform::TEdit edtB31{grpRoad3, "edtB31"};
-  platform::TEdit edtWholeH30{grpRoad3, "edtWholeH30", "待计算"};
-  platform::TGroupBox grpLargest{TabSheet9, "grpLargest", "最大断面"};
-  platform::TEdit edtTW_W1{grpLargest, "edtTW_W1"};
-  platform::TEdit edtTW_H{grpLargest, "edtTW_H", "待计算"};
-  platform::TGroupBox grpTW{TabSheet9, "grpTW", "TW断面"};
-  platform::TEdit edtTW_w{grpTW, "edtTW_w"};
-  platform::TEdit edtWholeHtw0{grpTW, "edtWholeHtw0", "待计算"};
-  platform::TGroupBox grpTN{TabSheet9, "grpTN", "TN断面"};
-  platform::TEdit edtTN_w{grpTN, "edtTN_w"};
-  platform::TEdit edtTN_H{grpTN, "edtTN_H", "待计算"};
-  platform::TGroupBox grpTMW{TabSheet9, "grpTMW", "TMW断面"};
-  platform::TEdit edtTMW_w{grpTMW, "edtTMW_w"};
-  platform::TEdit edtTMW_H{grpTMW, "edtTMW_H", "待计算"};
-  platform::TGroupBox grpArch{TabSheet9, "grpArch", "拱形"};
-  platform::TRadioButton rdoSMC{grpArch, "rdoSMC", "半圆拱", true};
-  platform::TRadioButton rdoC3{grpArch, "rdoC3", "三心拱"};
+  TLargeSectionPage LargeSection{TabSheet9};
 };
 
 // The branch angle: looks the turnout up, places the centre of the branch
 // track curve (gCurveCentre, across-coordinate first) and computes the
 // turning angle beta of the branch roadway from the nose clearance and the
-// tail of 2000 mm laid on the curve beyond it; writes it in degrees into the
-// dialog's edtbate.  A curve radius of 0 or less, or a radius whose sum with
+// tail of 2000 mm laid on the curve beyond it; writes it in degrees into
+// AngleEdit (the plane-junction dialog's edtbate, whose change handler keeps
+// the shown value in gBeta).  A curve radius of 0 or less, or a radius whose sum with
 // the half-width the clearance is measured on is not positive, is refused with
 // a message and leaves the previous angle.
-void CalcBranchAngle();
+void CalcBranchAngle(platform::TEdit& AngleEdit);

@@ -15,8 +15,8 @@
 
 class TFormMain : public platform::TForm {
  public:
-  // Client height with the paper panel (the original form had 375 pixels; the
-  // Qt widgets with the CJK font need more for the same controls).
+  // Client height with the paper panel: the widgets with the CJK font need
+  // 445 pixels for its rows of controls and the status line.
   static constexpr int kExpandedHeight = 445;
   static constexpr int kCollapsedHeight = 45;   // only the tool bar
   static constexpr int kWidth = 640;

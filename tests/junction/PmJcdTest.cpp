@@ -88,7 +88,7 @@ TEST_F(PmJcdTest, ShippedFileHasEveryKeyTheDialogAsksFor) {
 TEST_F(PmJcdTest, Type1BranchAngleAndLayout) {
   SetUpKind(9);
   gBeta = 0;
-  CalcBranchAngle();
+  CalcBranchAngle(dlg.edtbate);
   EXPECT_EQ(dlg.edtbate.Text(), "41.676");
   // The edit's handler keeps the shown value.
   EXPECT_DOUBLE_EQ(gBeta, DegToRad(41.676));
@@ -112,7 +112,7 @@ TEST_P(BranchAngleTable, EveryKindComputesItsStandardAngle) {
   const int kind = GetParam();
   SetUpKind(kind);
   gBeta = 0;
-  CalcBranchAngle();
+  CalcBranchAngle(dlg.edtbate);
   EXPECT_EQ(dlg.edtbate.Text(), FixText(StandardBetaDeg(kind)));
   EXPECT_EQ(gCurveRadius, 15000);
 }
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, BranchAngleTable, ::testing::Range(9, 17));
 
 TEST_F(PmJcdTest, DoubleTrackBranchUsesTheOuterRadiusThroughout) {
   SetUpKind(12);
-  CalcBranchAngle();
+  CalcBranchAngle(dlg.edtbate);
   EXPECT_NEAR(gDelt, 2000.0 / 16600, 1e-12);
   const double al = gTurnoutAlpha;
   EXPECT_NEAR(gCurveCentre.x, 3600 * std::sin(al) + 16600 * std::cos(al), 1e-9);
@@ -131,41 +131,41 @@ TEST_F(PmJcdTest, DoubleTrackBranchUsesTheOuterRadiusThroughout) {
 
 TEST_F(PmJcdTest, ANonPositiveRadiusIsRefusedAndKeepsTheAngle) {
   SetUpKind(9);
-  CalcBranchAngle();
+  CalcBranchAngle(dlg.edtbate);
   const double beta = gBeta;
   const std::string shown = dlg.edtbate.Text();
 
   gCurveRadius = 0;  // an empty edit
   dialogs.expect("曲线半径R必须大于0，不能计算巷道转角！");
-  CalcBranchAngle();
+  CalcBranchAngle(dlg.edtbate);
   EXPECT_EQ(gBeta, beta);
   EXPECT_EQ(dlg.edtbate.Text(), shown);
 
   gCurveRadius = 1000;
   gWidthC3 = -1000;
   dialogs.expect("曲线半径R与巷道半宽之和必须大于0，不能计算巷道转角！");
-  CalcBranchAngle();
+  CalcBranchAngle(dlg.edtbate);
   EXPECT_EQ(gBeta, beta);
 
   // The symmetric kinds measure the clearance on D2.
   SetUpKind(13);
   gWidthC3 = -20000;
-  CalcBranchAngle();
+  CalcBranchAngle(dlg.edtbate);
   EXPECT_TRUE(std::isfinite(gBeta));
   gWidthD2 = -20000;
   dialogs.expect("曲线半径R与巷道半宽之和必须大于0，不能计算巷道转角！");
-  CalcBranchAngle();
+  CalcBranchAngle(dlg.edtbate);
 }
 
 TEST_F(PmJcdTest, WidthsAndArchHeightsGoIntoTheActiveDialog) {
   SetUpKind(9);
-  CalcBranchAngle();
+  CalcBranchAngle(dlg.edtbate);
   tVornJcd01 j;
   j.CalcLayout();
 
   // Not the active window: computed, not written.
   tVornJcd00::GetWidths(&j);
-  EXPECT_EQ(dlg.edtTN_w.Text(), "");
+  EXPECT_EQ(dlg.LargeSection.edtTN_w.Text(), "");
   EXPECT_NEAR(gWidthTN, 5454.568, 0.5);
   EXPECT_NEAR(gWidthTM, std::hypot(gPointM.x - gPointT.x, gPointM.y - gPointT.y), 1e-9);
   EXPECT_NEAR(gWidthTMW, gWidthTM + 2000 + 1300, 1e-9);
@@ -173,24 +173,61 @@ TEST_F(PmJcdTest, WidthsAndArchHeightsGoIntoTheActiveDialog) {
   dlg.Show();
   ASSERT_TRUE(dlg.Active());
   tVornJcd00::GetWidths(&j);
-  EXPECT_EQ(dlg.edtTN_w.Text(), "5455");
-  EXPECT_EQ(dlg.edtTW_w.Text(), "5645");
-  EXPECT_EQ(dlg.edtTW_W1.Text(), "5645");
-  EXPECT_EQ(dlg.edtB11.Text(), "2800");
-  EXPECT_EQ(dlg.edtB31.Text(), "2600");
+  EXPECT_EQ(dlg.LargeSection.edtTN_w.Text(), "5455");
+  EXPECT_EQ(dlg.LargeSection.edtTW_w.Text(), "5645");
+  EXPECT_EQ(dlg.LargeSection.edtTW_W1.Text(), "5645");
+  EXPECT_EQ(dlg.LargeSection.edtB11.Text(), "2800");
+  EXPECT_EQ(dlg.LargeSection.edtB31.Text(), "2600");
 
-  dlg.rdoC3.setChecked(true);
+  dlg.LargeSection.rdoC3.setChecked(true);
   tVornJcd00::GetArchHeights();
-  EXPECT_EQ(dlg.edtTN_H.Text(), "待计算");
-  dlg.rdoSMC.setChecked(true);
+  EXPECT_EQ(dlg.LargeSection.edtTN_H.Text(), "待计算");
+  dlg.LargeSection.rdoSMC.setChecked(true);
   tVornJcd00::GetArchHeights();
-  EXPECT_EQ(dlg.edtTN_H.Text(), RoundText(gWidthTN / 2 + 1300));
-  EXPECT_EQ(dlg.edtTW_H.Text(), RoundText(gWidthTW / 2 + 1300));
-  EXPECT_EQ(dlg.edtTMW_H.Text(), dlg.edtTW_H.Text());
-  EXPECT_EQ(dlg.edtWholeHtw0.Text(), dlg.edtTW_H.Text());
-  EXPECT_EQ(dlg.edtWholeH10.Text(), "2700");
-  EXPECT_EQ(dlg.edtWholeH30.Text(), "2600");
+  EXPECT_EQ(dlg.LargeSection.edtTN_H.Text(), RoundText(gWidthTN / 2 + 1300));
+  EXPECT_EQ(dlg.LargeSection.edtTW_H.Text(), RoundText(gWidthTW / 2 + 1300));
+  EXPECT_EQ(dlg.LargeSection.edtTMW_H.Text(), dlg.LargeSection.edtTW_H.Text());
+  EXPECT_EQ(dlg.LargeSection.edtWholeHtw0.Text(), dlg.LargeSection.edtTW_H.Text());
+  EXPECT_EQ(dlg.LargeSection.edtWholeH10.Text(), "2700");
+  EXPECT_EQ(dlg.LargeSection.edtWholeH30.Text(), "2600");
   dlg.Hide();
+}
+
+// Both junction dialogs embed the same page; the layout writes into the page
+// of whichever window is active, and into no other.
+TEST_F(PmJcdTest, ThePageOfTheActiveHostIsWrittenAndNoOther) {
+  struct Host : platform::TForm {
+    explicit Host(std::string name) : TForm(std::move(name)) {}
+    platform::TPageControl pages{*this, "pages"};
+    platform::TTabSheet sheet{pages, "sheet", "大断面"};
+    TLargeSectionPage page{sheet};
+  };
+  Host a("HostA"), b("HostB");
+  SetUpKind(9);
+  CalcBranchAngle(dlg.edtbate);
+  tVornJcd01 j;
+  j.CalcLayout();
+
+  a.Show();
+  tVornJcd00::GetWidths(&j);
+  tVornJcd00::GetArchHeights();
+  EXPECT_EQ(a.page.edtTN_w.Text(), "5455");
+  EXPECT_EQ(a.page.edtWholeH10.Text(), "2700");
+  EXPECT_EQ(b.page.edtTN_w.Text(), "");
+  EXPECT_EQ(b.page.edtWholeH10.Text(), "待计算");
+  EXPECT_EQ(dlg.LargeSection.edtTN_w.Text(), "");
+
+  gWallH1 = 1000;
+  b.Show();
+  b.page.rdoC3.setChecked(true);  // three-centred arch: heights are typed, not derived
+  tVornJcd00::GetWidths(&j);
+  tVornJcd00::GetArchHeights();
+  EXPECT_EQ(b.page.edtTW_w.Text(), "5645");
+  EXPECT_EQ(b.page.edtWholeH10.Text(), "待计算");
+  EXPECT_EQ(a.page.edtWholeH10.Text(), "2700");
+  // Found by name on either form, as the binding names the widgets.
+  EXPECT_EQ(a.FindControl("edtTW_w"), &a.page.edtTW_w);
+  EXPECT_EQ(b.FindControl("edtTW_w"), &b.page.edtTW_w);
 }
 
 }  // namespace

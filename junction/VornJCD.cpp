@@ -144,12 +144,16 @@ void AskStoreDrawing(tVornJcd00& J) {
     case dpPlan: question = "要把连接点存入数据库吗!"; break;
     case dpSizeTable: question = "要把表格存入数据库吗!"; break;
     case dpSummaryTable: question = "要把综合标注存入数据库吗!"; break;
+    case dpProfile: question = "要把坡度图存入数据库吗!"; break;
+    case dpElevationTable: question = "要把坡度表存入数据库吗!"; break;
+    case dpInclinePlan: question = "要把连接点存入数据库吗!"; break;
     default: return;
   }
   if (platform::MessageBox(question, "对话框", platform::MsgButtons::OKCancel,
                            platform::MsgKind::Confirmation) != platform::MsgResult::OK)
     return;
-  if (gDrawnPart == dpPlan) J.AddConnectionPoints();
+  const bool plan = gDrawnPart == dpPlan || gDrawnPart == dpInclinePlan;
+  if (plan && !J.AddConnectionPoints()) return;
   J.StoreRecord();
 }
 
@@ -178,12 +182,12 @@ const tRecordFields& PlaneJunctionRecordFields() {
 
 void tVornJcd00::StoreRecord() { StoreFields(PlaneJunctionRecordFields()); }
 
-void tVornJcd00::AddConnectionPoints() {
+bool tVornJcd00::AddConnectionPoints() {
   const tObjectKind kind = JcdKind();
-  if (kind < okVornPmJcd1 || kind > okVornPmJcd8 || !gCurrentDevice) return;
+  if (kind < okVornPmJcd1 || kind > okVornPmJcd8 || !gCurrentDevice) return false;
   if (std::abs(gMainScale - gScale) > 0.00001) {
     platform::ShowMessage("与主图比例尺不一致，不能联入");
-    return;
+    return false;
   }
 
   // Track-centre distances of the three ends.
@@ -283,4 +287,5 @@ void tVornJcd00::AddConnectionPoints() {
   AddPoint(c1, gTrackXm1, d1, p1.x, p1.y, alf1, gSupportZ1);
   AddPoint(c2, gTrackXm2, d2, p2.x, p2.y, alf2, gSupportZ2);
   AddPoint(c3, gTrackXm3, d3, p3.x, p3.y, alf3, gSupportZ3);
+  return true;
 }

@@ -92,7 +92,10 @@ class tVornJcd00 : public tGraphObj {
   virtual void DimArcs();
   virtual void LabelPoints();
   virtual void StoreRecord();          // a drawing record at the head of gRecordList
-  virtual void AddConnectionPoints();  // the three roadway ends into gPointList
+  // The roadway ends into gPointList; false, with the message, when the
+  // drawing's scale is not the main drawing's (its ends would not meet), and
+  // false without a device.
+  virtual bool AddConnectionPoints();
 
   // Characteristic widths of the large sections into the design state and
   // into the 大断面 page of the junction dialog that is the active window.
@@ -251,5 +254,6 @@ const tRecordFields& PlaneJunctionRecordFields();
 
 // After a junction or roadway drawing: asks by gDrawnPart whether to store it
 // (OK/Cancel, caption "对话框") and, on OK, stores the connection points (a
-// plan) and the drawing record.
+// plan) and the drawing record.  A plan whose ends cannot be linked stores
+// neither.
 void AskStoreDrawing(tVornJcd00& J);

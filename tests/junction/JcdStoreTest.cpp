@@ -169,7 +169,9 @@ TEST_F(StoreTest, CancelStoresNothing) {
   EXPECT_EQ(gRecordList, nullptr);
 }
 
-TEST_F(StoreTest, AScaleOtherThanTheMainDrawingsIsNotLinkedButRecorded) {
+// Drawn at another scale than the main drawing its ends would not meet the
+// sheet's roadways: neither they nor the record are stored.
+TEST_F(StoreTest, AScaleOtherThanTheMainDrawingsStoresNothing) {
   Place(11, 1, 0);
   gScale = 0.02;
   auto j = DrawPlan(11);
@@ -177,8 +179,7 @@ TEST_F(StoreTest, AScaleOtherThanTheMainDrawingsIsNotLinkedButRecorded) {
   dialogs.expect("与主图比例尺不一致，不能联入");
   AskStoreDrawing(*j);
   EXPECT_EQ(gPointList, nullptr);
-  ASSERT_NE(gRecordList, nullptr);
-  EXPECT_EQ(gRecordList->Kind, okVornPmJcd3);
+  EXPECT_EQ(gRecordList, nullptr);
 }
 
 TEST_F(StoreTest, TablesStoreARecordWithoutPoints) {

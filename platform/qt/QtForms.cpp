@@ -310,6 +310,15 @@ class QtFormHost::Builder {
   // The controls bound so far, parents before their children.
   const std::vector<TComponent*>& made() const { return made_; }
 
+  // A new button W whose click is the user's click on the control.
+  template <class W>
+  W* clickable(TControl& c, QWidget* parent) {
+    auto* w = new W(parent);
+    QtFormHost* h = &host_;
+    QObject::connect(w, &QAbstractButton::clicked, h, [h, p = &c] { h->user(p, [&] { p->UserClick(); }); });
+    return w;
+  }
+
  private:
   // A container's children, made and laid out in its widget.
   void layOut(TWinControl& c, QWidget* w) {
@@ -442,22 +451,15 @@ const std::vector<QtFormHost::Binder>& QtFormHost::Binders() {
           },
           kTextBox),
       Binder::Of<TCheckBox, QCheckBox>(
-          [](B& b, TCheckBox& chk, QWidget* parent) {
-            auto* cb = new QCheckBox(parent);
-            QtFormHost* h = &b.host();
-            QObject::connect(cb, &QCheckBox::clicked, h, [h, c = &chk] { h->user(c, [&] { c->UserClick(); }); });
-            return cb;
-          },
+          [](B& b, TCheckBox& chk, QWidget* parent) { return b.clickable<QCheckBox>(chk, parent); },
           [](QtFormHost&, TCheckBox& chk, QCheckBox& cb) {
             cb.setText(Q(chk.Caption()));
             cb.setChecked(chk.Checked());
           }),
       Binder::Of<TRadioButton, QRadioButton>(
           [](B& b, TRadioButton& rdo, QWidget* parent) {
-            auto* rb = new QRadioButton(parent);
+            auto* rb = b.clickable<QRadioButton>(rdo, parent);
             rb->setAutoExclusive(false);  // the model keeps the siblings exclusive
-            QtFormHost* h = &b.host();
-            QObject::connect(rb, &QRadioButton::clicked, h, [h, r = &rdo] { h->user(r, [&] { r->UserClick(); }); });
             return rb;
           },
           [](QtFormHost&, TRadioButton& rdo, QRadioButton& rb) {
@@ -527,10 +529,8 @@ const std::vector<QtFormHost::Binder>& QtFormHost::Binders() {
           kTextBox),
       Binder::Of<TSpeedButton, QToolButton>(
           [](B& b, TSpeedButton& spd, QWidget* parent) {
-            auto* tb = new QToolButton(parent);
+            auto* tb = b.clickable<QToolButton>(spd, parent);
             tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
-            QtFormHost* h = &b.host();
-            QObject::connect(tb, &QToolButton::clicked, h, [h, s = &spd] { h->user(s, [&] { s->UserClick(); }); });
             return tb;
           },
           [](QtFormHost&, TSpeedButton& spd, QToolButton& tb) {
@@ -540,12 +540,7 @@ const std::vector<QtFormHost::Binder>& QtFormHost::Binders() {
             tb.setAutoRaise(spd.Flat());
           }),
       Binder::Of<TButton, QPushButton>(
-          [](B& b, TButton& btn, QWidget* parent) {
-            auto* pb = new QPushButton(parent);
-            QtFormHost* h = &b.host();
-            QObject::connect(pb, &QPushButton::clicked, h, [h, p = &btn] { h->user(p, [&] { p->UserClick(); }); });
-            return pb;
-          },
+          [](B& b, TButton& btn, QWidget* parent) { return b.clickable<QPushButton>(btn, parent); },
           [](QtFormHost&, TButton& btn, QPushButton& pb) {
             pb.setText(Q(btn.Caption()));
             pb.setDefault(btn.Default());

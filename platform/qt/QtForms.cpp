@@ -1,5 +1,6 @@
 #include "platform/qt/QtForms.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>

@@ -1,5 +1,6 @@
 #include "platform/Canvas.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -14,6 +15,27 @@ CanvasFactory& Factory() {
 
 CanvasFactory SetCanvasFactory(CanvasFactory factory) {
   return std::exchange(Factory(), std::move(factory));
+}
+
+void StatefulCanvas::setPenColor(Color c) {
+  color_ = c;
+  Apply(Setting::PenColor);
+}
+void StatefulCanvas::setPenWidth(int w) {
+  width_ = std::max(0, w);
+  Apply(Setting::PenWidth);
+}
+void StatefulCanvas::setPenStyle(PenStyle s) {
+  style_ = s;
+  Apply(Setting::PenStyle);
+}
+void StatefulCanvas::setPenMode(PenMode m) {
+  mode_ = m;
+  Apply(Setting::PenMode);
+}
+void StatefulCanvas::setFont(const Font& f) {
+  font_ = f;
+  Apply(Setting::Font);
 }
 
 std::unique_ptr<Canvas> CreateCanvas(Picture& picture) {

@@ -7,9 +7,10 @@
 // need: pixel moves and lines, the platform arc, ellipses filled with the white
 // brush, texts in a rotated font with text measuring, and whitening.
 //
-// Two implementations exist: the QPainter canvas of the Qt binding (painting on
-// the pixels of a Picture) and the RecordingCanvas of platform/RecordingCanvas.h
-// that logs every call for tests.  Program logic reaches a canvas for a picture
+// The implementations: the QPainter canvases of the Qt binding (painting on the
+// pixels of a Picture, or on a printed page) and the RecordingCanvas of
+// platform/RecordingCanvas.h that logs every call for tests; all keep their pen
+// and font in a StatefulCanvas.  Program logic reaches a canvas for a picture
 // through CreateCanvas(), whose factory the Qt binding installs at start-up, so
 // the drawing kernel stays free of Qt.
 
@@ -98,6 +99,36 @@ class Canvas {
 
   // Paints the whole surface white (whatever the pen mode).
   virtual void Whiten() = 0;
+};
+
+// A canvas that keeps its pen and font itself, as every surface does.  Each
+// setter stores the value (a pen width below 0 as 0) and then lets the
+// surface take the new setting on.
+class StatefulCanvas : public Canvas {
+ public:
+  void setPenColor(Color c) final;
+  void setPenWidth(int w) final;
+  void setPenStyle(PenStyle s) final;
+  void setPenMode(PenMode m) final;
+  Color CurrentPenColor() const final { return color_; }
+  int CurrentPenWidth() const final { return width_; }
+  PenStyle CurrentPenStyle() const final { return style_; }
+  PenMode CurrentPenMode() const final { return mode_; }
+
+  void setFont(const Font& f) final;
+  const Font& CurrentFont() const final { return font_; }
+
+ protected:
+  enum class Setting { PenColor, PenWidth, PenStyle, PenMode, Font };
+  // The setting has just been changed (it may be set to what it was).
+  virtual void Apply(Setting what) = 0;
+
+ private:
+  Color color_{0, 0, 0};
+  int width_ = 1;
+  PenStyle style_ = PenStyle::Solid;
+  PenMode mode_ = PenMode::Copy;
+  Font font_;
 };
 
 // The canvas for a picture.  The Qt binding installs the factory at start-up;

@@ -5,25 +5,26 @@
 namespace platform {
 
 void RecordingCanvas::Log(CanvasCall::Kind kind, std::vector<int> args, std::string text) {
-  calls_.push_back(
-      CanvasCall{kind, std::move(args), std::move(text), color_, penWidth_, style_, mode_, font_});
+  calls_.push_back(CanvasCall{kind, std::move(args), std::move(text), CurrentPenColor(), CurrentPenWidth(),
+                              CurrentPenStyle(), CurrentPenMode(), CurrentFont()});
 }
 
-void RecordingCanvas::setPenColor(Color c) {
-  color_ = c;
-  Log(CanvasCall::SetPenColor, {c.r, c.g, c.b});
-}
-void RecordingCanvas::setPenWidth(int w) {
-  penWidth_ = w;
-  Log(CanvasCall::SetPenWidth, {w});
-}
-void RecordingCanvas::setPenStyle(PenStyle s) {
-  style_ = s;
-  Log(CanvasCall::SetPenStyle, {static_cast<int>(s)});
-}
-void RecordingCanvas::setPenMode(PenMode m) {
-  mode_ = m;
-  Log(CanvasCall::SetPenMode, {static_cast<int>(m)});
+void RecordingCanvas::Apply(Setting what) {
+  switch (what) {
+    case Setting::PenColor: {
+      const Color c = CurrentPenColor();
+      Log(CanvasCall::SetPenColor, {c.r, c.g, c.b});
+      break;
+    }
+    case Setting::PenWidth: Log(CanvasCall::SetPenWidth, {CurrentPenWidth()}); break;
+    case Setting::PenStyle: Log(CanvasCall::SetPenStyle, {static_cast<int>(CurrentPenStyle())}); break;
+    case Setting::PenMode: Log(CanvasCall::SetPenMode, {static_cast<int>(CurrentPenMode())}); break;
+    case Setting::Font: {
+      const Font& f = CurrentFont();
+      Log(CanvasCall::SetFont, {f.height, f.width, f.escapement, f.weight}, f.face);
+      break;
+    }
+  }
 }
 
 void RecordingCanvas::MoveTo(int x, int y) {
@@ -47,17 +48,13 @@ void RecordingCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   Log(CanvasCall::Ellipse, {x1, y1, x2, y2});
 }
 
-void RecordingCanvas::setFont(const Font& f) {
-  font_ = f;
-  Log(CanvasCall::SetFont, {f.height, f.width, f.escapement, f.weight}, f.face);
-}
-
 void RecordingCanvas::TextOut(int x, int y, const std::string& text) {
   Log(CanvasCall::TextOut, {x, y}, text);
 }
 
 int RecordingCanvas::TextWidth(const std::string& text) {
-  const int cw = font_.width > 0 ? font_.width : font_.height / 2;
+  const Font& font = CurrentFont();
+  const int cw = font.width > 0 ? font.width : font.height / 2;
   int w = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
@@ -69,7 +66,7 @@ int RecordingCanvas::TextWidth(const std::string& text) {
   return w;
 }
 
-int RecordingCanvas::TextHeight(const std::string&) { return font_.height; }
+int RecordingCanvas::TextHeight(const std::string&) { return CurrentFont().height; }
 
 void RecordingCanvas::Whiten() { Log(CanvasCall::Whiten, {}); }
 

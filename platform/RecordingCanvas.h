@@ -38,29 +38,18 @@ struct CanvasCall {
   Font font;
 };
 
-class RecordingCanvas : public Canvas {
+class RecordingCanvas : public StatefulCanvas {
  public:
   explicit RecordingCanvas(int width = 1012, int height = 700) : width_(width), height_(height) {}
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
 
-  void setPenColor(Color c) override;
-  void setPenWidth(int w) override;
-  void setPenStyle(PenStyle s) override;
-  void setPenMode(PenMode m) override;
-  Color CurrentPenColor() const override { return color_; }
-  int CurrentPenWidth() const override { return penWidth_; }
-  PenStyle CurrentPenStyle() const override { return style_; }
-  PenMode CurrentPenMode() const override { return mode_; }
-
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
   void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
   void Ellipse(int x1, int y1, int x2, int y2) override;
 
-  void setFont(const Font& f) override;
-  const Font& CurrentFont() const override { return font_; }
   void TextOut(int x, int y, const std::string& text) override;
   int TextWidth(const std::string& text) override;
   int TextHeight(const std::string& text) override;
@@ -78,14 +67,11 @@ class RecordingCanvas : public Canvas {
   int PenY() const { return y_; }
 
  private:
+  // A change of pen or font is logged as its set call.
+  void Apply(Setting what) override;
   void Log(CanvasCall::Kind kind, std::vector<int> args, std::string text = {});
 
   int width_, height_;
-  Color color_{0, 0, 0};
-  int penWidth_ = 1;
-  PenStyle style_ = PenStyle::Solid;
-  PenMode mode_ = PenMode::Copy;
-  Font font_;
   int x_ = 0, y_ = 0;
   std::vector<CanvasCall> calls_;
 };

@@ -1,5 +1,6 @@
 #include "platform/qt/QtForms.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -31,7 +32,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cassert>
 #include <climits>
+#include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "platform/qt/QtText.h"
@@ -97,34 +101,36 @@ class ClipArea : public QWidget {
   QWidget* content_ = nullptr;
 };
 
-// A picture control: paints the picture's pixels without copying them.
+// A picture control: paints the picture's pixels without copying them, while
+// the control is there (`image` gives it, nullptr once it has gone).
 class ImageWidget : public QWidget {
  public:
-  ImageWidget(QWidget* parent, TImage& image) : QWidget(parent), image_(&image) {}
-  void forget() { image_ = nullptr; }
+  ImageWidget(QWidget* parent, std::function<const TImage*()> image) : QWidget(parent), image_(std::move(image)) {}
   QSize sizeHint() const override {
-    if (!image_) return QSize(16, 16);
-    if (image_->HasBounds()) return QSize(image_->Width(), image_->Height());
-    const Picture& p = image_->Picture();
+    const TImage* image = image_();
+    if (!image) return QSize(16, 16);
+    if (image->HasBounds()) return QSize(image->Width(), image->Height());
+    const Picture& p = image->Picture();
     return p.empty() ? QSize(16, 16) : QSize(p.width(), p.height());
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    if (!image_) return;
-    const Picture& p = image_->Picture();
+    const TImage* image = image_();
+    if (!image) return;
+    const Picture& p = image->Picture();
     if (p.empty()) return;
     QImage img(reinterpret_cast<const uchar*>(p.pixels()), p.width(), p.height(), p.width() * 4,
                QImage::Format_RGB32);
     QPainter painter(this);
-    if (image_->Stretch())
+    if (image->Stretch())
       painter.drawImage(rect(), img);
     else
       painter.drawImage(0, 0, img);
   }
 
  private:
-  TImage* image_;
+  std::function<const TImage*()> image_;
 };
 
 // A page control: opens wide enough to show all its tabs (narrower, it
@@ -169,12 +175,6 @@ class FormWindow : public QWidget {
   QtFormHost* host_;
   TForm* form_;
 };
-
-bool IsStaticClickable(const TComponent* c) {
-  return dynamic_cast<const TLabel*>(c) || dynamic_cast<const TPanel*>(c) || dynamic_cast<const TImage*>(c) ||
-         dynamic_cast<const TBevel*>(c) || dynamic_cast<const TGroupBox*>(c) || dynamic_cast<const TForm*>(c) ||
-         dynamic_cast<const TStatusBar*>(c);
-}
 
 TMouseButton ToButton(Qt::MouseButton b) {
   switch (b) {
@@ -249,126 +249,81 @@ char32_t ToChar(const QKeyEvent* e) {
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// Building the widgets of a form
+// Binders: how each control class is shown
 
+// What a binder says of its controls beyond their widget.
+enum BinderTrait : unsigned {
+  kContainer = 1,      // holds controls: the builder lays them out in its widget
+  kStatic = 2,         // a click on it is its own and goes no further
+  kVisibleAsPart = 4,  // its visibility is its window's (a form) or its tab's (a page)
+  kUnplaced = 8,       // takes no bounds: its window has the size (a form)
+  kTextBox = 16,       // its colour is the text box's, not a filled background
+  kPlacesPages = 32,   // its pages' geometry is its own business, whatever its layout
+};
+
+// One control class in the binding: the widget its controls become, with the
+// user's actions on it passed to the model (create), and the class's own
+// properties written into that widget (show; the common ones, enabled,
+// visible, hint, colours, font and bounds, are written for every control).
+struct QtFormHost::Binder {
+  std::function<bool(const TControl&)> matches;
+  std::function<QWidget*(Builder&, TControl&, QWidget* parent)> create;
+  std::function<void(QtFormHost&, TControl&, QWidget&)> show;
+  unsigned traits = 0;
+
+  // The binder of controls of class C shown as widgets W.
+  template <class C, class W, class Create, class Show>
+  static Binder Of(Create create, Show show, unsigned traits = 0) {
+    assert(!(traits & kContainer) || (std::is_base_of_v<TWinControl, C>));
+    return Binder{[](const TControl& c) -> bool {
+                    if constexpr (std::is_same_v<C, TControl>)
+                      return true;
+                    else
+                      return dynamic_cast<const C*>(&c) != nullptr;
+                  },
+                  [create](Builder& b, TControl& c, QWidget* parent) -> QWidget* {
+                    return create(b, static_cast<C&>(c), parent);
+                  },
+                  [show](QtFormHost& h, TControl& c, QWidget& w) { show(h, static_cast<C&>(c), static_cast<W&>(w)); },
+                  traits};
+  }
+};
+
+// Building the widgets of a form.
 class QtFormHost::Builder {
  public:
   explicit Builder(QtFormHost& host) : host_(host) {}
+  QtFormHost& host() const { return host_; }
 
-  // The widget of one control, made as a child of `parent`.
+  // The widget of one control, made as a child of `parent` and bound to it;
+  // a container's controls with it.
   QWidget* make(TControl& c, QWidget* parent) {
-    QWidget* w = nullptr;
-    if (auto* pages = dynamic_cast<TPageControl*>(&c)) {
-      auto* tabs = new TabWidget(parent);
-      for (int i = 0; i < pages->PageCount(); ++i) {
-        TTabSheet& page = pages->Pages(i);
-        QWidget* pw = container(page, nullptr);
-        tabs->addTab(pw, Q(page.Caption()));
-      }
-      QObject::connect(tabs, &QTabWidget::currentChanged, &host_, [h = &host_, pages](int index) {
-        h->user(pages, [&] { pages->UserSelectPage(index); });
-      });
-      w = tabs;
-    } else if (auto* group = dynamic_cast<TGroupBox*>(&c)) {
-      w = container(*group, parent);
-    } else if (auto* panel = dynamic_cast<TPanel*>(&c)) {
-      w = container(*panel, parent);
-    } else if (auto* spin = dynamic_cast<TSpinEdit*>(&c)) {
-      auto* sb = new QSpinBox(parent);
-      QObject::connect(sb, &QSpinBox::valueChanged, &host_, [h = &host_, spin](int v) {
-        h->user(spin, [&] { spin->UserSetText(std::to_string(v)); });
-      });
-      w = sb;
-    } else if (auto* edit = dynamic_cast<TEdit*>(&c)) {
-      auto* le = new QLineEdit(parent);
-      QObject::connect(le, &QLineEdit::textEdited, &host_, [h = &host_, edit](const QString& t) {
-        h->user(edit, [&] { edit->UserSetText(t.toStdString()); });
-      });
-      w = le;
-    } else if (auto* chk = dynamic_cast<TCheckBox*>(&c)) {
-      auto* cb = new QCheckBox(parent);
-      QObject::connect(cb, &QCheckBox::clicked, &host_, [h = &host_, chk] { h->user(chk, [&] { chk->UserClick(); }); });
-      w = cb;
-    } else if (auto* rdo = dynamic_cast<TRadioButton*>(&c)) {
-      auto* rb = new QRadioButton(parent);
-      rb->setAutoExclusive(false);  // the model keeps the siblings exclusive
-      QObject::connect(rb, &QRadioButton::clicked, &host_, [h = &host_, rdo] { h->user(rdo, [&] { rdo->UserClick(); }); });
-      w = rb;
-    } else if (dynamic_cast<TRadioGroup*>(&c)) {
-      w = new RadioGroupBox(parent);
-    } else if (auto* cbo = dynamic_cast<TComboBox*>(&c)) {
-      auto* box = new QComboBox(parent);
-      box->setEditable(cbo->Style() == TComboBoxStyle::csDropDown);
-      box->setInsertPolicy(QComboBox::NoInsert);
-      QObject::connect(box, &QComboBox::activated, &host_, [h = &host_, cbo](int index) {
-        h->user(cbo, [&] { cbo->UserSelect(index); });
-      });
-      if (box->lineEdit())
-        QObject::connect(box->lineEdit(), &QLineEdit::textEdited, &host_, [h = &host_, cbo](const QString& t) {
-          h->user(cbo, [&] { cbo->UserSetText(t.toStdString()); });
-        });
-      w = box;
-    } else if (auto* spd = dynamic_cast<TSpeedButton*>(&c)) {
-      auto* tb = new QToolButton(parent);
-      tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
-      QObject::connect(tb, &QToolButton::clicked, &host_, [h = &host_, spd] { h->user(spd, [&] { spd->UserClick(); }); });
-      w = tb;
-    } else if (auto* btn = dynamic_cast<TButton*>(&c)) {
-      auto* pb = new QPushButton(parent);
-      QObject::connect(pb, &QPushButton::clicked, &host_, [h = &host_, btn] { h->user(btn, [&] { btn->UserClick(); }); });
-      w = pb;
-    } else if (dynamic_cast<TLabel*>(&c)) {
-      w = new QLabel(parent);
-    } else if (dynamic_cast<TBevel*>(&c)) {
-      auto* f = new QFrame(parent);
-      f->setFrameStyle(QFrame::Box | QFrame::Sunken);
-      w = f;
-    } else if (auto* memo = dynamic_cast<TMemo*>(&c)) {
-      auto* te = new QPlainTextEdit(parent);
-      QObject::connect(te, &QPlainTextEdit::textChanged, &host_, [h = &host_, memo, te] {
-        if (h->syncing_) return;
-        h->user(memo, [&] { memo->UserSetText(te->toPlainText().toStdString()); });
-      });
-      w = te;
-    } else if (auto* img = dynamic_cast<TImage*>(&c)) {
-      w = new ImageWidget(parent, *img);
-    } else if (dynamic_cast<TStatusBar*>(&c)) {
-      auto* sb = new QStatusBar(parent);
-      sb->setSizeGripEnabled(false);
-      w = sb;
-    } else if (auto* trk = dynamic_cast<TTrackBar*>(&c)) {
-      auto* sl = new QSlider(parent);
-      sl->setTickPosition(QSlider::TicksBothSides);
-      QObject::connect(sl, &QSlider::valueChanged, &host_, [h = &host_, trk](int v) {
-        h->user(trk, [&] { trk->UserSetPosition(v); });
-      });
-      w = sl;
-    } else if (auto* win = dynamic_cast<TWinControl*>(&c)) {
-      w = container(*win, parent);
-    } else {
-      w = new QWidget(parent);
-    }
-    if (!dynamic_cast<TWinControl*>(&c) || dynamic_cast<TPageControl*>(&c)) host_.bind(c, w);
+    const Binder& binder = BinderFor(c);
+    QWidget* w = binder.create(*this, c, parent);
+    host_.bind(c, w, &binder);
+    made_.push_back(&c);
     w->setObjectName(Q(c.Name()));
     w->installEventFilter(host_.widgetFilter_);
+    if (binder.traits & kContainer) layOut(static_cast<TWinControl&>(c), w);
     return w;
   }
 
-  // A container's widget with its children laid out.
-  QWidget* container(TWinControl& c, QWidget* parent) {
-    const bool absolute = c.Layout() == TLayout::Absolute;
-    QWidget* w;
-    if (auto* g = dynamic_cast<TGroupBox*>(&c)) {
-      w = new QGroupBox(Q(g->Caption()), parent);
-    } else {
-      auto* box = new Box(parent, absolute);
-      if (dynamic_cast<TPanel*>(&c)) box->setFrameStyle(QFrame::Panel | QFrame::Raised);
-      w = box;
-    }
-    host_.bind(c, w);
-    w->setObjectName(Q(c.Name()));
-    if (!dynamic_cast<TForm*>(&c)) w->installEventFilter(host_.widgetFilter_);
+  // The controls bound so far, parents before their children.
+  const std::vector<TComponent*>& made() const { return made_; }
 
+  // A new button W whose click is the user's click on the control.
+  template <class W>
+  W* clickable(TControl& c, QWidget* parent) {
+    auto* w = new W(parent);
+    QtFormHost* h = &host_;
+    QObject::connect(w, &QAbstractButton::clicked, h, [h, p = &c] { h->user(p, [&] { p->UserClick(); }); });
+    return w;
+  }
+
+ private:
+  // A container's children, made and laid out in its widget.
+  void layOut(TWinControl& c, QWidget* w) {
+    const bool absolute = c.Layout() == TLayout::Absolute;
     bool fills = false;
     for (TControl* child : c.Controls()) fills |= child->Align() == TAlign::alClient;
     QLayout* layout = nullptr;
@@ -405,12 +360,273 @@ class QtFormHost::Builder {
         static_cast<QBoxLayout*>(layout)->addStretch(1);
     }
     for (QWidget* b : bottom) static_cast<QBoxLayout*>(layout)->addWidget(b);
-    return w;
   }
 
- private:
   QtFormHost& host_;
+  std::vector<TComponent*> made_;
 };
+
+namespace {
+
+// A container's widget: a plain box, or a raised panel.
+Box* NewBox(TWinControl& c, QWidget* parent, bool raised) {
+  auto* box = new Box(parent, c.Layout() == TLayout::Absolute);
+  if (raised) box->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  return box;
+}
+
+void Nothing(QtFormHost&, TControl&, QWidget&) {}
+
+}  // namespace
+
+// The table, a class derived from another before it: the first entry whose
+// class a control has is its binder.  A new control kind is one entry here.
+const std::vector<QtFormHost::Binder>& QtFormHost::Binders() {
+  using B = Builder;
+  static const std::vector<Binder> table = {
+      Binder::Of<TForm, Box>([](B&, TForm& f, QWidget* parent) { return NewBox(f, parent, false); }, Nothing,
+                             kContainer | kStatic | kVisibleAsPart | kUnplaced),
+      Binder::Of<TPageControl, QTabWidget>(
+          [](B& b, TPageControl& pages, QWidget* parent) {
+            auto* tabs = new TabWidget(parent);
+            for (int i = 0; i < pages.PageCount(); ++i) {
+              TTabSheet& page = pages.Pages(i);
+              tabs->addTab(b.make(page, nullptr), Q(page.Caption()));
+            }
+            QtFormHost* h = &b.host();
+            QObject::connect(tabs, &QTabWidget::currentChanged, h, [h, p = &pages](int index) {
+              h->user(p, [&] { p->UserSelectPage(index); });
+            });
+            return tabs;
+          },
+          [](QtFormHost&, TPageControl& pages, QTabWidget& tabs) {
+            if (pages.ActivePageIndex() >= 0) tabs.setCurrentIndex(pages.ActivePageIndex());
+          },
+          kPlacesPages),
+      Binder::Of<TTabSheet, Box>([](B&, TTabSheet& page, QWidget* parent) { return NewBox(page, parent, false); },
+                                 [](QtFormHost& h, TTabSheet& page, Box&) {
+                                   if (auto* tabs = qobject_cast<QTabWidget*>(h.widget(page.PageControl()))) {
+                                     tabs->setTabText(page.PageIndex(), Q(page.Caption()));
+                                     tabs->setTabVisible(page.PageIndex(), page.Visible());
+                                   }
+                                 },
+                                 kContainer | kVisibleAsPart),
+      Binder::Of<TGroupBox, QGroupBox>(
+          [](B&, TGroupBox& g, QWidget* parent) { return new QGroupBox(Q(g.Caption()), parent); },
+          [](QtFormHost&, TGroupBox& g, QGroupBox& box) { box.setTitle(Q(g.Caption())); }, kContainer | kStatic),
+      Binder::Of<TPanel, Box>([](B&, TPanel& p, QWidget* parent) { return NewBox(p, parent, true); },
+                              [](QtFormHost&, TPanel& p, Box& box) { box.setCaption(Q(p.Caption())); },
+                              kContainer | kStatic),
+      Binder::Of<TSpinEdit, QSpinBox>(
+          [](B& b, TSpinEdit& spin, QWidget* parent) {
+            auto* sb = new QSpinBox(parent);
+            QtFormHost* h = &b.host();
+            QObject::connect(sb, &QSpinBox::valueChanged, h, [h, s = &spin](int v) {
+              h->user(s, [&] { s->UserSetText(std::to_string(v)); });
+            });
+            return sb;
+          },
+          [](QtFormHost&, TSpinEdit& spin, QSpinBox& sb) {
+            if (spin.MinValue() == spin.MaxValue())
+              sb.setRange(INT_MIN, INT_MAX);
+            else
+              sb.setRange(std::min(spin.MinValue(), spin.MaxValue()), std::max(spin.MinValue(), spin.MaxValue()));
+            sb.setSingleStep(spin.Increment());
+            sb.setReadOnly(spin.ReadOnly());
+            if (sb.value() != spin.Value()) sb.setValue(spin.Value());
+          },
+          kTextBox),
+      Binder::Of<TEdit, QLineEdit>(
+          [](B& b, TEdit& edit, QWidget* parent) {
+            auto* le = new QLineEdit(parent);
+            QtFormHost* h = &b.host();
+            QObject::connect(le, &QLineEdit::textEdited, h, [h, e = &edit](const QString& t) {
+              h->user(e, [&] { e->UserSetText(t.toStdString()); });
+            });
+            return le;
+          },
+          [](QtFormHost&, TEdit& edit, QLineEdit& le) {
+            if (le.text() != Q(edit.Text())) le.setText(Q(edit.Text()));
+            le.setReadOnly(edit.ReadOnly());
+            le.setMaxLength(edit.MaxLength() > 0 ? edit.MaxLength() : 32767);
+          },
+          kTextBox),
+      Binder::Of<TCheckBox, QCheckBox>(
+          [](B& b, TCheckBox& chk, QWidget* parent) { return b.clickable<QCheckBox>(chk, parent); },
+          [](QtFormHost&, TCheckBox& chk, QCheckBox& cb) {
+            cb.setText(Q(chk.Caption()));
+            cb.setChecked(chk.Checked());
+          }),
+      Binder::Of<TRadioButton, QRadioButton>(
+          [](B& b, TRadioButton& rdo, QWidget* parent) {
+            auto* rb = b.clickable<QRadioButton>(rdo, parent);
+            rb->setAutoExclusive(false);  // the model keeps the siblings exclusive
+            return rb;
+          },
+          [](QtFormHost&, TRadioButton& rdo, QRadioButton& rb) {
+            rb.setText(Q(rdo.Caption()));
+            rb.setChecked(rdo.Checked());
+          }),
+      Binder::Of<TRadioGroup, RadioGroupBox>(
+          [](B&, TRadioGroup&, QWidget* parent) { return new RadioGroupBox(parent); },
+          [](QtFormHost& h, TRadioGroup& grp, RadioGroupBox& box) {
+            box.setTitle(Q(grp.Caption()));
+            // The buttons are made again when the items or the columns change.
+            if (box.texts != grp.Items().list() || box.columns != grp.Columns()) {
+              for (QRadioButton* b : box.buttons) delete b;
+              box.buttons.clear();
+              delete box.layout();
+              auto* layout = new QGridLayout(&box);
+              layout->setContentsMargins(4, 2, 4, 2);
+              layout->setSpacing(2);
+              const int n = grp.Items().Count();
+              const int cols = std::max(1, grp.Columns());
+              const int rows = (n + cols - 1) / cols;
+              for (int i = 0; i < n; ++i) {
+                auto* b = new QRadioButton(Q(grp.Items()[i]), &box);
+                b->setAutoExclusive(false);
+                b->setObjectName(Q(grp.Name() + "_" + std::to_string(i)));
+                layout->addWidget(b, i % std::max(1, rows), i / std::max(1, rows));  // filled column by column
+                connect(b, &QRadioButton::clicked, &h,
+                        [h = &h, g = &grp, i] { h->user(g, [&] { g->UserSelect(i); }); });
+                box.buttons.push_back(b);
+              }
+              box.texts = grp.Items().list();
+              box.columns = grp.Columns();
+            }
+            for (std::size_t i = 0; i < box.buttons.size(); ++i) {
+              QSignalBlocker b(box.buttons[i]);
+              box.buttons[i]->setChecked(static_cast<int>(i) == grp.ItemIndex());
+            }
+          }),
+      Binder::Of<TComboBox, QComboBox>(
+          [](B& b, TComboBox& cbo, QWidget* parent) {
+            auto* box = new QComboBox(parent);
+            box->setEditable(cbo.Style() == TComboBoxStyle::csDropDown);
+            box->setInsertPolicy(QComboBox::NoInsert);
+            QtFormHost* h = &b.host();
+            QObject::connect(box, &QComboBox::activated, h, [h, c = &cbo](int index) {
+              h->user(c, [&] { c->UserSelect(index); });
+            });
+            if (box->lineEdit())
+              QObject::connect(box->lineEdit(), &QLineEdit::textEdited, h, [h, c = &cbo](const QString& t) {
+                h->user(c, [&] { c->UserSetText(t.toStdString()); });
+              });
+            return box;
+          },
+          [](QtFormHost&, TComboBox& cbo, QComboBox& box) {
+            box.setEditable(cbo.Style() == TComboBoxStyle::csDropDown);
+            QStringList items;
+            for (const auto& s : cbo.Items().list()) items << Q(s);
+            QStringList have;
+            for (int i = 0; i < box.count(); ++i) have << box.itemText(i);
+            if (items != have) {
+              box.clear();
+              box.addItems(items);
+            }
+            if (box.currentIndex() != cbo.ItemIndex()) box.setCurrentIndex(cbo.ItemIndex());
+            if (box.isEditable() && box.currentText() != Q(cbo.Text())) box.setEditText(Q(cbo.Text()));
+          },
+          kTextBox),
+      Binder::Of<TSpeedButton, QToolButton>(
+          [](B& b, TSpeedButton& spd, QWidget* parent) {
+            auto* tb = b.clickable<QToolButton>(spd, parent);
+            tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            return tb;
+          },
+          [](QtFormHost&, TSpeedButton& spd, QToolButton& tb) {
+            tb.setText(Q(spd.Caption()));
+            tb.setCheckable(spd.GroupIndex() != 0);
+            tb.setChecked(spd.Down());
+            tb.setAutoRaise(spd.Flat());
+          }),
+      Binder::Of<TButton, QPushButton>(
+          [](B& b, TButton& btn, QWidget* parent) { return b.clickable<QPushButton>(btn, parent); },
+          [](QtFormHost&, TButton& btn, QPushButton& pb) {
+            pb.setText(Q(btn.Caption()));
+            pb.setDefault(btn.Default());
+          }),
+      Binder::Of<TLabel, QLabel>([](B&, TLabel&, QWidget* parent) { return new QLabel(parent); },
+                                 [](QtFormHost&, TLabel& lbl, QLabel& l) { l.setText(Lines(lbl.Caption())); },
+                                 kStatic),
+      Binder::Of<TBevel, QFrame>(
+          [](B&, TBevel&, QWidget* parent) {
+            auto* f = new QFrame(parent);
+            f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+            return f;
+          },
+          Nothing, kStatic),
+      Binder::Of<TMemo, QPlainTextEdit>(
+          [](B& b, TMemo& memo, QWidget* parent) {
+            auto* te = new QPlainTextEdit(parent);
+            QtFormHost* h = &b.host();
+            QObject::connect(te, &QPlainTextEdit::textChanged, h, [h, m = &memo, te] {
+              h->user(m, [&] { m->UserSetText(te->toPlainText().toStdString()); });
+            });
+            return te;
+          },
+          [](QtFormHost&, TMemo& memo, QPlainTextEdit& te) {
+            QStringList lines;
+            for (const auto& s : memo.Lines().list()) lines << Q(s);
+            // The widget's text as the model splits it: a line break the user just
+            // typed at the end is no new line yet, and must not be taken away.
+            QStringList shown = te.toPlainText().split(QLatin1Char('\n'));
+            if (!shown.isEmpty() && shown.back().isEmpty()) shown.removeLast();
+            if (shown != lines) te.setPlainText(lines.join(QLatin1Char('\n')));
+            te.setReadOnly(memo.ReadOnly());
+            te.setLineWrapMode(memo.WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+            auto policy = [](bool on) { return on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded; };
+            te.setHorizontalScrollBarPolicy(policy(memo.ScrollBars() == TScrollStyle::ssHorizontal ||
+                                                   memo.ScrollBars() == TScrollStyle::ssBoth));
+            te.setVerticalScrollBarPolicy(policy(memo.ScrollBars() == TScrollStyle::ssVertical ||
+                                                 memo.ScrollBars() == TScrollStyle::ssBoth));
+          }),
+      Binder::Of<TImage, ImageWidget>(
+          [](B& b, TImage& img, QWidget* parent) {
+            return new ImageWidget(parent, [h = QPointer<QtFormHost>(&b.host()), i = &img]() -> const TImage* {
+              return h && h->alive(i) ? i : nullptr;
+            });
+          },
+          [](QtFormHost&, TImage&, ImageWidget& w) {
+            w.updateGeometry();
+            w.update();
+          },
+          kStatic),
+      Binder::Of<TStatusBar, QStatusBar>(
+          [](B&, TStatusBar&, QWidget* parent) {
+            auto* sb = new QStatusBar(parent);
+            sb->setSizeGripEnabled(false);
+            return sb;
+          },
+          [](QtFormHost&, TStatusBar& sbar, QStatusBar& sb) { sb.showMessage(Q(sbar.SimpleText())); }, kStatic),
+      Binder::Of<TTrackBar, QSlider>(
+          [](B& b, TTrackBar& trk, QWidget* parent) {
+            auto* sl = new QSlider(parent);
+            sl->setTickPosition(QSlider::TicksBothSides);
+            QtFormHost* h = &b.host();
+            QObject::connect(sl, &QSlider::valueChanged, h, [h, t = &trk](int v) {
+              h->user(t, [&] { t->UserSetPosition(v); });
+            });
+            return sl;
+          },
+          [](QtFormHost&, TTrackBar& trk, QSlider& sl) {
+            sl.setOrientation(trk.Orientation() == TTrackBarOrientation::trVertical ? Qt::Vertical : Qt::Horizontal);
+            sl.setRange(trk.Min(), trk.Max());
+            sl.setValue(trk.Position());
+          }),
+      // Any other container, and any other control.
+      Binder::Of<TWinControl, Box>([](B&, TWinControl& c, QWidget* parent) { return NewBox(c, parent, false); },
+                                   Nothing, kContainer),
+      Binder::Of<TControl, QWidget>([](B&, TControl&, QWidget* parent) { return new QWidget(parent); }, Nothing),
+  };
+  return table;
+}
+
+const QtFormHost::Binder& QtFormHost::BinderFor(const TControl& c) {
+  for (const Binder& b : Binders())
+    if (b.matches(c)) return b;
+  return Binders().back();  // every control is a TControl
+}
 
 // ---------------------------------------------------------------------------
 
@@ -452,16 +668,21 @@ QWidget* QtFormHost::window(const TForm& form) const {
 
 QWidget* QtFormHost::widget(const TComponent& c) const {
   auto it = bound_.find(&c);
-  return it == bound_.end() ? nullptr : qobject_cast<QWidget*>(it->second.data());
+  return it == bound_.end() ? nullptr : qobject_cast<QWidget*>(it->second.object.data());
 }
 
 QAction* QtFormHost::action(const TMenuItem& item) const {
   auto it = bound_.find(&item);
-  return it == bound_.end() ? nullptr : qobject_cast<QAction*>(it->second.data());
+  return it == bound_.end() ? nullptr : qobject_cast<QAction*>(it->second.object.data());
 }
 
-void QtFormHost::bind(TComponent& c, QObject* object) {
-  bound_[&c] = object;
+const QtFormHost::Binder* QtFormHost::boundBinder(const TComponent* c) const {
+  auto it = bound_.find(c);
+  return it == bound_.end() ? nullptr : it->second.binder;
+}
+
+void QtFormHost::bind(TComponent& c, QObject* object, const Binder* binder) {
+  bound_[&c] = Binding{object, binder};
   modelOf_[object] = &c;
 }
 
@@ -477,7 +698,7 @@ void QtFormHost::user(TComponent* c, F&& action) {
 TControl* QtFormHost::controlAt(QObject* object) const {
   for (QObject* o = object; o; o = o->parent()) {
     auto it = modelOf_.find(o);
-    if (it != modelOf_.end()) return dynamic_cast<TControl*>(it->second);
+    if (it != modelOf_.end()) return boundBinder(it->second) ? static_cast<TControl*>(it->second) : nullptr;
     // Another window (a message box or file dialog over a form, a menu or
     // list popup) is not part of the form: its keys and focus are its own.
     if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow()) return nullptr;
@@ -519,19 +740,20 @@ QWidget* QtFormHost::buildWindow(TForm& form) {
   auto* root = new QVBoxLayout(win);
   root->setContentsMargins(0, 0, 0, 0);
   root->setSpacing(0);
+  std::vector<TMenuItem*> items;
   if (TMainMenu* menu = form.Menu()) {
     win->menuBar = new QMenuBar(win);
     win->menuBar->setObjectName(Q(menu->Name()));
     root->setMenuBar(win->menuBar);
-    AddMenuItems(*this, win->menuBar, menu->Items(), [this](TMenuItem& item, QAction* a) {
-      bind(item, a);
+    AddMenuItems(*this, win->menuBar, menu->Items(), [this, &items](TMenuItem& item, QAction* a) {
+      bind(item, a, nullptr);
+      items.push_back(&item);
       connect(a, &QAction::triggered, this, [this, p = &item] { user(p, [&] { p->UserClick(); }); });
     });
   }
   Builder builder(*this);
-  QWidget* content = builder.container(form, nullptr);
+  QWidget* content = builder.make(form, nullptr);
   content->setObjectName(Q(form.Name() + "_client"));
-  content->installEventFilter(widgetFilter_);
   if (form.AutoScroll()) {
     win->scroll = new QScrollArea(win);
     win->scroll->setWidgetResizable(true);
@@ -546,14 +768,8 @@ QWidget* QtFormHost::buildWindow(TForm& form) {
   windows_[&form] = win;
   modelOf_[win] = &form;
   // Show the model's state in the new widgets.
-  std::vector<TComponent*> mine;
-  for (auto& [c, o] : bound_) {
-    auto* comp = const_cast<TComponent*>(c);
-    auto* ctl = dynamic_cast<TControl*>(comp);
-    auto* item = dynamic_cast<TMenuItem*>(comp);
-    if ((ctl && ctl->Form() == &form) || (item && &item->Menu().Form() == &form)) mine.push_back(comp);
-  }
-  for (TComponent* c : mine) sync(*c);
+  for (TMenuItem* item : items) sync(*item);
+  for (TComponent* c : builder.made()) sync(*c);
   return win;
 }
 
@@ -615,10 +831,7 @@ void QtFormHost::formDestroyed(TForm& form) {
 void QtFormHost::componentDestroyed(TComponent& c) {
   auto it = bound_.find(&c);
   if (it == bound_.end()) return;
-  if (QObject* o = it->second.data()) {
-    modelOf_.erase(o);
-    if (auto* img = dynamic_cast<ImageWidget*>(o)) img->forget();
-  }
+  if (QObject* o = it->second.object.data()) modelOf_.erase(o);
   bound_.erase(it);
 }
 
@@ -656,7 +869,7 @@ void QtFormHost::userClose(TForm& form) {
 
 void QtFormHost::sync(TComponent& c) {
   auto found = bound_.find(&c);
-  QObject* o = found == bound_.end() ? nullptr : found->second.data();
+  QObject* o = found == bound_.end() ? nullptr : found->second.object.data();
   if (!o) return;
   struct Guard {
     bool& flag;
@@ -666,172 +879,62 @@ void QtFormHost::sync(TComponent& c) {
   } guard(syncing_);
   QSignalBlocker block(o);
 
-  if (auto* item = dynamic_cast<TMenuItem*>(&c)) {
-    auto* a = static_cast<QAction*>(o);
-    if (!a->isSeparator()) a->setText(Q(item->Caption()));
-    a->setCheckable(item->RadioItem() || item->Checked());
-    a->setChecked(item->Checked());
-    a->setEnabled(item->Enabled());
-    a->setVisible(item->Visible());
-    a->setToolTip(Lines(item->Hint()));
-    a->setStatusTip(Lines(item->Hint()));
-    a->setShortcut(QKeySequence::fromString(Q(item->ShortCut()), QKeySequence::PortableText));
+  const Binder* binder = found->second.binder;
+  if (!binder) {  // a menu item
+    ShowMenuItem(static_cast<TMenuItem&>(c), *static_cast<QAction*>(o));
     return;
   }
-  auto* control = dynamic_cast<TControl*>(&c);
-  auto* w = qobject_cast<QWidget*>(o);
-  if (!control || !w) return;
+  auto& control = static_cast<TControl&>(c);
+  auto& w = *static_cast<QWidget*>(o);
+  showCommon(control, w, binder->traits);
+  binder->show(*this, control, w);
+}
 
-  // Common properties.
-  w->setEnabled(control->Enabled());
-  // A page's visibility is its tab's (below); the form's is its window's.
-  if (!dynamic_cast<TForm*>(control) && !dynamic_cast<TTabSheet*>(control)) w->setVisible(control->Visible());
-  TForm* form = control->Form();
-  w->setToolTip(form && form->ShowHint() ? Lines(control->Hint()) : QString());
-  if (control->Color() != clDefault || control->FontColor() != clDefault) {
-    QPalette pal = w->palette();
-    if (control->Color() != clDefault) {
-      pal.setColor(QPalette::Base, ToQColor(control->Color()));
-      pal.setColor(QPalette::Window, ToQColor(control->Color()));
-      w->setAutoFillBackground(!dynamic_cast<TEdit*>(control) && !dynamic_cast<TComboBox*>(control));
+void QtFormHost::ShowMenuItem(const TMenuItem& item, QAction& a) {
+  if (!a.isSeparator()) a.setText(Q(item.Caption()));
+  a.setCheckable(item.RadioItem() || item.Checked());
+  a.setChecked(item.Checked());
+  a.setEnabled(item.Enabled());
+  a.setVisible(item.Visible());
+  a.setToolTip(Lines(item.Hint()));
+  a.setStatusTip(Lines(item.Hint()));
+  a.setShortcut(QKeySequence::fromString(Q(item.ShortCut()), QKeySequence::PortableText));
+}
+
+void QtFormHost::showCommon(const TControl& control, QWidget& w, unsigned traits) const {
+  w.setEnabled(control.Enabled());
+  if (!(traits & kVisibleAsPart)) w.setVisible(control.Visible());
+  TForm* form = control.Form();
+  w.setToolTip(form && form->ShowHint() ? Lines(control.Hint()) : QString());
+  if (control.Color() != clDefault || control.FontColor() != clDefault) {
+    QPalette pal = w.palette();
+    if (control.Color() != clDefault) {
+      pal.setColor(QPalette::Base, ToQColor(control.Color()));
+      pal.setColor(QPalette::Window, ToQColor(control.Color()));
+      w.setAutoFillBackground(!(traits & kTextBox));
     }
-    if (control->FontColor() != clDefault) {
+    if (control.FontColor() != clDefault) {
       for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        pal.setColor(role, ToQColor(control->FontColor()));
+        pal.setColor(role, ToQColor(control.FontColor()));
     }
-    w->setPalette(pal);
+    w.setPalette(pal);
   }
-  if (control->FontSize() > 0) {
-    QFont f = w->font();
-    f.setPointSize(control->FontSize());
-    w->setFont(f);
+  if (control.FontSize() > 0) {
+    QFont f = w.font();
+    f.setPointSize(control.FontSize());
+    w.setFont(f);
   }
-  if (control->HasBounds() && !dynamic_cast<TForm*>(control)) {
-    TWinControl* parent = control->Parent();
-    if (parent && parent->Layout() == TLayout::Absolute && !dynamic_cast<TPageControl*>(parent)) {
-      w->setGeometry(control->Left(), control->Top(), control->Width(), control->Height());
+  if (control.HasBounds() && !(traits & kUnplaced)) {
+    TWinControl* parent = control.Parent();
+    const Binder* parentBinder = boundBinder(parent);
+    const bool placesPages = parentBinder && (parentBinder->traits & kPlacesPages);
+    if (parent && parent->Layout() == TLayout::Absolute && !placesPages) {
+      w.setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
     } else {
-      if (control->Width() > 0) w->setFixedWidth(control->Width());
-      if (control->Height() > 0) w->setFixedHeight(control->Height());
+      if (control.Width() > 0) w.setFixedWidth(control.Width());
+      if (control.Height() > 0) w.setFixedHeight(control.Height());
     }
-    if (w->parentWidget()) w->parentWidget()->updateGeometry();
-  }
-
-  // The control's own properties.
-  if (auto* spin = dynamic_cast<TSpinEdit*>(control)) {
-    auto* sb = static_cast<QSpinBox*>(w);
-    if (spin->MinValue() == spin->MaxValue())
-      sb->setRange(INT_MIN, INT_MAX);
-    else
-      sb->setRange(std::min(spin->MinValue(), spin->MaxValue()), std::max(spin->MinValue(), spin->MaxValue()));
-    sb->setSingleStep(spin->Increment());
-    sb->setReadOnly(spin->ReadOnly());
-    if (sb->value() != spin->Value()) sb->setValue(spin->Value());
-  } else if (auto* edit = dynamic_cast<TEdit*>(control)) {
-    auto* le = static_cast<QLineEdit*>(w);
-    if (le->text() != Q(edit->Text())) le->setText(Q(edit->Text()));
-    le->setReadOnly(edit->ReadOnly());
-    le->setMaxLength(edit->MaxLength() > 0 ? edit->MaxLength() : 32767);
-  } else if (auto* chk = dynamic_cast<TCheckBox*>(control)) {
-    auto* cb = static_cast<QCheckBox*>(w);
-    cb->setText(Q(chk->Caption()));
-    cb->setChecked(chk->Checked());
-  } else if (auto* rdo = dynamic_cast<TRadioButton*>(control)) {
-    auto* rb = static_cast<QRadioButton*>(w);
-    rb->setText(Q(rdo->Caption()));
-    rb->setChecked(rdo->Checked());
-  } else if (auto* grp = dynamic_cast<TRadioGroup*>(control)) {
-    auto* box = static_cast<RadioGroupBox*>(w);
-    box->setTitle(Q(grp->Caption()));
-    if (box->texts != grp->Items().list() || box->columns != grp->Columns()) {
-      for (QRadioButton* b : box->buttons) delete b;
-      box->buttons.clear();
-      delete box->layout();
-      auto* layout = new QGridLayout(box);
-      layout->setContentsMargins(4, 2, 4, 2);
-      layout->setSpacing(2);
-      const int n = grp->Items().Count();
-      const int cols = std::max(1, grp->Columns());
-      const int rows = (n + cols - 1) / cols;
-      for (int i = 0; i < n; ++i) {
-        auto* b = new QRadioButton(Q(grp->Items()[i]), box);
-        b->setAutoExclusive(false);
-        b->setObjectName(Q(grp->Name() + "_" + std::to_string(i)));
-        layout->addWidget(b, i % std::max(1, rows), i / std::max(1, rows));  // filled column by column
-        connect(b, &QRadioButton::clicked, this, [this, grp, i] { user(grp, [&] { grp->UserSelect(i); }); });
-        box->buttons.push_back(b);
-      }
-      box->texts = grp->Items().list();
-      box->columns = grp->Columns();
-    }
-    for (std::size_t i = 0; i < box->buttons.size(); ++i) {
-      QSignalBlocker b(box->buttons[i]);
-      box->buttons[i]->setChecked(static_cast<int>(i) == grp->ItemIndex());
-    }
-  } else if (auto* cbo = dynamic_cast<TComboBox*>(control)) {
-    auto* box = static_cast<QComboBox*>(w);
-    box->setEditable(cbo->Style() == TComboBoxStyle::csDropDown);
-    QStringList items;
-    for (const auto& s : cbo->Items().list()) items << Q(s);
-    QStringList have;
-    for (int i = 0; i < box->count(); ++i) have << box->itemText(i);
-    if (items != have) {
-      box->clear();
-      box->addItems(items);
-    }
-    if (box->currentIndex() != cbo->ItemIndex()) box->setCurrentIndex(cbo->ItemIndex());
-    if (box->isEditable() && box->currentText() != Q(cbo->Text())) box->setEditText(Q(cbo->Text()));
-  } else if (auto* spd = dynamic_cast<TSpeedButton*>(control)) {
-    auto* tb = static_cast<QToolButton*>(w);
-    tb->setText(Q(spd->Caption()));
-    tb->setCheckable(spd->GroupIndex() != 0);
-    tb->setChecked(spd->Down());
-    tb->setAutoRaise(spd->Flat());
-  } else if (auto* btn = dynamic_cast<TButton*>(control)) {
-    auto* pb = static_cast<QPushButton*>(w);
-    pb->setText(Q(btn->Caption()));
-    pb->setDefault(btn->Default());
-  } else if (auto* lbl = dynamic_cast<TLabel*>(control)) {
-    static_cast<QLabel*>(w)->setText(Lines(lbl->Caption()));
-  } else if (auto* pages = dynamic_cast<TPageControl*>(control)) {
-    auto* tabs = static_cast<QTabWidget*>(w);
-    if (pages->ActivePageIndex() >= 0) tabs->setCurrentIndex(pages->ActivePageIndex());
-  } else if (auto* page = dynamic_cast<TTabSheet*>(control)) {
-    TPageControl& pc = page->PageControl();
-    if (auto* tabs = qobject_cast<QTabWidget*>(widget(pc))) {
-      tabs->setTabText(page->PageIndex(), Q(page->Caption()));
-      tabs->setTabVisible(page->PageIndex(), page->Visible());
-    }
-  } else if (auto* panel = dynamic_cast<TPanel*>(control)) {
-    if (auto* box = dynamic_cast<Box*>(w)) box->setCaption(Q(panel->Caption()));
-  } else if (auto* grpBox = dynamic_cast<TGroupBox*>(control)) {
-    static_cast<QGroupBox*>(w)->setTitle(Q(grpBox->Caption()));
-  } else if (auto* memo = dynamic_cast<TMemo*>(control)) {
-    auto* te = static_cast<QPlainTextEdit*>(w);
-    QStringList lines;
-    for (const auto& s : memo->Lines().list()) lines << Q(s);
-    // The widget's text as the model splits it: a line break the user just
-    // typed at the end is no new line yet, and must not be taken away.
-    QStringList shown = te->toPlainText().split(QLatin1Char('\n'));
-    if (!shown.isEmpty() && shown.back().isEmpty()) shown.removeLast();
-    if (shown != lines) te->setPlainText(lines.join(QLatin1Char('\n')));
-    te->setReadOnly(memo->ReadOnly());
-    te->setLineWrapMode(memo->WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    auto policy = [](bool on) { return on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded; };
-    te->setHorizontalScrollBarPolicy(policy(memo->ScrollBars() == TScrollStyle::ssHorizontal ||
-                                            memo->ScrollBars() == TScrollStyle::ssBoth));
-    te->setVerticalScrollBarPolicy(policy(memo->ScrollBars() == TScrollStyle::ssVertical ||
-                                          memo->ScrollBars() == TScrollStyle::ssBoth));
-  } else if (dynamic_cast<TImage*>(control)) {
-    w->updateGeometry();
-    w->update();
-  } else if (auto* sbar = dynamic_cast<TStatusBar*>(control)) {
-    static_cast<QStatusBar*>(w)->showMessage(Q(sbar->SimpleText()));
-  } else if (auto* trk = dynamic_cast<TTrackBar*>(control)) {
-    auto* sl = static_cast<QSlider*>(w);
-    sl->setOrientation(trk->Orientation() == TTrackBarOrientation::trVertical ? Qt::Vertical : Qt::Horizontal);
-    sl->setRange(trk->Min(), trk->Max());
-    sl->setValue(trk->Position());
+    if (w.parentWidget()) w.parentWidget()->updateGeometry();
   }
 }
 
@@ -883,11 +986,12 @@ bool QtFormHost::mouseEvent(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick: {
       auto it = modelOf_.find(watched);
       if (it == modelOf_.end()) return false;
-      auto* c = dynamic_cast<TControl*>(it->second);
-      if (!c) return false;
+      const Binder* binder = boundBinder(it->second);
+      if (!binder) return false;
+      auto* c = static_cast<TControl*>(it->second);
       auto* me = static_cast<QMouseEvent*>(event);
       const QPoint p = me->position().toPoint();
-      const bool statik = IsStaticClickable(c);
+      const bool statik = binder->traits & kStatic;
       if (event->type() == QEvent::MouseButtonPress) {
         afterDblClick_ = nullptr;
         user(c, [&] { c->UserMouseDown(ToButton(me->button()), ToShift(me->modifiers(), me->buttons()), p.x(), p.y()); });

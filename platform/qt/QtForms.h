@@ -10,10 +10,14 @@
 // widget's signals blocked, so nothing echoes back.  A container lays out its
 // children in declaration order with its TLayout; fixed bounds are used only
 // where the model gives them.
+//
+// What a control class becomes, and how its actions and properties travel, is
+// its binder: one entry of a table in QtForms.cpp.
 
 #include <QObject>
 #include <QPointer>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Forms.h"
 
@@ -53,10 +57,21 @@ class QtFormHost final : public QObject, public FormHost {
  private:
   class Builder;
   friend class Builder;
+  struct Binder;
+  // The binders of the control classes, and the one for a control's class.
+  static const std::vector<Binder>& Binders();
+  static const Binder& BinderFor(const TControl& control);
+  // The binder a component's widget was made with; nullptr for a menu item
+  // or a component without a widget.
+  const Binder* boundBinder(const TComponent* component) const;
 
   QWidget* buildWindow(TForm& form);
+  // Writes the model's state into the component's widget (or action).
   void sync(TComponent& component);
   void syncForm(TForm& form);
+  // The properties every control has.
+  void showCommon(const TControl& control, QWidget& w, unsigned traits) const;
+  static void ShowMenuItem(const TMenuItem& item, QAction& action);
   bool alive(const TComponent* c) const { return bound_.count(c) != 0; }
   // Runs a user action on a control, then shows the control's state again
   // (the model may have refused the change, or a handler changed it back).
@@ -69,9 +84,13 @@ class QtFormHost final : public QObject, public FormHost {
   // activation through the application's filter (this object), so no event
   // is seen twice.
   QObject* widgetFilter_ = nullptr;
-  void bind(TComponent& c, QObject* object);
+  void bind(TComponent& c, QObject* object, const Binder* binder);
 
-  std::unordered_map<const TComponent*, QPointer<QObject>> bound_;
+  struct Binding {
+    QPointer<QObject> object;
+    const Binder* binder = nullptr;  // nullptr: a menu item's action
+  };
+  std::unordered_map<const TComponent*, Binding> bound_;
   std::unordered_map<const QObject*, TComponent*> modelOf_;
   std::unordered_map<const TForm*, QPointer<QWidget>> windows_;
   bool syncing_ = false;

@@ -13,98 +13,58 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/WorkDir.h"
-#include "platform/qt/QtCanvas.h"
 
 namespace platform::qt {
 
 // ---------------------------------------------------------------- canvas
 
 void QtPrinterCanvas::Attach(QPainter* painter, int width, int height) {
-  painter_ = painter;
   width_ = width;
   height_ = height;
-  if (Active()) {
-    painter_->setRenderHint(QPainter::Antialiasing, true);
-    painter_->setRenderHint(QPainter::TextAntialiasing, true);
-    painter_->setBrush(Qt::NoBrush);
-    ApplyPen();
-    setFont(font_);
+  if (painter && painter->isActive()) {
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setRenderHint(QPainter::TextAntialiasing, true);
+    painter->setBrush(Qt::NoBrush);
   }
+  setPainter(painter);
 }
 
-void QtPrinterCanvas::ApplyPen() {
-  if (!Active()) return;
-  QPen pen = MakeQPen(color_, width_px_, style_);
+void QtPrinterCanvas::ApplyPen(QPainter& painter) {
+  QPen pen = MakeQPen(CurrentPenColor(), CurrentPenWidth(), CurrentPenStyle());
   // The painter is scaled to the device: the thinnest line is one pixel of
   // the requested resolution, not a hairline of the device.
-  pen.setWidthF(std::max(1, width_px_));
-  painter_->setPen(pen);
-}
-
-void QtPrinterCanvas::setPenColor(Color c) {
-  color_ = c;
-  ApplyPen();
-}
-void QtPrinterCanvas::setPenWidth(int w) {
-  width_px_ = std::max(0, w);
-  ApplyPen();
-}
-void QtPrinterCanvas::setPenStyle(PenStyle s) {
-  style_ = s;
-  ApplyPen();
-}
-// The mode is kept for the caller; on paper both modes draw a dark pen as it
-// is (see the header), so the painter always composes normally.
-void QtPrinterCanvas::setPenMode(PenMode m) { mode_ = m; }
-
-void QtPrinterCanvas::MoveTo(int x, int y) {
-  x_ = x;
-  y_ = y;
-}
-
-void QtPrinterCanvas::LineTo(int x, int y) {
-  if (Active() && style_ != PenStyle::Clear) painter_->drawLine(QPointF(x_, y_), QPointF(x, y));
-  x_ = x;
-  y_ = y;
-}
-
-void QtPrinterCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  if (!Active() || style_ == PenStyle::Clear) return;
-  PaintArc(*painter_, x1, y1, x2, y2, x3, y3, x4, y4);
+  pen.setWidthF(std::max(1, CurrentPenWidth()));
+  // The mode is left alone: on paper both modes draw a dark pen as it is
+  // (see the header), so the painter always composes normally.
+  painter.setPen(pen);
 }
 
 void QtPrinterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-  if (!Active() || style_ == PenStyle::Clear) return;
-  QRectF box(x1, y1, x2 - x1, y2 - y1);
-  if (style_ == PenStyle::InsideFrame && width_px_ > 1) {
-    const double in = width_px_ / 2.0;
-    box.adjust(in, in, -in, -in);
-  }
-  painter_->drawEllipse(box);  // no fill: the white brush leaves the paper as it is
+  QPainter* painter = Painting();
+  if (!painter || CurrentPenStyle() == PenStyle::Clear) return;
+  painter->drawEllipse(EllipseBox(x1, y1, x2, y2));  // no fill: the white brush leaves the paper as it is
 }
 
-void QtPrinterCanvas::setFont(const Font& f) {
-  font_ = f;
-  qfont_ = MakeQFont(f);
+QFont QtPrinterCanvas::SurfaceFont(const Font& f) const {
+  QFont q = MakeQFont(f);
   // Printed glyphs are outlines: smooth them, whatever the screen does.
-  qfont_.setStyleStrategy(QFont::PreferAntialias);
-  if (Active()) painter_->setFont(qfont_);
+  q.setStyleStrategy(QFont::PreferAntialias);
+  return q;
 }
 
-void QtPrinterCanvas::TextOut(int x, int y, const std::string& text) {
-  if (Active()) PaintText(*painter_, x, y, font_.escapement, QFontMetricsF(qfont_).ascent(), text);
-}
+double QtPrinterCanvas::Ascent() const { return QFontMetricsF(CurrentQFont()).ascent(); }
 
 int QtPrinterCanvas::TextWidth(const std::string& text) {
-  return static_cast<int>(std::lround(QFontMetricsF(qfont_).horizontalAdvance(QString::fromStdString(text))));
+  const QFontMetricsF metrics(CurrentQFont());
+  return static_cast<int>(std::lround(metrics.horizontalAdvance(QString::fromStdString(text))));
 }
 
 int QtPrinterCanvas::TextHeight(const std::string&) {
-  return static_cast<int>(std::lround(QFontMetricsF(qfont_).height()));
+  return static_cast<int>(std::lround(QFontMetricsF(CurrentQFont()).height()));
 }
 
 void QtPrinterCanvas::Whiten() {
-  if (Active()) painter_->fillRect(QRectF(0, 0, width_, height_), Qt::white);
+  if (QPainter* painter = Painting()) painter->fillRect(QRectF(0, 0, width_, height_), Qt::white);
 }
 
 // ---------------------------------------------------------------- printer

@@ -23,10 +23,11 @@
 
 #include "platform/Canvas.h"
 #include "platform/Printer.h"
+#include "platform/qt/QtPainterCanvas.h"
 
 namespace platform::qt {
 
-class QtPrinterCanvas : public Canvas {
+class QtPrinterCanvas : public QtPainterCanvas {
  public:
   // Draws with the painter while it is active; nothing otherwise.
   void Attach(QPainter* painter, int width, int height);
@@ -35,41 +36,20 @@ class QtPrinterCanvas : public Canvas {
   int Width() const override { return width_; }
   int Height() const override { return height_; }
 
-  void setPenColor(Color c) override;
-  void setPenWidth(int w) override;
-  void setPenStyle(PenStyle s) override;
-  void setPenMode(PenMode m) override;
-  Color CurrentPenColor() const override { return color_; }
-  int CurrentPenWidth() const override { return width_px_; }
-  PenStyle CurrentPenStyle() const override { return style_; }
-  PenMode CurrentPenMode() const override { return mode_; }
-
-  void MoveTo(int x, int y) override;
-  void LineTo(int x, int y) override;
-  void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
   void Ellipse(int x1, int y1, int x2, int y2) override;
 
-  void setFont(const Font& f) override;
-  const Font& CurrentFont() const override { return font_; }
-  void TextOut(int x, int y, const std::string& text) override;
+  // Fractional metrics, rounded: the page is laid out in printer pixels.
   int TextWidth(const std::string& text) override;
   int TextHeight(const std::string& text) override;
 
   void Whiten() override;
 
  private:
-  bool Active() const { return painter_ && painter_->isActive(); }
-  void ApplyPen();
+  void ApplyPen(QPainter& painter) override;
+  QFont SurfaceFont(const Font& f) const override;
+  double Ascent() const override;
 
-  QPainter* painter_ = nullptr;
   int width_ = 0, height_ = 0;
-  Color color_{0, 0, 0};
-  int width_px_ = 1;
-  PenStyle style_ = PenStyle::Solid;
-  PenMode mode_ = PenMode::Copy;
-  Font font_;
-  QFont qfont_;
-  int x_ = 0, y_ = 0;
 };
 
 class QtPrinter : public Printer {

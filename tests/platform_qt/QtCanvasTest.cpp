@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtPrinter.h"
 #include "support/QtApp.h"
 
 using platform::Color;
@@ -181,6 +182,48 @@ TEST(QtCanvasOnPicture, PaintsThePicturesPixelsAndTellsItOncePerTurn) {
   EXPECT_EQ(told, 2);
   QCoreApplication::processEvents();
   EXPECT_EQ(told, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The printer's canvas outlives its pages: the pen and font set while no page
+// is begun are those of the next page, and without a page it draws nothing.
+TEST(QtPrinterCanvas, ThePenAndFontSetBetweenPagesAreTheNextPagesAndNoPageDrawsNothing) {
+  testing_support::EnsureQtApp();
+  platform::qt::QtPrinterCanvas canvas;
+  canvas.setPenColor({255, 0, 0});
+  canvas.setPenWidth(5);
+  platform::Font f;
+  f.height = 24;
+  canvas.setFont(f);
+  canvas.MoveTo(10, 10);
+  canvas.LineTo(100, 10);  // no page: nothing, but the pen moves
+
+  QImage page(120, 120, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  QPainter painter(&page);
+  canvas.Attach(&painter, page.width(), page.height());
+  canvas.LineTo(100, 60);
+  canvas.MoveTo(10, 60);
+  canvas.LineTo(100, 60);
+  const int textWidth = canvas.TextWidth("巷道");
+  canvas.Detach();
+  canvas.LineTo(10, 100);
+  canvas.TextOut(10, 90, "巷道");
+  painter.end();
+
+  auto red = [&](int x, int y) { return (page.pixel(x, y) & 0xFFFFFF) == 0xFF0000u; };
+  EXPECT_TRUE(red(50, 58) && red(50, 61));  // five pixels wide (smoothed at the edges)
+  EXPECT_FALSE(red(50, 56) || red(50, 63));
+  EXPECT_TRUE(red(100, 35));  // from where the pen had moved without a page
+  EXPECT_GT(textWidth, 36);  // the 24-pixel font set before the page, not a 12-pixel default
+  EXPECT_EQ(page.pixel(50, 10) & 0xFFFFFF, 0xFFFFFFu);  // nothing before Attach
+  // Below the line at y = 60 the page stays white: the line and the text
+  // drawn after Detach went nowhere.
+  for (int y = 66; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) ASSERT_EQ(page.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu) << x << "," << y;
 }
 
 }  // namespace

@@ -324,6 +324,53 @@ TEST_F(QtBinding, PictureClicksAndRepaintsReachTheModel) {
   EXPECT_EQ(form->log.back(), "Label4");
 }
 
+// A left click on a static control (a label, a panel, a group box, a bevel,
+// a picture, the status bar, the form's client area) runs its OnClick and
+// stops there: the panel that holds the bevel hears nothing of it.
+TEST_F(QtBinding, AClickOnAStaticControlIsItsOwn) {
+  TDlgAll& f = *form;
+  const std::vector<TControl*> statics = {&f.Label4, &f.pnlOpts, &f.grpPlace, &f.Bevel1,
+                                          &f.Image1, &f.StatusBar, &f.pnlPaper, &f};
+  for (TControl* c : statics) c->OnClick = [this, c] { form->log.push_back("click " + c->Name()); };
+  for (TControl* c : statics) {
+    f.log.clear();
+    QWidget* w = host().widget(*c);
+    ASSERT_NE(w, nullptr) << c->Name();
+    const QPointF at(1, 1);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(w, &e);
+    }
+    std::vector<std::string> clicks;
+    for (const std::string& line : f.log)
+      if (line.starts_with("click ")) clicks.push_back(line);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"click " + c->Name()})) << c->Name();
+  }
+}
+
+// A colour fills a static control's background; an edit's and a combo box's
+// colour is that of their text box, whose frame stays the widget's own.
+TEST_F(QtBinding, AColourFillsAStaticControlAndTintsATextBox) {
+  TDlgAll& f = *form;
+  const QColor yellow(255, 255, 0), navy(0, 0, 128);
+  struct Case {
+    TControl* control;
+    bool fills;
+  };
+  for (const Case& c : {Case{&f.Label4, true}, Case{&f.pnlOpts, true}, Case{&f.edtX0, false},
+                        Case{&f.spnScale02, false}, Case{&f.cboGX, false}}) {
+    c.control->setColor(clYellow);
+    c.control->setFontColor(clNavy);
+    QWidget* w = host().widget(*c.control);
+    ASSERT_NE(w, nullptr) << c.control->Name();
+    EXPECT_EQ(w->autoFillBackground(), c.fills) << c.control->Name();
+    EXPECT_EQ(w->palette().color(QPalette::Base), yellow) << c.control->Name();
+    EXPECT_EQ(w->palette().color(QPalette::Window), yellow) << c.control->Name();
+    EXPECT_EQ(w->palette().color(QPalette::Text), navy) << c.control->Name();
+  }
+}
+
 TEST_F(QtBinding, ClosingTheWindowAsksTheModelAndFailingHandlersShowTheirMessage) {
   host().window(*form)->close();
   EXPECT_EQ(form->log, (std::vector<std::string>{"close"}));

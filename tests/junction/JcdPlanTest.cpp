@@ -52,7 +52,8 @@ TEST_P(LayerDispatch, AllLayersRunInOrderWithTheirPens) {
   EXPECT_EQ(gCurrentColor, 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllKinds, LayerDispatch, ::testing::Range(9, 17));
+INSTANTIATE_TEST_SUITE_P(AllKinds, LayerDispatch, ::testing::Range(9, 17),
+                         testing_support::CaseName("kind"));
 
 TEST_F(JunctionTest, StartLayerSetDrawsNetOutlinePillarAndTrackOnly) {
   SetUpKind(9);
@@ -92,16 +93,10 @@ TEST_F(JunctionTest, ADrawingNeedsTheFrame) {
 // Every straight that follows an arc of the plan leaves the arc along its
 // tangent, in line mode: the tails and extensions run on along the roadways,
 // in the mirrored half of a symmetric fork as well.
-struct TangentCase {
-  int kind;
-  int side;
-  double betaOffsetDeg;
-};
-
-class StraightsAfterArcs : public JunctionTest, public ::testing::WithParamInterface<TangentCase> {};
+class StraightsAfterArcs : public JunctionTest, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(StraightsAfterArcs, RunOnAlongTheTangent) {
-  const TangentCase c = GetParam();
+  const KindCase c = GetParam();
   SetUpKind(c.kind, c.side, c.betaOffsetDeg);
   gExtensionOn = true;
   gPlanLayerSet = 0x37;
@@ -128,8 +123,8 @@ TEST_P(StraightsAfterArcs, RunOnAlongTheTangent) {
   EXPECT_GT(checked, 0);
 }
 
-std::vector<TangentCase> TangentCases() {
-  std::vector<TangentCase> v;
+std::vector<KindCase> TangentCases() {
+  std::vector<KindCase> v;
   for (int kind = 9; kind <= 16; ++kind)
     for (int side : {1, -1})
       for (double off : {0.0, -10.0, 6.0})
@@ -141,13 +136,7 @@ std::vector<TangentCase> TangentCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, StraightsAfterArcs, ::testing::ValuesIn(TangentCases()),
-                         [](const ::testing::TestParamInfo<TangentCase>& i) {
-                           const TangentCase& c = i.param;
-                           return "kind" + std::to_string(c.kind) + (c.side > 0 ? "_left" : "_right") +
-                                  (c.betaOffsetDeg == 0   ? "_standard"
-                                   : c.betaOffsetDeg < 0 ? "_oneCurve"
-                                                         : "_longCurve");
-                         });
+                         testing_support::CaseName());
 
 // The double-track kinds shift the frame across so that the insertion point
 // lies on the track nearer the C wall: where the first track line is drawn.
@@ -155,6 +144,9 @@ struct ShiftCase {
   int kind;
   int side;
   double sheetY;  // sheet mm of the first track point (frame corner at y 10, 1:100)
+  friend void PrintTo(const ShiftCase& c, std::ostream* os) {
+    *os << KindWord(c.kind) << '_' << SideWord(c.side);
+  }
 };
 
 class DoubleTrackShift : public JunctionTest, public ::testing::WithParamInterface<ShiftCase> {};
@@ -181,10 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DoubleTrackShift,
                                            ShiftCase{12, -1, 26}, ShiftCase{14, -1, 26},
                                            ShiftCase{16, -1, 26}, ShiftCase{15, 1, 26},
                                            ShiftCase{15, -1, 10}),
-                         [](const ::testing::TestParamInfo<ShiftCase>& i) {
-                           return "kind" + std::to_string(i.param.kind) +
-                                  (i.param.side > 0 ? "_left" : "_right");
-                         });
+                         testing_support::CaseName());
 
 // The symmetric forks: beyond the nose the gross walls lie their support
 // thickness outside the net walls: the branch's both walls and roadway 2's
@@ -194,6 +183,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DoubleTrackShift,
 struct GrossCase {
   int kind;
   double betaOffsetDeg;
+  friend void PrintTo(const GrossCase& c, std::ostream* os) {
+    *os << KindWord(c.kind) << '_' << BetaWord(c.betaOffsetDeg);
+  }
 };
 
 class SymmetricGrossWalls : public JunctionTest, public ::testing::WithParamInterface<GrossCase> {
@@ -242,7 +234,8 @@ TEST_P(SymmetricGrossWalls, WallsLieTheirSupportOutside) {
 INSTANTIATE_TEST_SUITE_P(Kinds, SymmetricGrossWalls,
                          ::testing::Values(GrossCase{13, 0}, GrossCase{13, -10}, GrossCase{13, 6},
                                            GrossCase{14, 0}, GrossCase{14, 6}, GrossCase{15, 0},
-                                           GrossCase{15, -10}));
+                                           GrossCase{15, -10}),
+                         testing_support::CaseName());
 
 // A branch angle a hair above the nose angle, or above it by the tail's angle,
 // leaves arcs through a few hundred-millionths of a radian.  On the screen
@@ -252,6 +245,11 @@ struct TinyArcCase {
   int kind;
   double aboveRad;  // beta - phi, or beta - phi - Delt
   bool pastTail;
+  // kind9_20nradAboveTheNose, kind9_20nradPastTheTail
+  friend void PrintTo(const TinyArcCase& c, std::ostream* os) {
+    *os << KindWord(c.kind) << '_' << std::lround(c.aboveRad * 1e9) << "nrad"
+        << (c.pastTail ? "PastTheTail" : "AboveTheNose");
+  }
 };
 
 class TinyArcsOnTheScreen : public JunctionTest,
@@ -299,7 +297,8 @@ std::vector<TinyArcCase> TinyArcCases() {
   return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllKinds, TinyArcsOnTheScreen, ::testing::ValuesIn(TinyArcCases()));
+INSTANTIATE_TEST_SUITE_P(AllKinds, TinyArcsOnTheScreen, ::testing::ValuesIn(TinyArcCases()),
+                         testing_support::CaseName());
 
 TEST_F(JunctionTest, SectionLinesEveryMetreUpToTheNoseSection) {
   SetUpKind(9);

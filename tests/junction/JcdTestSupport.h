@@ -17,6 +17,7 @@
 #include "kernel/VORNScrn.h"
 #include "kernel/VornList.h"
 #include "platform/WorkDir.h"
+#include "support/CaseNames.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -126,6 +127,26 @@ inline double StandardBetaDeg(int kind) {
     default: return 33.319;
   }
 }
+
+// The words of a case's name: the kind, the side it opens to, how far the
+// branch turns past its standard angle.
+inline std::string KindWord(int kind) { return "kind" + std::to_string(kind); }
+inline std::string SideWord(int side) { return side > 0 ? "left" : "right"; }
+inline std::string BetaWord(double betaOffsetDeg) {
+  return betaOffsetDeg == 0 ? "standard" : betaOffsetDeg < 0 ? "oneCurve" : "longCurve";
+}
+
+// A junction of a kind opening to a side, its branch turned by the standard
+// angle plus an offset: 0 the standard angle, -10 no second curve, +6 a long
+// one.
+struct KindCase {
+  int kind;
+  int side;
+  double betaOffsetDeg;
+  friend void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << KindWord(c.kind) << '_' << SideWord(c.side) << '_' << BetaWord(c.betaOffsetDeg);
+  }
+};
 
 class JunctionTest : public ::testing::Test {
  protected:

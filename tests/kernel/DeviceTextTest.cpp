@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "DeviceProbe.h"
+#include "support/CaseNames.h"
 
 using platform::CanvasCall;
 using std::numbers::pi;
@@ -32,6 +33,7 @@ struct PlacementCase {
   void (*draw)(tDevice&);
   int height, width, escapement;
   int x, y;  // upper-left corner of the text cell
+  friend void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TextPlacement : public DeviceText, public ::testing::WithParamInterface<PlacementCase> {};
@@ -75,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                         d.TableText("AB", 100, 100);
                       },
                       20, 11, 0, 89, 882}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 TEST_F(DeviceText, NamedFontIsUsedWhenItHasAName) {
   d.TextFont("AB", "黑体", 0, 0, 0, 10, 20, 0, 0);

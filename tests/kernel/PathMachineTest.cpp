@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "DeviceProbe.h"
+#include "support/CaseNames.h"
 #include "support/ScriptedDialogs.h"
 
 using platform::CanvasCall;
@@ -146,6 +147,7 @@ struct TangentTurnCase {
   double direction;  // current direction at (0, 0)
   tPoint end;
   double turn;  // a, the angle from the direction to the chord
+  friend void PrintTo(const TangentTurnCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TangentArcTurn : public PathMachine, public ::testing::WithParamInterface<TangentTurnCase> {
@@ -189,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                         -0.2},
         TangentTurnCase{"RightAcrossWest", pi - 0.2,
                         {100 * std::cos(pi + 0.3), 100 * std::sin(pi + 0.3)}, 0.5}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 // An arc a fraction of a pixel long must not reach the canvas as an arc: its
 // ends round to one pixel and the canvas would draw the whole circle.  An arc

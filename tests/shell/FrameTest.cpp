@@ -3,6 +3,7 @@
 
 #include "kernel/VornAcad.h"
 #include "section/SecPara.h"
+#include "support/CaseNames.h"
 
 namespace {
 
@@ -91,11 +92,10 @@ TEST_F(Frame, AFrameDrawnAgainStartsFromTheDevicesOwnLevel) {
 }
 
 struct BadScale {
+  const char* name;
   const char* num;
   const char* den;
-  friend std::ostream& operator<<(std::ostream& os, const BadScale& b) {
-    return os << '"' << b.num << "\":\"" << b.den << '"';
-  }
+  friend void PrintTo(const BadScale& b, std::ostream* os) { *os << b.name; }
 };
 
 class InvalidScale : public Frame, public ::testing::WithParamInterface<BadScale> {};
@@ -121,10 +121,14 @@ TEST_P(InvalidScale, IsRefusedAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, InvalidScale,
-                         ::testing::Values(BadScale{"1", ""}, BadScale{"1", "abc"},
-                                           BadScale{"1", "0"}, BadScale{"", "100"},
-                                           BadScale{"0", "100"}, BadScale{"-1", "100"},
-                                           BadScale{"1", "1.5"}));
+                         ::testing::Values(BadScale{"noDenominator", "1", ""},
+                                           BadScale{"lettersDenominator", "1", "abc"},
+                                           BadScale{"zeroDenominator", "1", "0"},
+                                           BadScale{"noNumerator", "", "100"},
+                                           BadScale{"zeroNumerator", "0", "100"},
+                                           BadScale{"negativeNumerator", "-1", "100"},
+                                           BadScale{"fractionDenominator", "1", "1.5"}),
+                         testing_support::CaseName());
 
 TEST_F(Frame, ScaleEditsOfEveryPageEndInTheFrameCommandsEdits) {
   gDlgFram->edtS11.UserSetText("2");
@@ -225,6 +229,7 @@ struct RenewCase {
   platform::TSpeedButton TFormMain::*pressedAfter;  // nullptr: none
   bool acadDevice;   // the frame's device is an AutoCAD device
   bool renewed;      // a fresh AutoCAD device was opened for the frame
+  friend void PrintTo(const RenewCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RenewAcad : public Frame, public ::testing::WithParamInterface<RenewCase> {};
@@ -256,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 &TFormMain::spdACAD, false, false},
                       RenewCase{"acadConnectedScreenPressed", &TFormMain::spdACAD,
                                 &TFormMain::spdScrn, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 }  // namespace
 

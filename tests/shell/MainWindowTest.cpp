@@ -7,6 +7,7 @@
 #include "platform/DdeClient.h"
 #include "platform/Gbk.h"
 #include "platform/Printer.h"
+#include "support/CaseNames.h"
 
 using platform::MsgResult;
 
@@ -240,6 +241,7 @@ struct ConfigCase {
   int dpi;
   const char* checked;  // dpi item checked, or nullptr
   bool message;
+  friend void PrintTo(const ConfigCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StartUpFiles : public ShellFiles, public ::testing::WithParamInterface<ConfigCase> {};
@@ -282,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConfigCase{"noVorn", "300\r\n", false, 300, "N300dpi", true},
                       ConfigCase{"neither", nullptr, false, 300, "N300dpi", true},
                       ConfigCase{"badPdpi", "abc\r\n", true, 300, "N300dpi", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 }  // namespace
 
@@ -348,6 +350,7 @@ struct PrintCase {
   const char* box;       // the one box expected, or nullptr
   int drawn;             // section draw commands run
   tDeviceKind inUse;     // the device connected afterwards
+  friend void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PrintSection : public Shell, public ::testing::WithParamInterface<PrintCase> {};
@@ -381,6 +384,6 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintCase{"emptyInnerFrame", true, "1",
                                 "图边太大，内框为空：图幅 420x198，图边 a=25 b=99 c=10 e=99\r请重新设定图幅或图边。",
                                 0, dkScrn}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 }  // namespace

@@ -119,7 +119,11 @@ TEST(PrintToPdf, AbortLeavesNoFileAndAnUnwritableFolderIsAFileError) {
   EXPECT_FALSE(std::filesystem::exists(printer.PdfFile()));
 
   platform::SetWorkDir(dir.file("no-such-folder"));
-  EXPECT_THROW(printer.BeginDoc(request), platform::FileError);
+  {
+    // Qt says why the page could not begin; the program says it in its box.
+    testing_support::AllowQtWarning allowed("QPainter::begin(): Returned false");
+    EXPECT_THROW(printer.BeginDoc(request), platform::FileError);
+  }
   EXPECT_FALSE(printer.Printing());
   platform::SetWorkDir("");
 }

@@ -52,7 +52,7 @@ TEST_P(LayoutTable, ComputesAndDraws) {
   EXPECT_EQ(dev.Depth(), depth);
   EXPECT_EQ(dev.CurrentMatrix(), before);
   EXPECT_TRUE(dev.finite);
-  EXPECT_GT(dev.Count(JcdOp::LineTo), 20);
+  EXPECT_GT(dev.Count(DrawOp::LineTo), 20);
 
   for (const tPoint& p : {gPointT, gPointM, gPointW, gPointN, gPointU2, gPointU3, gPointU30,
                           gPointE, gTurnoutEnd, j->EndLeft3, j->EndRight3})

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "DeviceProbe.h"
+#include "DrawStateTest.h"
 #include "support/CaseNames.h"
 
 using platform::CanvasCall;
@@ -23,7 +23,7 @@ class DeviceText : public DrawStateTest {
     EXPECT_FALSE(t.empty());
     return t.empty() ? CanvasCall{} : t.back();
   }
-  tProbeDevice d;
+  RecordingDevice d{DeviceMapping::Surface};
 };
 
 // The recording canvas measures a text as (characters x character width) by
@@ -88,7 +88,7 @@ TEST_F(DeviceText, LabelHeightIsTheSameOnPaperAtAnyScale) {
   // 3.5 paper mm on a screen of s pixels per mm is 3.5 s pixels.
   const double s = 0.95 * 1011 / 420;
   for (double scale : {1.0 / 100, 1.0 / 500, 1.0 / 20}) {
-    tProbeDevice dev;
+    RecordingDevice dev{DeviceMapping::Surface};
     dev.Open();
     gScale = scale;
     dev.Push(1, 1, 0, s, s);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "DeviceProbe.h"
+#include "DrawStateTest.h"
 #include "support/CaseNames.h"
 #include "support/ScriptedDialogs.h"
 
@@ -17,7 +17,7 @@ class Dimensions : public DrawStateTest {
     DrawStateTest::SetUp();
     d.Open();
   }
-  tProbeDevice d;
+  RecordingDevice d{DeviceMapping::Surface};
 };
 
 // An arrowhead is drawn in seven strokes; the dimension line follows the

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "DeviceProbe.h"
+#include "DrawStateTest.h"
 #include "support/CaseNames.h"
 #include "support/ScriptedDialogs.h"
 
@@ -18,7 +18,7 @@ class PathMachine : public DrawStateTest {
     DrawStateTest::SetUp();
     d.Open();
   }
-  tProbeDevice d;
+  RecordingDevice d{DeviceMapping::Surface};
 };
 
 TEST_F(PathMachine, TangentArcIsAQuarterCircleThenAStraightChord) {
@@ -157,7 +157,7 @@ TEST_P(TangentArcTurn, TakesTheShortAngleToTheChord) {
   const auto& c = GetParam();
   const double L = std::hypot(c.end.x, c.end.y);
   auto arcFor = [&](double direction) {
-    tProbeDevice dev;
+    RecordingDevice dev{DeviceMapping::Surface};
     dev.Open();
     dev.MoveTo(0, 0);
     dev.SetDirection(direction);
@@ -207,7 +207,7 @@ TEST_F(PathMachine, ArcShorterThanAPixelIsItsChordButANearlyFullTurnIsAnArc) {
       {"TenPixels", 1000, 0.3, 0.31, true},
   };
   for (const auto& c : cases) {
-    tProbeDevice dev;
+    RecordingDevice dev{DeviceMapping::Surface};
     dev.Open();
     dev.Arc(500, 500, c.r, c.a1, c.a2);
     EXPECT_EQ(dev.canvas.CallsOf(CanvasCall::Arc).size(), c.arc ? 1u : 0u) << c.name;

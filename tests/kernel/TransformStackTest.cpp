@@ -4,7 +4,7 @@
 #include <limits>
 #include <numbers>
 
-#include "DeviceProbe.h"
+#include "DrawStateTest.h"
 #include "support/CaseNames.h"
 
 using std::numbers::pi;

@@ -12,6 +12,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "support/QtApp.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SheetAtScale.h"
 #include "support/TempDir.h"
 
 using testing_support::ScriptedDialogs;
@@ -64,11 +65,7 @@ TEST(PrintToPdf, WithoutAPrinterTheSheetBecomesAVectorPdfInTheWorkingFolder) {
   platform::SetWorkDir(dir.path());
   auto previous = platform::InstallPrinter(std::make_unique<platform::qt::QtPrinter>(false));
   gPrinterDpi = 300;
-  gSheetWidth = 420;
-  gSheetHeight = 297;
-  gScale = 1;
-  gMainScale = 1;
-  gTextSizePct = 100;
+  testing_support::UseA3Sheet(1);
   {
     ScriptedDialogs dlg;
     dlg.expect("没有设置打印机，图纸已输出到PDF文件：\r" + platform::DataPath("print-001.pdf"));
@@ -167,8 +164,7 @@ TEST(PrintToPdf, AFileChosenInTheSetUpDialogTakesTheSheetsSize) {
   qp.SetUpPrinter().setPageSize(QPageSize(QPageSize::A4));
   qp.AcceptSetUp();
   gPrinterDpi = 300;
-  gSheetWidth = 420;
-  gSheetHeight = 297;
+  testing_support::UseA3Sheet(1);
   {
     ScriptedDialogs dlg;
     dlg.expect("图纸已输出到PDF文件：\r" + chosen);

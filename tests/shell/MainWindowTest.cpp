@@ -2,6 +2,8 @@
 // connect command.
 #include "ShellFixture.h"
 
+#include <typeinfo>
+
 #include "section/DataExch.h"
 #include "shell/VornInte.h"
 #include "platform/DdeClient.h"
@@ -326,6 +328,34 @@ TEST_F(Shell, ConnectingTheScreenAgainAsksWhetherToClear) {
 }  // namespace
 
 namespace {
+
+// The connect command makes its device with the device factory, for the kind
+// the user selected, and the frame command draws on that device; without a
+// factory of its own the program makes its own devices again.
+TEST_F(Shell, TheConnectCommandConnectsWhatTheDeviceFactoryMakes) {
+  std::vector<tDeviceKind> asked;
+  RecordingDevice* made = nullptr;
+  const tDeviceFactory previous = SetDeviceFactory([&](tDeviceKind kind) {
+    asked.push_back(kind);
+    auto d = std::make_unique<RecordingDevice>();
+    made = d.get();
+    return d;
+  });
+  Connect(gFormMain->spdPrnt);
+  SetDeviceFactory(previous);
+  EXPECT_EQ(asked, std::vector<tDeviceKind>{dkPrnt});
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(gCurrentDevice, made);
+  EXPECT_EQ(gDeviceInUse, dkPrnt);
+  EXPECT_FALSE(platform::ThePrinter().Printing()) << "no printer device was made";
+  gDlgFram->OKBtn.UserClick();
+  EXPECT_TRUE(FrameOnDevice());
+  EXPECT_FALSE(made->segments.empty());
+
+  Connect(gFormMain->spdNone);
+  ASSERT_NE(gCurrentDevice, nullptr);
+  EXPECT_EQ(typeid(*gCurrentDevice), typeid(tDevNone));
+}
 
 TEST_F(Shell, EscapeWhilePrintingAbortsTheJobFirst) {
   Connect(gFormMain->spdPrnt);

@@ -22,25 +22,15 @@
 #include "kernel/VORNScrn.h"
 #include "platform/RecordingCanvas.h"
 #include "platform/qt/QtCanvas.h"
+#include "support/SheetAtScale.h"
 
 namespace {
 
 constexpr int kPictureWidth = 1012, kPictureHeight = 720;
 
-void SetSheet() {
-  gPaperOrientation = 0;
-  gSheetWidth = 420;
-  gSheetHeight = 297;
-  gTextSizePct = 100;
-  gOpeningSide = 1;
-  gScale = 0.01;
-  gMainScale = 0.01;
-}
-
-// 2000 straight segments, 1000 tangent arcs and 500 texts, spread over the sheet.
+// 2000 straight segments, 1000 tangent arcs and 500 texts, spread over the
+// sheet, in the frame's levels.
 void Workload(tDevice& d) {
-  d.Push(25, 10, 0, 1, 1);
-  d.Push(0, 0, 0, gScale, gScale);
   for (int i = 0; i < 500; ++i) {
     const double x = (i % 25) * 1500.0, y = (i / 25) * 1300.0;
     d.MoveTo(x, y);
@@ -55,8 +45,6 @@ void Workload(tDevice& d) {
     d.EndPath();
     d.Text("巷道", 1, x + 500, y + 300, 2, 2.5, 0.2, 0);
   }
-  d.Pop();
-  d.Pop();
 }
 
 std::vector<platform::CanvasCall>& Recorded() {
@@ -68,11 +56,10 @@ void Record() {
   auto previous = platform::SetCanvasFactory([](platform::Picture& p) {
     return std::make_unique<platform::RecordingCanvas>(p.width(), p.height());
   });
-  gScreenFormShown = false;
-  ShowScreenForm()->Image1.setBounds(2, 2, kPictureWidth, kPictureHeight);
-  gScreenFormShown = true;
+  testing_support::ShowScreenPicture(kPictureWidth, kPictureHeight);
   tscreen d;
   d.Open();
+  testing_support::PushFrame(d);
   Workload(d);
   Recorded() = static_cast<platform::RecordingCanvas*>(d.Canvas())->Calls();
   d.Finish();
@@ -81,11 +68,10 @@ void Record() {
 
 void BM_ThroughScreenDevice(benchmark::State& state) {
   platform::qt::InstallCanvasFactory();
-  gScreenFormShown = false;
-  ShowScreenForm()->Image1.setBounds(2, 2, kPictureWidth, kPictureHeight);
-  gScreenFormShown = true;
+  testing_support::ShowScreenPicture(kPictureWidth, kPictureHeight);
   tscreen d;
   d.Open();
+  testing_support::PushFrame(d);
   for (auto _ : state) {
     d.Canvas()->Whiten();
     Workload(d);
@@ -164,7 +150,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  SetSheet();
+  testing_support::UseA3Sheet(0.01);
   Record();
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;

@@ -16,6 +16,8 @@
 // junction supports) hold their values from the start.  The paper, scale and
 // text-size variables start with the values that creating the main window
 // gives them, so no divisor is ever 0.
+// ResetRunState (kernel/VORNCommReset.cpp) names each of them again: a new
+// variable goes there too.
 
 const std::array<const char*, kObjectKindCount> gObjectKindNames = {
     "NoneGraph",     "VornHDDM1",  "VornHDDM2",  "VornStTunnel1", "vornsttunnel2", "vornstDK",

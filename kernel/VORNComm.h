@@ -263,6 +263,15 @@ extern TFormScrn* gFormScrn;  // the screen picture window while it exists
 // any window exists; the lists are emptied by InitLists (VornList.h).
 void InitSharedState();
 
+// A fresh run within the same process (the tests; a restart of the whole
+// program): every variable of the kernel back to its value at load, the lists,
+// the screen picture window and the AutoCAD link's Chinese-text file freed,
+// the hooks back to their defaults, then start-up step 1.  The program's own
+// start-up does not call it.  The windows, the connected device and the
+// current object belong to the shell, which frees them first (FreeForms):
+// here their variables are only cleared.
+void ResetRunState();
+
 // ============================================================ common routines
 
 namespace vorn_detail {

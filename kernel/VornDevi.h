@@ -22,6 +22,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -268,3 +270,14 @@ class tDevice : public tMatrix {
     double xc = 0, yc = 0, ra = 0, rb = 0;
   } fEllipse;
 };
+
+// The device the connect command makes for a kind: the null device, the
+// screen, the printer or AutoCAD; none for HP-GL, which has no device.  The
+// program makes its own (kernel/VornDeviFactory.cpp); a test installs a
+// factory of its own, as it installs a canvas factory, and connects through
+// the real command.
+using tDeviceFactory = std::function<std::unique_ptr<tDevice>(tDeviceKind Kind)>;
+// Installs the factory (an empty one: the program's own) and returns the
+// previous one.
+tDeviceFactory SetDeviceFactory(tDeviceFactory Factory);
+std::unique_ptr<tDevice> NewDevice(tDeviceKind Kind);

@@ -345,16 +345,10 @@ bool TFormMain::ConnectDevice() {
     gCurrentDevice = nullptr;
   }
   gFramedDevice = nullptr;
-  switch (gDeviceInUse) {
-    case dkNone: gCurrentDevice = new tDevNone; break;
-    case dkScrn: gCurrentDevice = new tscreen; break;
-    case dkPrnt: gCurrentDevice = new tPcanvas; break;
-    case dkAcad:
-      gCurrentDevice = new tDdeAcad;
-      winMain.setCaption("主窗正常");
-      setStayOnTop(true);
-      break;
-    case dkHPGL: break;
+  gCurrentDevice = NewDevice(gDeviceInUse).release();
+  if (gDeviceInUse == dkAcad) {
+    winMain.setCaption("主窗正常");
+    setStayOnTop(true);
   }
   gCurrentDevice->Open();
 

@@ -118,7 +118,7 @@ void TDlgFram::reInitAcad() {
   delete gCurrentDevice;
   gCurrentDevice = nullptr;
   gFramedDevice = nullptr;
-  gCurrentDevice = new tDdeAcad;
+  gCurrentDevice = NewDevice(dkAcad).release();
   gCurrentDevice->Open();
 }
 

@@ -35,19 +35,13 @@ TEST_F(JunctionTest, Kind9WorkedExample) {
   EXPECT_NEAR(gNoseAngle + gDelt, gBeta, 0.00002);
 }
 
-struct LayoutCase {
-  int kind;
-  int side;
-  double betaOffsetDeg;  // 0 the standard angle, -10 no second curve, +6 a long one
-};
-
-class LayoutTable : public JunctionTest, public ::testing::WithParamInterface<LayoutCase> {};
+class LayoutTable : public JunctionTest, public ::testing::WithParamInterface<KindCase> {};
 
 // Every layout over ordinary inputs: finite results, consistent radii at the
 // nose section, wall ends a branch's width apart, and the plan drawn with
 // balanced pushes and pops, finite coordinates and no message.
 TEST_P(LayoutTable, ComputesAndDraws) {
-  const LayoutCase c = GetParam();
+  const KindCase c = GetParam();
   SetUpKind(c.kind, c.side, c.betaOffsetDeg);
   gExtensionOn = true;
   gPlanLayerSet = 0x37;  // the five outline layers: bits 0, 1, 2, 4, 5
@@ -58,7 +52,7 @@ TEST_P(LayoutTable, ComputesAndDraws) {
   EXPECT_EQ(dev.Depth(), depth);
   EXPECT_EQ(dev.CurrentMatrix(), before);
   EXPECT_TRUE(dev.finite);
-  EXPECT_GT(dev.Count(JcdOp::LineTo), 20);
+  EXPECT_GT(dev.Count(DrawOp::LineTo), 20);
 
   for (const tPoint& p : {gPointT, gPointM, gPointW, gPointN, gPointU2, gPointU3, gPointU30,
                           gPointE, gTurnoutEnd, j->EndLeft3, j->EndRight3})
@@ -83,8 +77,8 @@ TEST_P(LayoutTable, ComputesAndDraws) {
   }
 }
 
-std::vector<LayoutCase> AllLayouts() {
-  std::vector<LayoutCase> v;
+std::vector<KindCase> AllLayouts() {
+  std::vector<KindCase> v;
   for (int kind = 9; kind <= 16; ++kind)
     for (int side : {1, -1})
       for (double off : {0.0, -10.0, 6.0}) v.push_back({kind, side, off});
@@ -92,13 +86,7 @@ std::vector<LayoutCase> AllLayouts() {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, LayoutTable, ::testing::ValuesIn(AllLayouts()),
-                         [](const ::testing::TestParamInfo<LayoutCase>& i) {
-                           const LayoutCase& c = i.param;
-                           return "kind" + std::to_string(c.kind) + (c.side > 0 ? "_left" : "_right") +
-                                  (c.betaOffsetDeg == 0   ? "_standard"
-                                   : c.betaOffsetDeg < 0 ? "_oneCurve"
-                                                         : "_longCurve");
-                         });
+                         testing_support::CaseName());
 
 TEST_F(JunctionTest, BetaEqualToNoseAngleIsASecondCurveOfNoAngle) {
   SetUpKind(9);

@@ -40,19 +40,20 @@ TEST_P(LayerDispatch, AllLayersRunInOrderWithTheirPens) {
 
   // Each pen comes with its colour, and each outline layer draws with it.
   for (size_t i = 0; i + 1 < dev.ops.size(); ++i)
-    if (dev.ops[i].kind == JcdOp::SetColor && dev.ops[i + 1].kind == JcdOp::SetPenWidth &&
+    if (dev.ops[i].kind == DrawOp::SetColor && dev.ops[i + 1].kind == DrawOp::SetPenWidth &&
         dev.ops[i + 1].args[0] > 0) {
       EXPECT_EQ(int(dev.ops[i].args[0]), int(dev.ops[i + 1].args[0]) % 8);
     }
   for (double w : {0.1, 5.1, 1.1, 2.1, 4.1}) {
     int drawn = 0;
-    for (const JcdOp& op : dev.ops) drawn += op.kind == JcdOp::LineTo && std::abs(op.pen - w) < 1e-12;
+    for (const DrawOp& op : dev.ops) drawn += op.kind == DrawOp::LineTo && std::abs(op.pen - w) < 1e-12;
     EXPECT_GT(drawn, 0) << "layer pen " << w;
   }
   EXPECT_EQ(gCurrentColor, 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllKinds, LayerDispatch, ::testing::Range(9, 17));
+INSTANTIATE_TEST_SUITE_P(AllKinds, LayerDispatch, ::testing::Range(9, 17),
+                         testing_support::CaseName("kind"));
 
 TEST_F(JunctionTest, StartLayerSetDrawsNetOutlinePillarAndTrackOnly) {
   SetUpKind(9);
@@ -61,14 +62,14 @@ TEST_F(JunctionTest, StartLayerSetDrawsNetOutlinePillarAndTrackOnly) {
   // Start pens: entry 0 colour 2 width 0.5, entry 5 colour 2 width 0.5, entry
   // 1 colour 7 width 0.8.
   std::vector<double> colors, widths;
-  for (const JcdOp& op : dev.ops) {
-    if (op.kind == JcdOp::SetColor) colors.push_back(op.args[0]);
-    if (op.kind == JcdOp::SetPenWidth) widths.push_back(op.args[0]);
+  for (const DrawOp& op : dev.ops) {
+    if (op.kind == DrawOp::SetColor) colors.push_back(op.args[0]);
+    if (op.kind == DrawOp::SetPenWidth) widths.push_back(op.args[0]);
   }
   EXPECT_EQ(colors, (std::vector<double>{2, 2, 7, 7}));
   EXPECT_EQ(widths, (std::vector<double>{0.5, 0.5, 0.8, 0}));
-  EXPECT_EQ(dev.Count(JcdOp::Text), 0);
-  EXPECT_EQ(dev.Count(JcdOp::Dim), 0);
+  EXPECT_EQ(dev.Count(DrawOp::TextCentred), 0);
+  EXPECT_EQ(dev.Count(DrawOp::AlignedDim) + dev.Count(DrawOp::OffsetDim), 0);
 }
 
 TEST_F(JunctionTest, WidthLayerDrawsTheWallOffsetsWithItsPen) {
@@ -85,23 +86,17 @@ TEST_F(JunctionTest, ADrawingNeedsTheFrame) {
   dialogs.expect("尚未绘制图框，请先绘制图框，再绘制交岔点！");
   tVornJcd01 j;
   j.Draw();
-  EXPECT_EQ(dev.Count(JcdOp::MoveTo), 0);
-  EXPECT_EQ(dev.Count(JcdOp::LineTo), 0);
+  EXPECT_EQ(dev.Count(DrawOp::MoveTo), 0);
+  EXPECT_EQ(dev.Count(DrawOp::LineTo), 0);
 }
 
 // Every straight that follows an arc of the plan leaves the arc along its
 // tangent, in line mode: the tails and extensions run on along the roadways,
 // in the mirrored half of a symmetric fork as well.
-struct TangentCase {
-  int kind;
-  int side;
-  double betaOffsetDeg;
-};
-
-class StraightsAfterArcs : public JunctionTest, public ::testing::WithParamInterface<TangentCase> {};
+class StraightsAfterArcs : public JunctionTest, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(StraightsAfterArcs, RunOnAlongTheTangent) {
-  const TangentCase c = GetParam();
+  const KindCase c = GetParam();
   SetUpKind(c.kind, c.side, c.betaOffsetDeg);
   gExtensionOn = true;
   gPlanLayerSet = 0x37;
@@ -110,13 +105,13 @@ TEST_P(StraightsAfterArcs, RunOnAlongTheTangent) {
   int checked = 0;
   const auto& ops = dev.ops;
   for (size_t i = 0; i + 1 < ops.size(); ++i) {
-    if (ops[i].kind != JcdOp::ArcAbout) continue;
+    if (ops[i].kind != DrawOp::ArcAbout) continue;
     const double A = ops[i].args[0];
     const tPoint C{ops[i].args[1], ops[i].args[2]};
     const tPoint Q{ops[i + 1].args[0], ops[i + 1].args[1]};  // the arc's end
     size_t j = i + 2;
-    while (j < ops.size() && ops[j].kind == JcdOp::LineMode) ++j;
-    if (j >= ops.size() || ops[j].kind != JcdOp::LineTo) continue;
+    while (j < ops.size() && ops[j].kind == DrawOp::LineMode) ++j;
+    if (j >= ops.size() || ops[j].kind != DrawOp::LineTo) continue;
     const tPoint P{ops[j].args[0], ops[j].args[1]};
     if (Dist(P, Q) < 1e-3) continue;
     EXPECT_EQ(ops[j].mode, 0) << "a straight after an arc drawn as a tangent arc, op " << j;
@@ -128,8 +123,8 @@ TEST_P(StraightsAfterArcs, RunOnAlongTheTangent) {
   EXPECT_GT(checked, 0);
 }
 
-std::vector<TangentCase> TangentCases() {
-  std::vector<TangentCase> v;
+std::vector<KindCase> TangentCases() {
+  std::vector<KindCase> v;
   for (int kind = 9; kind <= 16; ++kind)
     for (int side : {1, -1})
       for (double off : {0.0, -10.0, 6.0})
@@ -141,13 +136,7 @@ std::vector<TangentCase> TangentCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, StraightsAfterArcs, ::testing::ValuesIn(TangentCases()),
-                         [](const ::testing::TestParamInfo<TangentCase>& i) {
-                           const TangentCase& c = i.param;
-                           return "kind" + std::to_string(c.kind) + (c.side > 0 ? "_left" : "_right") +
-                                  (c.betaOffsetDeg == 0   ? "_standard"
-                                   : c.betaOffsetDeg < 0 ? "_oneCurve"
-                                                         : "_longCurve");
-                         });
+                         testing_support::CaseName());
 
 // The double-track kinds shift the frame across so that the insertion point
 // lies on the track nearer the C wall: where the first track line is drawn.
@@ -155,6 +144,9 @@ struct ShiftCase {
   int kind;
   int side;
   double sheetY;  // sheet mm of the first track point (frame corner at y 10, 1:100)
+  friend void PrintTo(const ShiftCase& c, std::ostream* os) {
+    *os << KindWord(c.kind) << '_' << SideWord(c.side);
+  }
 };
 
 class DoubleTrackShift : public JunctionTest, public ::testing::WithParamInterface<ShiftCase> {};
@@ -165,14 +157,14 @@ TEST_P(DoubleTrackShift, PutsTheTrackWhereThePlacementSays) {
   gPlanLayerSet = 1 << 1;
   DrawPlan(c.kind);
   ASSERT_FALSE(dev.ops.empty());
-  const JcdOp* first = nullptr;
-  for (const JcdOp& op : dev.ops)
-    if (op.kind == JcdOp::MoveTo) {
+  const DrawOp* first = nullptr;
+  for (const DrawOp& op : dev.ops)
+    if (op.kind == DrawOp::MoveTo) {
       first = &op;
       break;
     }
   ASSERT_NE(first, nullptr);
-  EXPECT_NEAR(first->device.y, c.sheetY, 1e-9);
+  EXPECT_NEAR(first->sheet.y, c.sheetY, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DoubleTrackShift,
@@ -181,10 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DoubleTrackShift,
                                            ShiftCase{12, -1, 26}, ShiftCase{14, -1, 26},
                                            ShiftCase{16, -1, 26}, ShiftCase{15, 1, 26},
                                            ShiftCase{15, -1, 10}),
-                         [](const ::testing::TestParamInfo<ShiftCase>& i) {
-                           return "kind" + std::to_string(i.param.kind) +
-                                  (i.param.side > 0 ? "_left" : "_right");
-                         });
+                         testing_support::CaseName());
 
 // The symmetric forks: beyond the nose the gross walls lie their support
 // thickness outside the net walls: the branch's both walls and roadway 2's
@@ -194,6 +183,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DoubleTrackShift,
 struct GrossCase {
   int kind;
   double betaOffsetDeg;
+  friend void PrintTo(const GrossCase& c, std::ostream* os) {
+    *os << KindWord(c.kind) << '_' << BetaWord(c.betaOffsetDeg);
+  }
 };
 
 class SymmetricGrossWalls : public JunctionTest, public ::testing::WithParamInterface<GrossCase> {
@@ -206,12 +198,12 @@ class SymmetricGrossWalls : public JunctionTest, public ::testing::WithParamInte
     std::vector<tPoint> ends;
     tPoint last;
     bool open = false;  // a straight drawn by direction ends its path itself
-    for (const JcdOp& op : dev.ops) {
-      if (op.kind == JcdOp::MoveTo || op.kind == JcdOp::LineTo) {
+    for (const DrawOp& op : dev.ops) {
+      if (op.kind == DrawOp::MoveTo || op.kind == DrawOp::LineTo) {
         last = {op.args[0], op.args[1]};
         open = true;
       }
-      if (op.kind == JcdOp::EndPath && open) {
+      if (op.kind == DrawOp::EndPath && open) {
         ends.push_back(last);
         open = false;
       }
@@ -242,7 +234,8 @@ TEST_P(SymmetricGrossWalls, WallsLieTheirSupportOutside) {
 INSTANTIATE_TEST_SUITE_P(Kinds, SymmetricGrossWalls,
                          ::testing::Values(GrossCase{13, 0}, GrossCase{13, -10}, GrossCase{13, 6},
                                            GrossCase{14, 0}, GrossCase{14, 6}, GrossCase{15, 0},
-                                           GrossCase{15, -10}));
+                                           GrossCase{15, -10}),
+                         testing_support::CaseName());
 
 // A branch angle a hair above the nose angle, or above it by the tail's angle,
 // leaves arcs through a few hundred-millionths of a radian.  On the screen
@@ -252,6 +245,11 @@ struct TinyArcCase {
   int kind;
   double aboveRad;  // beta - phi, or beta - phi - Delt
   bool pastTail;
+  // kind9_20nradAboveTheNose, kind9_20nradPastTheTail
+  friend void PrintTo(const TinyArcCase& c, std::ostream* os) {
+    *os << KindWord(c.kind) << '_' << std::lround(c.aboveRad * 1e9) << "nrad"
+        << (c.pastTail ? "PastTheTail" : "AboveTheNose");
+  }
 };
 
 class TinyArcsOnTheScreen : public JunctionTest,
@@ -262,17 +260,10 @@ TEST_P(TinyArcsOnTheScreen, DrawWithoutAMessage) {
   const platform::CanvasFactory previous = platform::SetCanvasFactory([](platform::Picture& p) {
     return std::make_unique<platform::RecordingCanvas>(p.width(), p.height());
   });
-  gPaperOrientation = 0;
-  gSheetWidth = 420;
-  gSheetHeight = 297;
-  gScreenFormShown = false;
-  ShowScreenForm()->Image1.setBounds(2, 2, 1600, 1200);
-  gScreenFormShown = true;
+  testing_support::ShowScreenPicture(1600, 1200);
   tscreen screen;
   screen.Open();
-  screen.Push(25, 10, 0, 1, 1);
-  gDevFrameOrigin = screen.ToDevice(0, 0);
-  screen.Push(0, 0, 0, 0.01, 0.01);
+  testing_support::PushFrame(screen);
   gCurrentDevice = &screen;
 
   SetUpKind(c.kind);
@@ -286,8 +277,6 @@ TEST_P(TinyArcsOnTheScreen, DrawWithoutAMessage) {
 
   screen.Finish();
   gCurrentDevice = &dev;
-  FreeScreenForm();
-  gScreenFormShown = false;
   platform::SetCanvasFactory(previous);
 }
 
@@ -299,7 +288,8 @@ std::vector<TinyArcCase> TinyArcCases() {
   return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllKinds, TinyArcsOnTheScreen, ::testing::ValuesIn(TinyArcCases()));
+INSTANTIATE_TEST_SUITE_P(AllKinds, TinyArcsOnTheScreen, ::testing::ValuesIn(TinyArcCases()),
+                         testing_support::CaseName());
 
 TEST_F(JunctionTest, SectionLinesEveryMetreUpToTheNoseSection) {
   SetUpKind(9);
@@ -308,10 +298,10 @@ TEST_F(JunctionTest, SectionLinesEveryMetreUpToTheNoseSection) {
   // The nose section lies at x = 10809: lines at 0 .. 9000, the last one
   // 1809 mm short of it, numbered 1 to 10.
   std::vector<std::string> numbers;
-  std::vector<const JcdOp*> dims;
-  for (const JcdOp& op : dev.ops) {
-    if (op.kind == JcdOp::Text) numbers.push_back(op.text);
-    if (op.kind == JcdOp::Dim && op.text == "offset") dims.push_back(&op);
+  std::vector<const DrawOp*> dims;
+  for (const DrawOp& op : dev.ops) {
+    if (op.kind == DrawOp::TextCentred) numbers.push_back(op.text);
+    if (op.kind == DrawOp::OffsetDim) dims.push_back(&op);
   }
   ASSERT_EQ(numbers.size(), 10u);
   EXPECT_EQ(numbers.front(), "1");
@@ -332,14 +322,14 @@ TEST_F(JunctionTest, SectionLinesAreSkippedWithoutANoseSectionToDivideBy) {
   ASSERT_EQ(gNoseAngle, 0);
   ASSERT_EQ(gSectionX, 0);
   EXPECT_TRUE(dev.finite);
-  EXPECT_EQ(dev.Count(JcdOp::Text), 0);
+  EXPECT_EQ(dev.Count(DrawOp::TextCentred), 0);
 }
 
 TEST_F(JunctionTest, SymmetricSectionsLabelNOnlyWhenTheWidthsDiffer) {
   const auto labels = [&] {
     std::vector<std::string> v;
-    for (const JcdOp& op : dev.ops)
-      if (op.kind == JcdOp::Text && !std::isdigit(static_cast<unsigned char>(op.text[0])))
+    for (const DrawOp& op : dev.ops)
+      if (op.kind == DrawOp::TextCentred && !std::isdigit(static_cast<unsigned char>(op.text[0])))
         v.push_back(op.text);
     return v;
   };

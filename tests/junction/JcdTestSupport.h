@@ -1,9 +1,7 @@
 #pragma once
-// Test support for the plane junctions: a device that logs every path
-// operation, pen change and text in the local frame of the call, and a fixture
-// with the reference files of the examples (turnouts DK618-4-12 and DC618-3-12,
-// standard half-widths 1-1-1 and 2-1-1), the start values of the design state
-// and a sheet frame at 1:100 on the logging device.
+// Test support for the plane junctions: a fixture with the reference files of
+// the examples (turnouts DK618-4-12 and DC618-3-12, standard half-widths 1-1-1
+// and 2-1-1), a fresh run and a sheet frame at 1:100 on a recording device.
 
 #include <gtest/gtest.h>
 
@@ -17,100 +15,14 @@
 #include "kernel/VORNScrn.h"
 #include "kernel/VornList.h"
 #include "platform/WorkDir.h"
+#include "support/CaseNames.h"
+#include "support/RecordingDevice.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SheetAtScale.h"
 #include "support/TempDir.h"
 
-struct JcdOp {
-  enum Kind { MoveTo, LineTo, EndPath, ArcAbout, SetColor, SetPenWidth, LineMode, Text, Dim };
-  Kind kind = MoveTo;
-  std::vector<double> args;  // local frame
-  tPoint from;               // the current point before the operation
-  uint8_t mode = 0;          // the segment mode before the operation
-  double pen = 0;            // the pen width in force
-  int color = 0;             // the colour index in force
-  tPoint device;             // MoveTo / LineTo: the point after the transform
-  std::string text;
-};
-
-// The null device with a log.  Path operations are kept, so the path state
-// stays that of the null device.
-class tJcdRecorder : public tDevNone {
- public:
-  std::vector<JcdOp> ops;
-  bool finite = true;  // every logged coordinate was a finite number
-
-  void MoveTo(double X, double Y) override {
-    log(JcdOp::MoveTo, {X, Y}).device = Transform(X, Y);
-    tDevNone::MoveTo(X, Y);
-  }
-  void LineTo(double X, double Y) override {
-    log(JcdOp::LineTo, {X, Y}).device = Transform(X, Y);
-    tDevNone::LineTo(X, Y);
-  }
-  void EndPath() override {
-    log(JcdOp::EndPath, {});
-    tDevNone::EndPath();
-  }
-  void LineMode() override {
-    log(JcdOp::LineMode, {});
-    tDevNone::LineMode();
-  }
-  void ArcAbout(double A, double Cx, double Cy) override {
-    log(JcdOp::ArcAbout, {A, Cx, Cy});
-    tDevNone::ArcAbout(A, Cx, Cy);
-  }
-  void SetColor(uint8_t Index) override {
-    log(JcdOp::SetColor, {double(Index)});
-    tDevNone::SetColor(Index);
-    color_ = Index;
-  }
-  void SetPenWidth(double W) override {
-    log(JcdOp::SetPenWidth, {W});
-    tDevNone::SetPenWidth(W);
-  }
-  void TextCentred(const std::string& S, double X, double Y, double W, double H) override {
-    log(JcdOp::Text, {X, Y, W, H}).text = S;
-    tDevNone::TextCentred(S, X, Y, W, H);
-  }
-  void AlignedDim(int Kind, int Where, double X1, double Y1, double X2, double Y2,
-                  const std::string& S) override {
-    log(JcdOp::Dim, {X1, Y1, X2, Y2}).text = "aligned";
-    tDevNone::AlignedDim(Kind, Where, X1, Y1, X2, Y2, S);
-  }
-  void OffsetDim(int Kind, int Where, double X1, double Y1, double X2, double Y2, double Row,
-                 const std::string& S) override {
-    log(JcdOp::Dim, {X1, Y1, X2, Y2, Row}).text = "offset";
-    tDevNone::OffsetDim(Kind, Where, X1, Y1, X2, Y2, Row, S);
-  }
-
-  // The pen widths selected, in order.
-  std::vector<double> PenWidths() const {
-    std::vector<double> w;
-    for (const JcdOp& op : ops)
-      if (op.kind == JcdOp::SetPenWidth) w.push_back(op.args[0]);
-    return w;
-  }
-  int Count(JcdOp::Kind k) const {
-    int n = 0;
-    for (const JcdOp& op : ops) n += op.kind == k;
-    return n;
-  }
-
- private:
-  JcdOp& log(JcdOp::Kind k, std::vector<double> args) {
-    for (double a : args) finite = finite && std::isfinite(a);
-    JcdOp op;
-    op.kind = k;
-    op.args = std::move(args);
-    op.from = GetCurrentPoint();
-    op.mode = GetSegmentMode();
-    op.pen = GetPenWidth();
-    op.color = color_;
-    ops.push_back(std::move(op));
-    return ops.back();
-  }
-  int color_ = 0;
-};
+using testing_support::DrawOp;
+using testing_support::RecordingDevice;
 
 // Standard turning angles of the example inputs (degrees), as the dialog
 // computes them: R 15000, xm 1600, D2 1500, C3 1200 (D3 = D2 for the
@@ -127,6 +39,26 @@ inline double StandardBetaDeg(int kind) {
   }
 }
 
+// The words of a case's name: the kind, the side it opens to, how far the
+// branch turns past its standard angle.
+inline std::string KindWord(int kind) { return "kind" + std::to_string(kind); }
+inline std::string SideWord(int side) { return side > 0 ? "left" : "right"; }
+inline std::string BetaWord(double betaOffsetDeg) {
+  return betaOffsetDeg == 0 ? "standard" : betaOffsetDeg < 0 ? "oneCurve" : "longCurve";
+}
+
+// A junction of a kind opening to a side, its branch turned by the standard
+// angle plus an offset: 0 the standard angle, -10 no second curve, +6 a long
+// one.
+struct KindCase {
+  int kind;
+  int side;
+  double betaOffsetDeg;
+  friend void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << KindWord(c.kind) << '_' << SideWord(c.side) << '_' << BetaWord(c.betaOffsetDeg);
+  }
+};
+
 class JunctionTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -134,24 +66,15 @@ class JunctionTest : public ::testing::Test {
     dir.write("jcd.dat",
               "1-1-1 1300 1500 1300 1500 1200 1400\r\n2-1-1 1300 1500 1300 1500 1200 1400\r\n");
     platform::SetWorkDir(dir.path());
-    InitSharedState();
-    InitLists();
+    ResetRunState();
+    testing_support::UseA3Sheet(0.01);
     gCurrentDevice = &dev;
     dev.Open();
-    // The sheet frame: the inner frame's corner, then 1:100.
-    dev.Push(25, 10, 0, 1, 1);
-    gDevFrameOrigin = dev.ToDevice(0, 0);
-    dev.Push(0, 0, 0, 0.01, 0.01);
-    gDevPoint00 = dev.ToDevice(0, 0);
-    gDevPoint11 = dev.ToDevice(1, 1);
-    gScale = 0.01;
-    gMainScale = 0.01;
+    testing_support::PushFrame(dev);
     dev.ops.clear();
   }
   void TearDown() override {
-    gCurrentDevice = nullptr;
-    ClearPointList();
-    ClearRecordList();
+    ResetRunState();
     platform::SetWorkDir("");
   }
 
@@ -195,7 +118,7 @@ class JunctionTest : public ::testing::Test {
 
   testing_support::TempDir dir;
   testing_support::ScriptedDialogs dialogs;
-  tJcdRecorder dev;
+  RecordingDevice dev;
 };
 
 inline void ExpectNear(const tPoint& p, double x, double y, double tol = 0.5) {

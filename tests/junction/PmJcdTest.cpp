@@ -117,7 +117,8 @@ TEST_P(BranchAngleTable, EveryKindComputesItsStandardAngle) {
   EXPECT_EQ(gCurveRadius, 15000);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllKinds, BranchAngleTable, ::testing::Range(9, 17));
+INSTANTIATE_TEST_SUITE_P(AllKinds, BranchAngleTable, ::testing::Range(9, 17),
+                         testing_support::CaseName("kind"));
 
 TEST_F(PmJcdTest, DoubleTrackBranchUsesTheOuterRadiusThroughout) {
   SetUpKind(12);

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "DeviceProbe.h"
+#include "DrawStateTest.h"
+#include "support/CaseNames.h"
 
 using platform::CanvasCall;
 using std::numbers::pi;
@@ -22,7 +23,7 @@ class DeviceText : public DrawStateTest {
     EXPECT_FALSE(t.empty());
     return t.empty() ? CanvasCall{} : t.back();
   }
-  tProbeDevice d;
+  RecordingDevice d{DeviceMapping::Surface};
 };
 
 // The recording canvas measures a text as (characters x character width) by
@@ -32,6 +33,7 @@ struct PlacementCase {
   void (*draw)(tDevice&);
   int height, width, escapement;
   int x, y;  // upper-left corner of the text cell
+  friend void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TextPlacement : public DeviceText, public ::testing::WithParamInterface<PlacementCase> {};
@@ -75,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                         d.TableText("AB", 100, 100);
                       },
                       20, 11, 0, 89, 882}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 TEST_F(DeviceText, NamedFontIsUsedWhenItHasAName) {
   d.TextFont("AB", "黑体", 0, 0, 0, 10, 20, 0, 0);
@@ -86,7 +88,7 @@ TEST_F(DeviceText, LabelHeightIsTheSameOnPaperAtAnyScale) {
   // 3.5 paper mm on a screen of s pixels per mm is 3.5 s pixels.
   const double s = 0.95 * 1011 / 420;
   for (double scale : {1.0 / 100, 1.0 / 500, 1.0 / 20}) {
-    tProbeDevice dev;
+    RecordingDevice dev{DeviceMapping::Surface};
     dev.Open();
     gScale = scale;
     dev.Push(1, 1, 0, s, s);

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "DeviceProbe.h"
+#include "DrawStateTest.h"
+#include "support/CaseNames.h"
 #include "support/ScriptedDialogs.h"
 
 using std::numbers::pi;
@@ -16,7 +17,7 @@ class Dimensions : public DrawStateTest {
     DrawStateTest::SetUp();
     d.Open();
   }
-  tProbeDevice d;
+  RecordingDevice d{DeviceMapping::Surface};
 };
 
 // An arrowhead is drawn in seven strokes; the dimension line follows the
@@ -28,6 +29,7 @@ struct DimLineCase {
   double scale, length;
   double lineFrom, lineTo;  // x of the dimension line's ends
   double arrowBase;         // x of the first arrowhead's base
+  friend void PrintTo(const DimLineCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DimLineLength : public Dimensions, public ::testing::WithParamInterface<DimLineCase> {};
@@ -51,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         DimLineCase{"FiveMillimetresIsShort", 1, 5, 2.4, 2.6, 1.5},
         DimLineCase{"ShortAtOneToHundred", 0.01, 400, 240, 160, 150},
         DimLineCase{"LongAtOneToHundred", 0.01, 600, 0, 600, 300}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 TEST_F(Dimensions, DegenerateDimensionsDrawNothing) {
   d.DimLine(3, 0, 0, 0.05, 0);
@@ -72,6 +74,7 @@ struct UprightCase {
   void (*draw)(tDevice&);
   double angle;  // local text angle written
   int J;
+  friend void PrintTo(const UprightCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class UprightRule : public Dimensions, public ::testing::WithParamInterface<UprightCase> {};
@@ -112,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         UprightCase{"AngleMarkUpMirroredIsTurned", -1,
                     [](tDevice& d) { d.AngleMark("", 0, 0, 50, pi / 2, pi / 2 + 0.5); },
                     3 * pi / 2, 2}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 TEST_F(Dimensions, RadiusDefaultTextHasAFieldOfTwo) {
   d.RadiusDim("", 0, 0, 0, 5, 0);
@@ -182,8 +185,10 @@ namespace {
 // The text outside an arc follows the chord and is turned when the chord
 // points beyond 91.8 degrees or below -90 degrees on the sheet.
 struct ArcTextCase {
+  const char* name;
   double a1Deg, a2Deg;
   double angleDeg;  // local text angle written
+  friend void PrintTo(const ArcTextCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ArcDimensionText : public Dimensions, public ::testing::WithParamInterface<ArcTextCase> {};
@@ -197,11 +202,11 @@ TEST_P(ArcDimensionText, FollowsTheChordAndReadsUpright) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ArcDimensionText,
-                         ::testing::Values(ArcTextCase{-10, 12, 91},   // just past the vertical
-                                           ArcTextCase{-9, 13, 272},   // beyond 91.8: turned
-                                           ArcTextCase{12, -10, -89},  // running down, readable
-                                           ArcTextCase{168, 190, 449}  // below -90: turned
-                                           ));
+                         ::testing::Values(ArcTextCase{"JustPastTheVertical", -10, 12, 91},
+                                           ArcTextCase{"BeyondTheLimitIsTurned", -9, 13, 272},
+                                           ArcTextCase{"RunningDownReadsAsItIs", 12, -10, -89},
+                                           ArcTextCase{"BelowMinus90IsTurned", 168, 190, 449}),
+                         testing_support::CaseName());
 
 }  // namespace
 

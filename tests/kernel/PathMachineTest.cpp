@@ -3,7 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "DeviceProbe.h"
+#include "DrawStateTest.h"
+#include "support/CaseNames.h"
 #include "support/ScriptedDialogs.h"
 
 using platform::CanvasCall;
@@ -17,7 +18,7 @@ class PathMachine : public DrawStateTest {
     DrawStateTest::SetUp();
     d.Open();
   }
-  tProbeDevice d;
+  RecordingDevice d{DeviceMapping::Surface};
 };
 
 TEST_F(PathMachine, TangentArcIsAQuarterCircleThenAStraightChord) {
@@ -146,6 +147,7 @@ struct TangentTurnCase {
   double direction;  // current direction at (0, 0)
   tPoint end;
   double turn;  // a, the angle from the direction to the chord
+  friend void PrintTo(const TangentTurnCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TangentArcTurn : public PathMachine, public ::testing::WithParamInterface<TangentTurnCase> {
@@ -155,7 +157,7 @@ TEST_P(TangentArcTurn, TakesTheShortAngleToTheChord) {
   const auto& c = GetParam();
   const double L = std::hypot(c.end.x, c.end.y);
   auto arcFor = [&](double direction) {
-    tProbeDevice dev;
+    RecordingDevice dev{DeviceMapping::Surface};
     dev.Open();
     dev.MoveTo(0, 0);
     dev.SetDirection(direction);
@@ -189,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                         -0.2},
         TangentTurnCase{"RightAcrossWest", pi - 0.2,
                         {100 * std::cos(pi + 0.3), 100 * std::sin(pi + 0.3)}, 0.5}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 // An arc a fraction of a pixel long must not reach the canvas as an arc: its
 // ends round to one pixel and the canvas would draw the whole circle.  An arc
@@ -205,7 +207,7 @@ TEST_F(PathMachine, ArcShorterThanAPixelIsItsChordButANearlyFullTurnIsAnArc) {
       {"TenPixels", 1000, 0.3, 0.31, true},
   };
   for (const auto& c : cases) {
-    tProbeDevice dev;
+    RecordingDevice dev{DeviceMapping::Surface};
     dev.Open();
     dev.Arc(500, 500, c.r, c.a1, c.a2);
     EXPECT_EQ(dev.canvas.CallsOf(CanvasCall::Arc).size(), c.arc ? 1u : 0u) << c.name;

@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "DeviceProbe.h"
+#include "DrawStateTest.h"
 #include "kernel/VORNScrn.h"
 #include "kernel/VornGrph.h"
 #include "kernel/VornHooks.h"
@@ -19,11 +19,6 @@ class ScreenDevice : public DrawStateTest {
  protected:
   void SetUp() override {
     DrawStateTest::SetUp();
-    saved_ = {gPaperOrientation, gSheetWidth, gSheetHeight, gScreenFormShown, gCurrentDevice};
-    gPaperOrientation = 0;
-    gSheetWidth = 420;
-    gSheetHeight = 297;
-    gScreenFormShown = false;
     previous_ = platform::SetCanvasFactory([this](platform::Picture& p) {
       auto c = std::make_unique<platform::RecordingCanvas>(p.width(), p.height());
       canvas = c.get();
@@ -31,32 +26,18 @@ class ScreenDevice : public DrawStateTest {
     });
   }
   void TearDown() override {
-    FreeScreenForm();
-    ResetHooks();
-    platform::SetCanvasFactory(previous_);
-    gPaperOrientation = saved_.orientation;
-    gSheetWidth = saved_.w;
-    gSheetHeight = saved_.h;
-    gScreenFormShown = saved_.shown;
-    gCurrentDevice = saved_.device;
     DrawStateTest::TearDown();
+    platform::SetCanvasFactory(previous_);
   }
   // Opens the device on a picture of the given width.
   void OpenOn(tscreen& d, int width, int height = 500) {
-    ShowScreenForm()->Image1.setBounds(2, 2, width, height);
-    gScreenFormShown = true;
+    testing_support::ShowScreenPicture(width, height);
     d.Open();
   }
 
   platform::RecordingCanvas* canvas = nullptr;
 
  private:
-  struct {
-    uint8_t orientation;
-    int w, h;
-    bool shown;
-    tDevice* device;
-  } saved_{};
   platform::CanvasFactory previous_;
 };
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "DeviceProbe.h"
+#include "DrawStateTest.h"
 #include "platform/Random.h"
 #include "support/ScriptedDialogs.h"
 
@@ -22,7 +22,7 @@ class Stones : public DrawStateTest {
     platform::SeedRandom(platform::kStartupRandomSeed);
     DrawStateTest::TearDown();
   }
-  tProbeDevice d;
+  RecordingDevice d{DeviceMapping::Surface};
 };
 
 TEST_F(Stones, VertexCountComesFromTheFirstRandomValue) {
@@ -35,7 +35,7 @@ TEST_F(Stones, VertexCountComesFromTheFirstRandomValue) {
       {0.4375, 5},  // Round(3.5) is 4
   };
   for (const auto& c : cases) {
-    tProbeDevice dev;
+    RecordingDevice dev{DeviceMapping::Surface};
     dev.Open();
     std::vector<double> script{c.first};
     script.resize(1 + 3 * (c.vertices + 2) + c.vertices, 0.5);
@@ -102,7 +102,7 @@ TEST_F(Stones, DegenerateArcStripDrawsNothingSilently) {
 TEST_F(Stones, SameSeedDrawsTheSameStones) {
   d.FillStripWithStones(0, 0, 0, 2000, 100, 1);
   platform::SeedRandom(12345);
-  tProbeDevice again;
+  RecordingDevice again{DeviceMapping::Surface};
   again.Open();
   again.FillStripWithStones(0, 0, 0, 2000, 100, 1);
   ASSERT_EQ(again.segments.size(), d.segments.size());

@@ -4,7 +4,8 @@
 #include <limits>
 #include <numbers>
 
-#include "DeviceProbe.h"
+#include "DrawStateTest.h"
+#include "support/CaseNames.h"
 
 using std::numbers::pi;
 
@@ -19,6 +20,7 @@ struct StackCase {
   std::vector<PushStep> pushes;
   tPoint in;
   tPoint expected;
+  friend void PrintTo(const StackCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TransformStack : public ::testing::TestWithParam<StackCase> {};
@@ -44,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Under uniform levels a push is the usual child frame.
         StackCase{"ChildFrameUnderUniformLevels", {{1, 1, 0, 2, 2}, {5, 0, pi / 2, 3, 3}},
                   {1, 0}, {11, 7}}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 TEST(TransformStackBasics, ScaleLengthAfterOpenIsTheLength) {
   tDevNone d;

@@ -5,6 +5,10 @@
 #include <string>
 
 #include "kernel/VORNComm.h"
+#include "kernel/VORNScrn.h"
+#include "kernel/VornAcad.h"
+#include "kernel/VornDevi.h"
+#include "kernel/VornHooks.h"
 #include "kernel/VornList.h"
 #include "platform/Forms.h"
 
@@ -89,6 +93,44 @@ TEST(SharedState, StartValuesAfterStartUpSteps1And2) {
   EXPECT_EQ(gRecordList, nullptr);
   EXPECT_EQ(gCurrentObject, nullptr);
   EXPECT_EQ(gCurrentDevice, nullptr);
+}
+
+// A fresh run also puts back what start-up step 1 leaves to loading the
+// program: the scale of the last frame, the sheet, the widths a dialog wrote,
+// the devices' colour cache, the AutoCAD link's counters and flags, the
+// picture window, the lists and the hooks.
+TEST(SharedState, AFreshRunStartsAsTheProgramJustLoaded) {
+  gMainScale = 0.01;
+  gSheetWidth = 297;
+  gSupportZ2 = 250;
+  gWidthC3 = 1200;
+  gCurrentColor = 3, gCurrentLineStyle = 2, gPrevLineStyle = 1;
+  gAcadLayersMade = true, gAcadCommandCount = 499, gAcadArcRun = true;
+  ShowScreenForm();
+  gScreenFormShown = true;
+  AddPoint(1, 2, 3, 4, 5, 6, 7);
+  AddRecord();
+  int shown = 0;
+  gHooks.ShowMain = [&shown] { ++shown; };
+
+  ResetRunState();
+
+  EXPECT_EQ(gMainScale, 0);
+  EXPECT_EQ(gSheetWidth, 420);
+  EXPECT_EQ(gSupportZ2, 100);
+  EXPECT_EQ(gWidthC3, 0);
+  EXPECT_EQ(gCurrentColor + gCurrentLineStyle + gPrevLineStyle, 0);
+  EXPECT_FALSE(gAcadLayersMade || gAcadArcRun);
+  EXPECT_EQ(gAcadCommandCount, 0);
+  EXPECT_FALSE(gScreenFormShown);
+  EXPECT_EQ(gFormScrn, nullptr);
+  EXPECT_EQ(gPointList, nullptr);
+  EXPECT_EQ(gRecordList, nullptr);
+  gHooks.ShowMain();
+  EXPECT_EQ(shown, 0);
+  // And start-up step 1 has run.
+  EXPECT_EQ(gPmJcdKind, okVornPmJcd1);
+  EXPECT_EQ(gCurveRadius, 15000);
 }
 
 TEST(SharedState, NameTables) {

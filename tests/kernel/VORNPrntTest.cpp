@@ -3,29 +3,29 @@
 #include "kernel/VORNPrnt.h"
 #include "platform/Printer.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SheetAtScale.h"
 
 using platform::CanvasCall;
 using platform::RecordingPrinter;
 
 namespace {
 
-// A recording printer at 300 dpi and an A3 landscape sheet.
+// A fresh run with a recording printer at 300 dpi and an A3 landscape sheet
+// at 1:1.
 class PrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetRunState();
     auto owned = std::make_unique<RecordingPrinter>();
     printer = owned.get();
     previous = platform::InstallPrinter(std::move(owned));
     gPrinterDpi = 300;
-    gSheetWidth = 420;
-    gSheetHeight = 297;
-    gScale = 1;
-    gMainScale = 1;
-    gTextSizePct = 100;
-    gDeviceInUse = dkNone;
-    gCurrentColor = 0;
+    testing_support::UseA3Sheet(1);
   }
-  void TearDown() override { platform::InstallPrinter(std::move(previous)); }
+  void TearDown() override {
+    platform::InstallPrinter(std::move(previous));
+    ResetRunState();
+  }
 
   RecordingPrinter* printer = nullptr;
   std::unique_ptr<platform::Printer> previous;

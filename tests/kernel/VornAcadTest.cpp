@@ -12,6 +12,7 @@
 #include "platform/WorkDir.h"
 #include "support/RecordingDdeClient.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SheetAtScale.h"
 #include "support/TempDir.h"
 
 using platform::MsgResult;
@@ -25,33 +26,19 @@ const std::string kDimVars =
     "\\003dimtofl 1\\rdimtix 1\\rdimasz 1.3\\rdimexe 0.4\\rDimTxt 1.3\\rdimtad 0\\rdimtvp 1.1\\rdimse1 "
     "0\\rdimse2 0\\rdimtih 0\\r";
 
-// A working folder with the link settings, AutoCAD reset to "never set up",
-// an A3 landscape sheet and a device opened on it.
+// A working folder with the link settings, a fresh run (AutoCAD never set
+// up) and an A3 landscape sheet at 1:1.
 class AcadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir.write("VORN.ini", "AutoCAD link\r\nAutoCAD.R14.DDE\r\nSystem\r\nacad.exe\r\nhztxt.shx\r\n");
     dir.write("gcbh.txt", "x\r\nhddm\r\n");
     platform::SetWorkDir(dir.path());
-    gAcadSessionOpen = false;
-    gAcadLayersMade = false;
-    gAcadCommandCount = 0;
-    gAcadArcRun = false;
-    gWhzOpen = false;
-    gWhzFile.reset();
-    gCurrentColor = 0;
-    gCurrentLineStyle = 0;
-    gPrevLineStyle = 0;
-    gSheetWidth = 420;
-    gSheetHeight = 297;
-    gScale = 1;
-    gTextSizePct = 100;
-    ResetHooks();
+    ResetRunState();
+    testing_support::UseA3Sheet(1);
   }
   void TearDown() override {
-    gWhzFile.reset();
-    gWhzOpen = false;
-    ResetHooks();
+    ResetRunState();
     platform::SetWorkDir("");
   }
 
@@ -118,6 +105,30 @@ TEST_F(AcadTest, FirstOpenSetsUpSheetStyleAndLayersSecondOpenOnlyDimensionVariab
   }
   EXPECT_EQ(Sent(0), Lines{kDimVars});
   EXPECT_EQ(link.opens, 1);
+}
+
+// The program run again in the same process, after a run that left AutoCAD
+// set up, a colour cached and a Chinese text waiting in whz.lsp: the link
+// starts over and sends exactly what the first run sent.
+TEST_F(AcadTest, ARunStartedAgainSendsWhatTheFirstRunSent) {
+  const auto run = [&] {
+    link.Clear();
+    tDdeAcad acad;
+    OpenFirst(acad);
+    acad.SetColor(1);
+    acad.Line(0, 0, 100, 0);
+    acad.TextFont("断面", "", 0, 12.5, 100, 3, 3.5, 0, 0);
+    acad.RunChineseText();
+    acad.TextFont("巷道", "", 0, 50, 100, 3, 3.5, 0, 0);  // left waiting
+    std::vector<std::string> sent = Sent(0);
+    for (const auto& load : link.loads) sent.push_back(load.source);
+    return sent;
+  };
+  const std::vector<std::string> first = run();
+  ASSERT_TRUE(gAcadSessionOpen && gAcadLayersMade && gWhzOpen);
+  ResetRunState();
+  testing_support::UseA3Sheet(1);
+  EXPECT_EQ(run(), first);
 }
 
 TEST_F(AcadTest, PolylineOfLineArcArcLineSwitchesModeOnceEachWay) {
@@ -539,12 +550,8 @@ TEST(AcadScript, SmallJobBecomesAReplayableScript) {
   dir.write("gcbh.txt", "x\r\nhddm\r\nN\r\n");
   platform::SetWorkDir(dir.path());
   auto previous = platform::InstallDdeClient(std::make_unique<platform::ScriptFileConversation>());
-  gAcadSessionOpen = false;
-  gAcadLayersMade = false;
-  gWhzOpen = false;
-  gSheetWidth = 420;
-  gSheetHeight = 297;
-  gTextSizePct = 100;
+  ResetRunState();
+  testing_support::UseA3Sheet(1);
   {
     ScriptedDialogs dlg;
     dlg.expect("向AutoCAD发送图件？");
@@ -557,6 +564,7 @@ TEST(AcadScript, SmallJobBecomesAReplayableScript) {
   }
   platform::InstallDdeClient(std::move(previous));
   platform::SetWorkDir("");
+  ResetRunState();
 
   const std::string script = dir.read("acad-job-001.scr");
   EXPECT_EQ(script.find('\003'), std::string::npos);

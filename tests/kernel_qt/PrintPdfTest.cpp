@@ -12,6 +12,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "support/QtApp.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SheetAtScale.h"
 #include "support/TempDir.h"
 
 using testing_support::ScriptedDialogs;
@@ -64,11 +65,7 @@ TEST(PrintToPdf, WithoutAPrinterTheSheetBecomesAVectorPdfInTheWorkingFolder) {
   platform::SetWorkDir(dir.path());
   auto previous = platform::InstallPrinter(std::make_unique<platform::qt::QtPrinter>(false));
   gPrinterDpi = 300;
-  gSheetWidth = 420;
-  gSheetHeight = 297;
-  gScale = 1;
-  gMainScale = 1;
-  gTextSizePct = 100;
+  testing_support::UseA3Sheet(1);
   {
     ScriptedDialogs dlg;
     dlg.expect("没有设置打印机，图纸已输出到PDF文件：\r" + platform::DataPath("print-001.pdf"));
@@ -119,7 +116,11 @@ TEST(PrintToPdf, AbortLeavesNoFileAndAnUnwritableFolderIsAFileError) {
   EXPECT_FALSE(std::filesystem::exists(printer.PdfFile()));
 
   platform::SetWorkDir(dir.file("no-such-folder"));
-  EXPECT_THROW(printer.BeginDoc(request), platform::FileError);
+  {
+    // Qt says why the page could not begin; the program says it in its box.
+    testing_support::AllowQtWarning allowed("QPainter::begin(): Returned false");
+    EXPECT_THROW(printer.BeginDoc(request), platform::FileError);
+  }
   EXPECT_FALSE(printer.Printing());
   platform::SetWorkDir("");
 }
@@ -163,8 +164,7 @@ TEST(PrintToPdf, AFileChosenInTheSetUpDialogTakesTheSheetsSize) {
   qp.SetUpPrinter().setPageSize(QPageSize(QPageSize::A4));
   qp.AcceptSetUp();
   gPrinterDpi = 300;
-  gSheetWidth = 420;
-  gSheetHeight = 297;
+  testing_support::UseA3Sheet(1);
   {
     ScriptedDialogs dlg;
     dlg.expect("图纸已输出到PDF文件：\r" + chosen);

@@ -9,6 +9,7 @@
 #include "kernel/VORNScrn.h"
 #include "platform/qt/QtCanvas.h"
 #include "support/QtApp.h"
+#include "support/SheetAtScale.h"
 
 using std::numbers::pi;
 
@@ -20,25 +21,18 @@ class ScreenFigure : public ::testing::Test {
  protected:
   void SetUp() override {
     testing_support::EnsureQtApp();
+    ResetRunState();
     platform::qt::InstallCanvasFactory();
-    gPaperOrientation = 0;
-    gSheetWidth = 420;
-    gSheetHeight = 297;
-    gTextSizePct = 100;
-    gOpeningSide = 1;
-    gScale = 0.01;
-    gMainScale = 0.01;
+    testing_support::UseA3Sheet(0.01);
     gCurrentColor = 7;
-    gScreenFormShown = false;
-    ShowScreenForm()->Image1.setBounds(2, 2, 800, 600);
-    gScreenFormShown = true;
+    testing_support::ShowScreenPicture(800, 600);
     screen.Open();
-    screen.Push(25, 60, 0, 1, 1);              // a point of the sheet
-    screen.Push(0, 0, 0, gScale, gScale);      // design millimetres at 1:100
+    testing_support::PushFrame(screen, {25, 60});  // design millimetres at 1:100 from a point of the sheet
   }
   void TearDown() override {
     screen.Finish();
     platform::SetCanvasFactory(nullptr);
+    ResetRunState();
   }
 
   void Draw() {

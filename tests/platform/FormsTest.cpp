@@ -10,6 +10,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Forms.h"
+#include "support/CaseNames.h"
 #include "support/ScriptedDialogs.h"
 
 using namespace platform;
@@ -53,6 +54,7 @@ struct RuleCase {
   std::function<void(RulesForm&)> act;
   std::function<int(const RulesForm&)> count;
   int expected;
+  friend void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class EventRules : public ::testing::TestWithParam<RuleCase> {};
@@ -104,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"track bar moved from code", [](RulesForm& f) { f.trk.setPosition(4); f.trk.setPosition(4); }, Trk, 1},
         RuleCase{"track bar beyond its range", [](RulesForm& f) { f.trk.setPosition(-3); }, Trk, 0},
         RuleCase{"memo line added", [](RulesForm& f) { f.memo.Lines().Add("x"); }, Memo, 1},
-        RuleCase{"memo text set to the same", [](RulesForm& f) { f.memo.setText("a\r\nb"); f.memo.setText("a\nb"); }, Memo, 1}));
+        RuleCase{"memo text set to the same", [](RulesForm& f) { f.memo.setText("a\r\nb"); f.memo.setText("a\nb"); }, Memo, 1}),
+    testing_support::CaseName());
 
 TEST(Forms, ComboTextFollowsItemsAndDeletions) {
   RulesForm f;
@@ -385,6 +388,7 @@ struct FreedCase {
   const char* what;
   // Wires `victim` (held in `slot`) so that a handler frees it, then acts.
   std::function<void(std::unique_ptr<TForm>& slot, TForm& other, int& activations)> run;
+  friend void PrintTo(const FreedCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class FormFreedInAHandler : public ::testing::TestWithParam<FreedCase> {};
@@ -438,7 +442,8 @@ INSTANTIATE_TEST_SUITE_P(
                     f->edt.OnKeyPress = [] { ADD_FAILURE() << "the freed edit saw the key"; };
                     f->OnKeyPress = [&slot] { slot.reset(); };
                     EXPECT_FALSE(f->UserKeyPress(&f->edt, U'a'));
-                  }}));
+                  }}),
+    testing_support::CaseName());
 
 // A user action that arrives while a handler waits in a modal loop (a
 // message box's) is an event of its own: its failure shows its message there

@@ -12,6 +12,7 @@
 
 #include "platform/Forms.h"
 #include "platform/qt/QtApplication.h"
+#include "support/QtApp.h"
 #include "support/ScriptedDialogs.h"
 
 using namespace platform;

@@ -39,6 +39,7 @@
 #include "platform/Forms.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtForms.h"
+#include "support/QtApp.h"
 #include "support/ScriptedDialogs.h"
 
 using namespace platform;
@@ -46,15 +47,6 @@ using platform::qt::QtFormHost;
 using testing_support::ScriptedDialogs;
 
 namespace {
-
-void EnsureApp() {
-  if (!QCoreApplication::instance()) {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-  }
-}
 
 // A small form built from every control kind, its handlers logging.
 class TDlgAll : public TForm {
@@ -139,7 +131,7 @@ class TDlgAll : public TForm {
 class QtBinding : public ::testing::Test {
  protected:
   void SetUp() override {
-    EnsureApp();
+    testing_support::EnsureQtApp();
     hostPtr = std::make_unique<QtFormHost>();
     previous = InstallFormHost(hostPtr.get());
     form = std::make_unique<TDlgAll>();
@@ -450,7 +442,7 @@ TEST_F(QtBinding, ChineseCaptionsRender) {
 
 // The Qt message box: its buttons give the answers.
 TEST(QtDialogs, MessageBoxButtonsAnswer) {
-  EnsureApp();
+  testing_support::EnsureQtApp();
   platform::qt::QtDialogProvider provider;
   QString seenText;
   auto press = [&seenText](const char* button) {
@@ -496,7 +488,7 @@ struct TFormKeys : TForm {
 class QtBindingKeys : public ::testing::Test {
  protected:
   void SetUp() override {
-    EnsureApp();
+    testing_support::EnsureQtApp();
     host = std::make_unique<QtFormHost>();
     previous = InstallFormHost(host.get());
     form = std::make_unique<TFormKeys>();
@@ -552,7 +544,7 @@ namespace {
 // The Qt file dialog: the program's filters, the proposed name, and the
 // filter selected when it closes.
 TEST(QtDialogs, FileDialogTakesFiltersAndGivesTheSelectedFilter) {
-  EnsureApp();
+  testing_support::EnsureQtApp();
   QDir dir(QDir::tempPath() + "/quvane_filedialog_test");
   dir.removeRecursively();
   ASSERT_TRUE(dir.mkpath("."));

@@ -26,7 +26,7 @@ TEST(EndToEnd, ScreenFrameAndStandardTitleBlockArePainted) {
   for (const char* name : {"pdpi.ini", "VORN.ini", "gcbh.txt", "dc.dat"})
     std::filesystem::copy_file(std::string(QUVANE_DATA_DIR) + "/" + name, dir.file(name));
   platform::SetWorkDir(dir.path());
-  gMainScale = 0;
+  ResetRunState();
   {
     int argc = 1;
     char name[] = "quvane";
@@ -74,7 +74,7 @@ TEST(EndToEnd, ScreenFrameAndStandardTitleBlockArePainted) {
     FreeForms();  // the device and picture window before the application's forms
   }
   platform::SetWorkDir("");
-  InitSharedState();
+  ResetRunState();
 }
 
 }  // namespace

@@ -3,21 +3,22 @@
 
 #include "kernel/VornAcad.h"
 #include "section/SecPara.h"
+#include "support/CaseNames.h"
 
 namespace {
 
 class Frame : public Shell {
  protected:
   // Inner frame thick, outer not drawn, title block as chosen.
-  tSheetProbe& Sheet(bool titleBlock) {
-    tSheetProbe& probe = ConnectProbe();
+  RecordingDevice& Sheet(bool titleBlock) {
+    RecordingDevice& probe = ConnectRecordingDevice();
     gDlgFram->rdoTitle.UserSelect(titleBlock ? 0 : 1);
     return probe;
   }
 };
 
 TEST_F(Frame, A3At1To100DrawsTheInnerFrameAndSetsTheScale) {
-  tSheetProbe& dev = Sheet(false);
+  RecordingDevice& dev = Sheet(false);
   const int base = dev.Depth();
   gDlgFram->OKBtn.UserClick();
 
@@ -25,11 +26,11 @@ TEST_F(Frame, A3At1To100DrawsTheInnerFrameAndSetsTheScale) {
   ASSERT_EQ(dev.segments.size(), 4u);
   const std::vector<tPoint> corners = {{410, 10}, {410, 287}, {25, 287}, {25, 10}};
   for (std::size_t i = 0; i < 4; ++i) {
-    EXPECT_NEAR(dev.segments[i].to.x, corners[i].x, 1e-9) << i;
-    EXPECT_NEAR(dev.segments[i].to.y, corners[i].y, 1e-9) << i;
+    EXPECT_NEAR(dev.segments[i].sheetTo.x, corners[i].x, 1e-9) << i;
+    EXPECT_NEAR(dev.segments[i].sheetTo.y, corners[i].y, 1e-9) << i;
     EXPECT_EQ(dev.segments[i].pen, 0.8);
   }
-  EXPECT_NEAR(dev.segments[0].from.x, 25, 1e-9);
+  EXPECT_NEAR(dev.segments[0].sheetFrom.x, 25, 1e-9);
   EXPECT_DOUBLE_EQ(gScale, 0.01);
   EXPECT_DOUBLE_EQ(gMainScale, 0.01);
   EXPECT_EQ(gScaleNum, 1);
@@ -57,20 +58,20 @@ TEST_F(Frame, A3At1To100DrawsTheInnerFrameAndSetsTheScale) {
 TEST_F(Frame, OuterAndInnerFrameKinds) {
   gDlgFram->rdoOutFrame.UserSelect(0);  // thin
   gDlgFram->rdoInFrame.UserSelect(2);   // not drawn
-  tSheetProbe& dev = Sheet(false);
+  RecordingDevice& dev = Sheet(false);
   gDlgFram->OKBtn.UserClick();
   ASSERT_EQ(dev.segments.size(), 4u);
   EXPECT_EQ(dev.segments[0].pen, 0);
-  EXPECT_NEAR(dev.segments[1].to.x, 420, 1e-9);
-  EXPECT_NEAR(dev.segments[1].to.y, 297, 1e-9);
+  EXPECT_NEAR(dev.segments[1].sheetTo.x, 420, 1e-9);
+  EXPECT_NEAR(dev.segments[1].sheetTo.y, 297, 1e-9);
 }
 
 TEST_F(Frame, TheVirtualFrameDrawsNothingAndMovesTheOrigin) {
-  tSheetProbe& dev = Sheet(true);
+  RecordingDevice& dev = Sheet(true);
   const int base = dev.Depth();
   gDlgFram->CancelBtn.UserClick();
   EXPECT_TRUE(dev.segments.empty());
-  EXPECT_TRUE(dev.texts.empty());
+  EXPECT_TRUE(dev.cells.empty());
   EXPECT_EQ(dev.Depth(), base + 3);
   EXPECT_NEAR(gDevFrameOrigin.x, 50, 1e-12);  // 2a
   EXPECT_NEAR(gDevFrameOrigin.y, 15, 1e-12);  // 1.5b
@@ -79,29 +80,28 @@ TEST_F(Frame, TheVirtualFrameDrawsNothingAndMovesTheOrigin) {
 }
 
 TEST_F(Frame, AFrameDrawnAgainStartsFromTheDevicesOwnLevel) {
-  tSheetProbe& dev = Sheet(false);
+  RecordingDevice& dev = Sheet(false);
   const int base = dev.Depth();
   for (int i = 0; i < 6; ++i) {
     gDlgFram->OKBtn.setEnabled(true);
     gDlgFram->OKBtn.UserClick();
     ASSERT_EQ(dev.Depth(), base + 2) << i;
   }
-  EXPECT_NEAR(dev.segments.back().to.x, 25, 1e-9);  // still at the sheet's place
+  EXPECT_NEAR(dev.segments.back().sheetTo.x, 25, 1e-9);  // still at the sheet's place
   EXPECT_NEAR(gDevFrameOrigin.x, 25, 1e-12);
 }
 
 struct BadScale {
+  const char* name;
   const char* num;
   const char* den;
-  friend std::ostream& operator<<(std::ostream& os, const BadScale& b) {
-    return os << '"' << b.num << "\":\"" << b.den << '"';
-  }
+  friend void PrintTo(const BadScale& b, std::ostream* os) { *os << b.name; }
 };
 
 class InvalidScale : public Frame, public ::testing::WithParamInterface<BadScale> {};
 
 TEST_P(InvalidScale, IsRefusedAndChangesNothing) {
-  tSheetProbe& dev = Sheet(true);
+  RecordingDevice& dev = Sheet(true);
   const int depth = dev.Depth();
   gDlgFram->edtScale01.UserSetText(GetParam().num);
   gDlgFram->edtScale02.UserSetText(GetParam().den);
@@ -121,10 +121,14 @@ TEST_P(InvalidScale, IsRefusedAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, InvalidScale,
-                         ::testing::Values(BadScale{"1", ""}, BadScale{"1", "abc"},
-                                           BadScale{"1", "0"}, BadScale{"", "100"},
-                                           BadScale{"0", "100"}, BadScale{"-1", "100"},
-                                           BadScale{"1", "1.5"}));
+                         ::testing::Values(BadScale{"noDenominator", "1", ""},
+                                           BadScale{"lettersDenominator", "1", "abc"},
+                                           BadScale{"zeroDenominator", "1", "0"},
+                                           BadScale{"noNumerator", "", "100"},
+                                           BadScale{"zeroNumerator", "0", "100"},
+                                           BadScale{"negativeNumerator", "-1", "100"},
+                                           BadScale{"fractionDenominator", "1", "1.5"}),
+                         testing_support::CaseName());
 
 TEST_F(Frame, ScaleEditsOfEveryPageEndInTheFrameCommandsEdits) {
   gDlgFram->edtS11.UserSetText("2");
@@ -201,7 +205,7 @@ TEST_F(Frame, OnAutoCadTheFrameGoesOutAsAPolylineOfAFreshDevice) {
 namespace {
 
 TEST_F(Frame, ASheetWhoseInnerFrameIsEmptyIsNotFramed) {
-  tSheetProbe& dev = Sheet(false);
+  RecordingDevice& dev = Sheet(false);
   gFormMain->spnPE.UserSetText("99");
   gFormMain->spnPB.UserSetText("99");
   gFormMain->spnPH.UserSetText("198");  // H = b + e
@@ -225,6 +229,7 @@ struct RenewCase {
   platform::TSpeedButton TFormMain::*pressedAfter;  // nullptr: none
   bool acadDevice;   // the frame's device is an AutoCAD device
   bool renewed;      // a fresh AutoCAD device was opened for the frame
+  friend void PrintTo(const RenewCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RenewAcad : public Frame, public ::testing::WithParamInterface<RenewCase> {};
@@ -256,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 &TFormMain::spdACAD, false, false},
                       RenewCase{"acadConnectedScreenPressed", &TFormMain::spdACAD,
                                 &TFormMain::spdScrn, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 // connect command.
 #include "ShellFixture.h"
 
+#include <typeinfo>
+
 #include "junction/VornJCD.h"
 #include "kernel/VornHooks.h"
 #include "section/DataExch.h"
@@ -9,6 +11,7 @@
 #include "platform/DdeClient.h"
 #include "platform/Gbk.h"
 #include "platform/Printer.h"
+#include "support/CaseNames.h"
 
 using platform::MsgResult;
 
@@ -254,6 +257,7 @@ struct ConfigCase {
   int dpi;
   const char* checked;  // dpi item checked, or nullptr
   bool message;
+  friend void PrintTo(const ConfigCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StartUpFiles : public ShellFiles, public ::testing::WithParamInterface<ConfigCase> {};
@@ -296,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConfigCase{"noVorn", "300\r\n", false, 300, "N300dpi", true},
                       ConfigCase{"neither", nullptr, false, 300, "N300dpi", true},
                       ConfigCase{"badPdpi", "abc\r\n", true, 300, "N300dpi", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 }  // namespace
 
@@ -339,6 +343,34 @@ TEST_F(Shell, ConnectingTheScreenAgainAsksWhetherToClear) {
 
 namespace {
 
+// The connect command makes its device with the device factory, for the kind
+// the user selected, and the frame command draws on that device; without a
+// factory of its own the program makes its own devices again.
+TEST_F(Shell, TheConnectCommandConnectsWhatTheDeviceFactoryMakes) {
+  std::vector<tDeviceKind> asked;
+  RecordingDevice* made = nullptr;
+  const tDeviceFactory previous = SetDeviceFactory([&](tDeviceKind kind) {
+    asked.push_back(kind);
+    auto d = std::make_unique<RecordingDevice>();
+    made = d.get();
+    return d;
+  });
+  Connect(gFormMain->spdPrnt);
+  SetDeviceFactory(previous);
+  EXPECT_EQ(asked, std::vector<tDeviceKind>{dkPrnt});
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(gCurrentDevice, made);
+  EXPECT_EQ(gDeviceInUse, dkPrnt);
+  EXPECT_FALSE(platform::ThePrinter().Printing()) << "no printer device was made";
+  gDlgFram->OKBtn.UserClick();
+  EXPECT_TRUE(FrameOnDevice());
+  EXPECT_FALSE(made->segments.empty());
+
+  Connect(gFormMain->spdNone);
+  ASSERT_NE(gCurrentDevice, nullptr);
+  EXPECT_EQ(typeid(*gCurrentDevice), typeid(tDevNone));
+}
+
 TEST_F(Shell, EscapeWhilePrintingAbortsTheJobFirst) {
   Connect(gFormMain->spdPrnt);
   ASSERT_TRUE(platform::ThePrinter().Printing());
@@ -362,6 +394,7 @@ struct PrintCase {
   const char* box;       // the one box expected, or nullptr
   int drawn;             // section draw commands run
   tDeviceKind inUse;     // the device connected afterwards
+  friend void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PrintSection : public Shell, public ::testing::WithParamInterface<PrintCase> {};
@@ -395,6 +428,6 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintCase{"emptyInnerFrame", true, "1",
                                 "图边太大，内框为空：图幅 420x198，图边 a=25 b=99 c=10 e=99\r请重新设定图幅或图边。",
                                 0, dkScrn}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // The program started as at a user's start-up, without the window system:
-// the twelve windows over a temporary working folder seeded with the shipped
-// configuration files, scripted message boxes, a recording AutoCAD link and
-// recording canvases for the picture window.
+// a fresh run of the twelve windows over a temporary working folder seeded
+// with the shipped configuration files, scripted message boxes, a recording
+// AutoCAD link, a recording printer and recording canvases for the picture
+// window.
 
 #include <gtest/gtest.h>
 
@@ -25,53 +26,11 @@
 #include "section/suprtdlg.h"
 #include "shell/vornfram.h"
 #include "support/RecordingDdeClient.h"
+#include "support/RecordingDevice.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
-// A device that draws nothing and keeps, in sheet millimetres (its base level
-// is the identity), every straight segment with its pen, and every table text
-// with the height asked for.
-class tSheetProbe : public tDevNone {
- public:
-  struct Segment {
-    tPoint from, to;
-    double pen;
-  };
-  struct CellText {
-    std::string text;
-    tPoint at;
-    double height;
-  };
-
-  void SetPenWidth(double W) override {
-    tDevNone::SetPenWidth(W);
-    pen = W;
-  }
-  void MoveTo(double X, double Y) override {
-    tDevNone::MoveTo(X, Y);
-    last = Transform(X, Y);
-  }
-  void LineTo(double X, double Y) override {
-    tDevNone::LineTo(X, Y);
-    const tPoint p = Transform(X, Y);
-    segments.push_back({last, p, pen});
-    last = p;
-  }
-  void SetTableFont(const std::string& FontName, double H) override {
-    tDevNone::SetTableFont(FontName, H);
-    if (FontName.size() > 2) fonts.push_back(FontName);
-    if (H > 0) height = H;
-  }
-  void TableText(const std::string& S, double X, double Y) override {
-    texts.push_back({S, Transform(X, Y), height});
-  }
-
-  std::vector<Segment> segments;
-  std::vector<CellText> texts;
-  std::vector<std::string> fonts;
-  double pen = 0, height = 0;
-  tPoint last;
-};
+using testing_support::RecordingDevice;
 
 class ShellFiles : public ::testing::Test {
  protected:
@@ -79,13 +38,8 @@ class ShellFiles : public ::testing::Test {
     for (const char* name : {"pdpi.ini", "VORN.ini", "gcbh.txt", "dc.dat"})
       std::filesystem::copy_file(std::string(QUVANE_DATA_DIR) + "/" + name, dir.file(name));
     platform::SetWorkDir(dir.path());
-    gMainScale = 0;  // its value at load; the start-up steps do not set it
-    // The AutoCAD link's own state lives as long as the program: each test is
-    // a fresh run of it.
-    gAcadLayersMade = false;
-    gAcadCommandCount = 0;
-    gAcadArcRun = false;
-    gWhzFile.reset();
+    // Each test is a fresh run of the program, whatever an earlier one left.
+    ResetRunState();
     // Pages go to a recording printer, whatever printer an earlier test left.
     previousPrinter_ = platform::InstallPrinter(std::make_unique<platform::RecordingPrinter>());
     previousFactory_ = platform::SetCanvasFactory([this](platform::Picture& p) {
@@ -99,9 +53,7 @@ class ShellFiles : public ::testing::Test {
     platform::SetCanvasFactory(previousFactory_);
     platform::InstallPrinter(std::move(previousPrinter_));
     platform::SetWorkDir("");
-    InitSharedState();
-    InitLists();
-    gPickEditX = gPickEditY = nullptr;
+    ResetRunState();
   }
 
   // Connects the device of the button, as the user does.
@@ -109,17 +61,19 @@ class ShellFiles : public ::testing::Test {
     button.UserClick();
     gFormMain->spdInit.UserClick();
   }
-  // Connects a probe as the current device (kind: what the shell believes).
-  tSheetProbe& ConnectProbe(tDeviceKind kind = dkNone) {
-    gFormMain->spdNone.UserClick();
-    gFormMain->spdInit.UserClick();
-    auto* probe = new tSheetProbe;
-    delete gCurrentDevice;
-    gCurrentDevice = probe;
-    gFramedDevice = nullptr;
-    gDeviceInUse = gSelectedDevice = kind;
-    probe->Open();
-    return *probe;
+  // Connects the null device as the user does, the connect command making a
+  // recording device in its place: its base level is the sheet.
+  RecordingDevice& ConnectRecordingDevice() {
+    RecordingDevice* made = nullptr;
+    const tDeviceFactory previous = SetDeviceFactory([&made](tDeviceKind) {
+      auto d = std::make_unique<RecordingDevice>();
+      made = d.get();
+      return d;
+    });
+    Connect(gFormMain->spdNone);
+    SetDeviceFactory(previous);
+    EXPECT_EQ(gCurrentDevice, made);
+    return *made;
   }
 
   testing_support::TempDir dir;

@@ -19,26 +19,26 @@ class TitleBlock : public Shell {
  protected:
   // Draws the frame at 1:100 with the block of the page on a probe; texts and
   // segments are then taken relative to the block's origin.
-  tSheetProbe& Draw(platform::TTabSheet& page, tPoint blockOrigin) {
-    tSheetProbe& dev = ConnectProbe();
+  RecordingDevice& Draw(platform::TTabSheet& page, tPoint blockOrigin) {
+    RecordingDevice& dev = ConnectRecordingDevice();
     gDlgFram->PageControl1.setActivePage(page);
     gDlgFram->rdoInFrame.UserSelect(2);  // no inner frame: only the block's lines
     gDlgFram->OKBtn.UserClick();
     origin_ = blockOrigin;
     return dev;
   }
-  std::vector<Cell> Cells(const tSheetProbe& dev) const {
+  std::vector<Cell> Cells(const RecordingDevice& dev) const {
     std::vector<Cell> cells;
-    for (const auto& t : dev.texts)
+    for (const auto& t : dev.cells)
       cells.push_back({Round(t.at.x - origin_.x), Round(t.at.y - origin_.y), t.text, t.height});
     return cells;
   }
-  std::vector<Rule> Rules(const tSheetProbe& dev, double pen, tPoint origin) const {
+  std::vector<Rule> Rules(const RecordingDevice& dev, double pen, tPoint origin) const {
     std::vector<Rule> rules;
     for (const auto& s : dev.segments)
       if (s.pen == pen)
-        rules.emplace_back(Round(s.from.x - origin.x), Round(s.from.y - origin.y),
-                           Round(s.to.x - origin.x), Round(s.to.y - origin.y));
+        rules.emplace_back(Round(s.sheetFrom.x - origin.x), Round(s.sheetFrom.y - origin.y),
+                           Round(s.sheetTo.x - origin.x), Round(s.sheetTo.y - origin.y));
     std::sort(rules.begin(), rules.end());
     return rules;
   }
@@ -74,7 +74,7 @@ TEST_F(TitleBlock, StandardBlockRulesAndCells) {
   Set("edtPage", "12");
   Set("edtGraphNo", "QV-01");
   gDlgFram->memoGraphName.setText("巷道平面图\r\n第二行");
-  tSheetProbe& dev = Draw(gDlgFram->TabSheet1, kStdOrigin);
+  RecordingDevice& dev = Draw(gDlgFram->TabSheet1, kStdOrigin);
 
   EXPECT_EQ(Rules(dev, 0.8, kStdOrigin),
             (std::vector<Rule>{{0, 0, 165, 0}, {0, 50, 0, 0}, {165, 0, 165, 50}, {165, 50, 0, 50}}));
@@ -116,7 +116,7 @@ TEST_F(TitleBlock, StandardBlockByteRules) {
   Set("edtPage", "1");     // padded to two
   Set("edtGraphNo", "巷道断面图号九字");  // 8 characters: 16 bytes, full height
   gDlgFram->memoGraphName.setText("单行图名\r\n");
-  tSheetProbe& dev = Draw(gDlgFram->TabSheet1, kStdOrigin);
+  RecordingDevice& dev = Draw(gDlgFram->TabSheet1, kStdOrigin);
   auto find = [&](double x, double y) {
     for (const Cell& c : Cells(dev))
       if (c.x == x && c.y == y) return c;
@@ -132,7 +132,7 @@ TEST_F(TitleBlock, StandardBlockByteRules) {
 
 TEST_F(TitleBlock, AFigureNumberOverSixteenBytesIsSmaller) {
   Set("edtGraphNo", "巷道断面图号九个字");  // 9 characters: 18 bytes
-  tSheetProbe& dev = Draw(gDlgFram->TabSheet1, kStdOrigin);
+  RecordingDevice& dev = Draw(gDlgFram->TabSheet1, kStdOrigin);
   const auto cells = Cells(dev);
   auto it = std::find_if(cells.begin(), cells.end(), [](const Cell& c) { return c.x == 148.5 && c.y == 20; });
   ASSERT_NE(it, cells.end());
@@ -153,7 +153,7 @@ TEST_F(TitleBlock, GeneralBlockRulesAndCells) {
   Set("edtPageNo1", "1");
   const tPoint border{25 + 385 - 145, 10 + 2};
   const tPoint block{25 + 385 - 143.5, 10 + 3.5};
-  tSheetProbe& dev = Draw(gDlgFram->TabSheet4, block);
+  RecordingDevice& dev = Draw(gDlgFram->TabSheet4, block);
 
   EXPECT_EQ(Rules(dev, 0.8, border),
             (std::vector<Rule>{{0, 0, 143, 0}, {0, 59, 0, 0}, {143, 0, 143, 59}, {143, 59, 0, 59}}));
@@ -195,8 +195,8 @@ TEST_F(TitleBlock, GeneralBlockRulesAndCells) {
 
 TEST_F(TitleBlock, SwitchedOffDrawsNoBlockAndKeepsTheWindow) {
   gDlgFram->rdoTitle.UserSelect(1);
-  tSheetProbe& dev = Draw(gDlgFram->TabSheet1, kStdOrigin);
-  EXPECT_TRUE(dev.texts.empty());
+  RecordingDevice& dev = Draw(gDlgFram->TabSheet1, kStdOrigin);
+  EXPECT_TRUE(dev.cells.empty());
   EXPECT_TRUE(dev.segments.empty());
   EXPECT_EQ(gFormMain->Caption(), "Quvane--图框与标题栏");
 }
@@ -210,7 +210,7 @@ TEST_F(TitleBlock, SectionBlockSpansTheInnerFrame) {
   Set("edtGroS0", "12.500");
   Set("edtR03", "方位");
   const tPoint inner{15, 10};
-  tSheetProbe& dev = Draw(gDlgFram->TabSheet2, inner);
+  RecordingDevice& dev = Draw(gDlgFram->TabSheet2, inner);
   EXPECT_TRUE(gDlgSupport->Visible());
   const double wi = 185, hi = 277, half = wi / 2;
   // The title rule, the table's top rule and the scale box.
@@ -242,7 +242,7 @@ TEST_F(TitleBlock, SectionBlockSpansTheInnerFrame) {
   EXPECT_EQ(dev.Depth(), 2);
 
   // With AutoCAD selected the third rock name moves 2 mm right.
-  dev.texts.clear();
+  dev.cells.clear();
   gSelectedDevice = dkAcad;
   gCurrentObject->DrawSectionTitleBlock();
   gSelectedDevice = dkNone;

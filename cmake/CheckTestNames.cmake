@@ -1,0 +1,36 @@
+# Fails when a parameterised test case goes by its index or prints its
+# parameter as raw bytes: such a name says nothing in the log, and bytes with
+# pointers in them change from build to build.  Each case type needs a PrintTo
+# and its suite a name generator (tests/support/CaseNames.h).
+#   cmake -DPROGRAMS=<program>|<program>... -P CheckTestNames.cmake
+string(REPLACE "|" ";" programs "${PROGRAMS}")
+set(failures "")
+foreach(program IN LISTS programs)
+  execute_process(COMMAND ${program} --gtest_list_tests
+                  OUTPUT_VARIABLE listing RESULT_VARIABLE rc ERROR_QUIET)
+  if(NOT rc EQUAL 0)
+    list(APPEND failures "${program} --gtest_list_tests failed (${rc})")
+    continue()
+  endif()
+  get_filename_component(name ${program} NAME)
+  string(REPLACE ";" "," listing "${listing}")
+  string(REPLACE "\n" ";" lines "${listing}")
+  set(suite "")
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^ ")
+      string(REGEX REPLACE "\\.( .*)?$" "" suite "${line}")
+    elseif(line MATCHES "# GetParam\\(\\) = ")
+      string(REGEX REPLACE "^ +([^ ]+).*" "\\1" test "${line}")
+      if(test MATCHES "/[0-9]+$")
+        list(APPEND failures "${name}: ${suite}.${test} is named by its index")
+      endif()
+      if(line MATCHES "# GetParam\\(\\) = [0-9]+-byte object <")
+        list(APPEND failures "${name}: ${suite}.${test} prints its parameter as bytes")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+if(failures)
+  list(JOIN failures "\n  " text)
+  message(FATAL_ERROR "parameterised cases without a readable name:\n  ${text}")
+endif()

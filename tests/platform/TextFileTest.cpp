@@ -194,10 +194,10 @@ TEST(TextFile, WritesGbkLinesEndedWithCrLf) {
 }
 
 // A full disk: the buffered lines are accepted, and Close reports that they
-// were not written.
+// were not written.  (Appended: a device is written in place, never replaced.)
 TEST(TextFile, CloseReportsAWriteThatDidNotReachTheDisk) {
   if (!std::ifstream("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  TextWriter w("/dev/full");
+  TextWriter w("/dev/full", TextWriter::Mode::Append);
   w.WriteLine("断面 1");
   EXPECT_EQ(ErrorOf([&] { w.Close(); }), FileErrorKind::WriteFailed);
 }

@@ -472,14 +472,14 @@ void tDevice::TextCentred(const std::string& S, double X, double Y, double W, do
 
 void tDevice::SetTableFont(const std::string& FontName, double H) {
   if (platform::GbkLength(FontName) > 2) fTableFontName = FontName;
-  if (H > 0) fTableFontHeight = RoundHalfEven(ScaleLength(H));
+  if (H > 0) {
+    fTableFontSize = ScaleLength(H);
+    fTableFontHeight = RoundHalfEven(fTableFontSize);
+  }
 }
 
-namespace {
-// Table texts follow the drawing's scale relative to the main drawing; before
-// any frame is drawn there is no main scale and they keep their size.
-double TableScaleRatio() { return gMainScale != 0 ? gScale / gMainScale : 1.0; }
-}  // namespace
+// Before any frame is drawn there is no main scale: table texts keep their size.
+double tDevice::TableScaleRatio() { return gMainScale != 0 ? gScale / gMainScale : 1.0; }
 
 void tDevice::TableText(const std::string& S, double X, double Y) {
   if (!fCanvas) return;

@@ -239,8 +239,14 @@ class tDevice : public tMatrix {
   void PutText(const std::string& S, const std::string& Face, int Weight, double FontH,
                double CharW, double Theta, tPixel D, int J, double Lift);
 
-  // Table font.
+  // Table texts follow the drawing's scale relative to the main drawing
+  // (1 before any frame is drawn).
+  static double TableScaleRatio();
+
+  // Table font: its height in device units, rounded to whole units and as
+  // scaled (for a device that scales it to pixels before rounding).
   int fTableFontHeight = 0;
+  double fTableFontSize = 0;
   std::string fTableFontName = "宋体";
   // Arrowhead factor of the dimension operations.
   double fArrowFactor = 0.3;

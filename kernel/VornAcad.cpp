@@ -85,7 +85,21 @@ std::string tDdeAcad::P(double X, double Y) const {
 
 // ---------------------------------------------------------------- set-up
 
+std::string tDdeAcad::StyleFont() {
+  platform::TextReader ini(platform::DataPath("VORN.ini"));
+  std::string font;
+  for (int line = 1; line <= 5; ++line) font = ini.ReadLine();
+  return font;
+}
+
+void tDdeAcad::CheckSettings() {
+  if (!gAcadLayersMade) StyleFont();
+}
+
 void tDdeAcad::Open() {
+  // The settings first: a VORN.ini that cannot be read stops the Open before
+  // anything is asked or sent, so no job is begun half-way.
+  fStyleFont = gAcadLayersMade ? std::string() : StyleFont();
   if (!gAcadSessionOpen) {
     OpenLink();
     platform::MessageDlg("向AutoCAD发送图件？", platform::MsgKind::Information, platform::MsgButtons::OK);
@@ -108,19 +122,13 @@ void tDdeAcad::PageSetup() {
 }
 
 void tDdeAcad::SetTextStyle() {
-  platform::TextReader ini(platform::DataPath("VORN.ini"));
-  std::string font;
-  for (int line = 1; line <= 5; ++line) font = ini.ReadLine();
   // The font file comes from the program's own link settings and goes into
   // the command as written there.
-  SendCommand("\003(command \"style\" \"HZ\" \"" + font + "\" )\r\r\r\r\r\r\r\r\003");
+  SendCommand("\003(command \"style\" \"HZ\" \"" + fStyleFont + "\" )\r\r\r\r\r\r\r\r\003");
 }
 
 void tDdeAcad::MakeLayers() {
   if (gAcadLayersMade) return;
-  // Marked made once the style's settings could be read: a VORN.ini that
-  // cannot be read stops this Open, and the next one tries again instead of
-  // drawing on layers that were never created.
   SetTextStyle();
   gAcadLayersMade = true;
 

@@ -32,15 +32,19 @@ namespace {
 
 constexpr int kDefaultDpi = 300;
 
-// The printer resolution in pdpi.ini: one integer, blanks before it skipped.
-int ReadPrinterDpi() {
-  platform::TextReader f(platform::DataPath("pdpi.ini"));
-  return f.ReadInt();
-}
-
 std::string SheetSizeText(int W, int H) { return IntToText(W) + "x" + IntToText(H); }
 
 }  // namespace
+
+int ReadPrinterDpi() {
+  platform::TextReader f(platform::DataPath("pdpi.ini"));
+  const int dpi = f.ReadInt();
+  if (dpi < kMinPrinterDpi || dpi > kMaxPrinterDpi)
+    throw platform::FileError(platform::FileErrorKind::InvalidInput, f.path(),
+                              "打印分辨率 " + IntToText(dpi) + " dpi 不在 " + IntToText(kMinPrinterDpi) + " 到 " +
+                                  IntToText(kMaxPrinterDpi) + " dpi 之间");
+  return dpi;
+}
 
 TFormMain::TFormMain() : TForm("FormMain") {
   setCaption(platform::Application().Title());
@@ -149,7 +153,7 @@ void TFormMain::FormCreate() {
   } catch (const platform::FileError& e) {
     platform::DdeClient().SetLink({}, {});
     platform::DdeClient().setServiceApplication({});
-    problems.push_back(e.userMessage() + "（AutoCAD 连接设置为空）");
+    problems.push_back(e.userMessage() + "（AutoCAD 连接设置为空，找回此文件之前不能联接 AutoCAD）");
   }
 
   gTextSizePct = spnSFS.Value() * 10;
@@ -324,6 +328,8 @@ bool TFormMain::ConnectDevice() {
     return false;
   }
   if (!CheckInnerFrame()) return false;
+  // AutoCAD without its settings: refused before anything changes.
+  if (gSelectedDevice == dkAcad) tDdeAcad::CheckSettings();
 
   gDlgFram->OKBtn.setEnabled(true);
   gDlgFram->CancelBtn.setEnabled(true);

@@ -281,7 +281,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ConfigCase{"noPdpi", nullptr, true, 300, "N300dpi", true},
                       ConfigCase{"noVorn", "300\r\n", false, 300, "N300dpi", true},
                       ConfigCase{"neither", nullptr, false, 300, "N300dpi", true},
-                      ConfigCase{"badPdpi", "abc\r\n", true, 300, "N300dpi", true}),
+                      ConfigCase{"badPdpi", "abc\r\n", true, 300, "N300dpi", true},
+                      ConfigCase{"dpiBeyondAnyPrinter", "2147483647\r\n", true, 300, "N300dpi", true},
+                      ConfigCase{"dpiBelowAnyPrinter", "50\r\n", true, 300, "N300dpi", true},
+                      ConfigCase{"dpiHighest", "2400\r\n", true, 2400, nullptr, false},
+                      ConfigCase{"dpiLowest", "72\r\n", true, 72, nullptr, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -300,6 +304,62 @@ TEST_F(Shell, SavingTheSectionOffersTheBaseNameOfGcbhCutToEightBytes) {
 }  // namespace
 
 namespace {
+
+// Connecting AutoCAD completes or changes nothing.  Without VORN.ini it is
+// refused before the link is touched: one box naming the file, no device, no
+// frame dialog, no command sent.  A VORN.ini of three lines holds the link:
+// the connect completes, its text style naming no font file.
+struct AcadConnectCase {
+  const char* name;
+  const char* vorn;  // nullptr: missing
+};
+
+class AcadConnect : public ShellFiles, public ::testing::WithParamInterface<AcadConnectCase> {};
+
+TEST_P(AcadConnect, CompletesOrChangesNothing) {
+  const AcadConnectCase& c = GetParam();
+  if (c.vorn)
+    dir.write("VORN.ini", c.vorn);
+  else
+    std::filesystem::remove(dir.file("VORN.ini"));
+  if (!c.vorn) dialogs.expectAny();  // the start-up message
+  StartProgram();
+
+  if (c.vorn)
+    dialogs.expect("向AutoCAD发送图件？");
+  else
+    dialogs.expectAny();
+  Connect(gFormMain->spdACAD);
+
+  if (!c.vorn) {
+    EXPECT_NE(dialogs.shown().back().text.find("VORN.ini"), std::string::npos) << dialogs.shown().back().text;
+    EXPECT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(gCurrentDevice, nullptr);
+    EXPECT_EQ(gDeviceInUse, dkNone);
+    EXPECT_TRUE(gFormMain->Label4.Visible());
+    EXPECT_FALSE(gDlgFram->Visible());
+    EXPECT_FALSE(gDlgFram->OKBtn.Enabled());
+    EXPECT_FALSE(gFormMain->StayOnTop());
+    EXPECT_EQ(gFormMain->winMain.Caption(), "主窗常驻");
+    EXPECT_EQ(gFormMain->ClientHeight(), TFormMain::kExpandedHeight);
+    EXPECT_TRUE(link.executes.empty());
+    EXPECT_EQ(link.opens, 0);
+    EXPECT_FALSE(gAcadSessionOpen);
+    return;
+  }
+  EXPECT_EQ(platform::DdeClient().DdeService(), "AutoCAD.R14.DDE");
+  EXPECT_NE(dynamic_cast<tDdeAcad*>(gCurrentDevice), nullptr);
+  EXPECT_EQ(gDeviceInUse, dkAcad);
+  EXPECT_TRUE(gDlgFram->Visible());
+  EXPECT_EQ(gFormMain->winMain.Caption(), "主窗正常");
+  EXPECT_NE(link.Joined().find("(command \\\"style\\\" \\\"HZ\\\" \\\"\\\" )"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, AcadConnect,
+                         ::testing::Values(AcadConnectCase{"withoutVornIni", nullptr},
+                                           AcadConnectCase{"threeLineVornIni",
+                                                           "AutoCAD link\r\nAutoCAD.R14.DDE\r\nSystem\r\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Shell, ConnectingTheScreenAgainAsksWhetherToClear) {
   Connect(gFormMain->spdScrn);

@@ -24,6 +24,8 @@ int RoundHalfEven(double v) {
 tAbstractCall::tAbstractCall(const std::string& operation)
     : std::logic_error("程序错误：当前绘图设备不支持操作 " + operation) {}
 
+tNotFiniteNumber::tNotFiniteNumber() : std::runtime_error("图形数据不是有限的数，绘图中止") {}
+
 // ============================================================== tMatrix
 
 void tMatrix::Open() {
@@ -599,6 +601,10 @@ void tDevice::RadialLine(double X0, double Y0, double Angle, double R1, double R
   Line(a.x, a.y, b.x, b.y);
 }
 
+namespace {
+constexpr int kMaxEllipseSegments = 100000;
+}  // namespace
+
 tPoint tDevice::EllipsePoint(double T) const {
   return {fEllipse.xc + fEllipse.ra * std::cos(T), fEllipse.yc + fEllipse.rb * std::sin(T)};
 }
@@ -606,7 +612,11 @@ tPoint tDevice::EllipsePoint(double T) const {
 void tDevice::EllipseArc(double Xc, double Yc, double Ra, double Rb, double A1, double A2) {
   fEllipse = {Xc, Yc, Ra, Rb};
   LineMode();
-  const int n = static_cast<int>(std::trunc(std::abs(ScaleLength(Rb) * (A2 - A1))));
+  // One segment per device unit of the arc, at most kMaxEllipseSegments.
+  const double units = std::abs(ScaleLength(Rb) * (A2 - A1));
+  const int n = !std::isfinite(units)           ? 0
+                : units < kMaxEllipseSegments ? static_cast<int>(units)
+                                              : kMaxEllipseSegments;
   const double step = n > 0 ? (A2 - A1) / n : 0;
   const tPoint p = EllipsePoint(A1);
   if (ScaleLength(std::abs(p.x - fCurPoint.x) + std::abs(p.y - fCurPoint.y)) > 0.5)

@@ -51,6 +51,15 @@ class tAbstractCall : public std::logic_error {
   explicit tAbstractCall(const std::string& operation);
 };
 
+// A number that is not finite on its way into a device that writes numbers
+// out (the AutoCAD commands).  The computations refuse such results before
+// they draw; should one still come this far, the drawing stops with this
+// message rather than send "INF" or "NAN".
+class tNotFiniteNumber : public std::runtime_error {
+ public:
+  tNotFiniteNumber();
+};
+
 // A Push beyond the top level or a Pop below level 0.
 class tStackError : public std::logic_error {
  public:

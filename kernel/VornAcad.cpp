@@ -102,7 +102,12 @@ std::string tDdeAcad::StyleFont() {
 }
 
 void tDdeAcad::CheckSettings() {
-  if (!gAcadLayersMade) StyleFont();
+  if (gAcadLayersMade) return;
+  try {
+    StyleFont();
+  } catch (const platform::FileError& e) {
+    throw platform::FileError(e.kind(), e.fileName(), "没有 AutoCAD 的联接设置，不能联接 AutoCAD");
+  }
 }
 
 void tDdeAcad::Open() {

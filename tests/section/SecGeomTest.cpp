@@ -4,6 +4,7 @@
 #include <numbers>
 #include <optional>
 #include <random>
+#include <utility>
 
 #include "section/SecGeom.h"
 #include "section/SecHoles.h"
@@ -377,24 +378,19 @@ TEST_F(SecGeomTest, RandomRecordsGiveFiniteSectionsOrARefusal) {
   std::uniform_int_distribution<int> kindOf(skSMC_B, skTV_C);
   const int32_t steelNumbers[] = {9, 11, 12, 18, 25, 29, 36, 7, -3, 2147483647};
   const char* const names[] = {"SU29-4", "SU29-2", "SU29-A", "TF11-3"};
+  // The inputs and a size each takes in a design (Af1 in radians).
+  const std::pair<double TSecPara::*, double> kFields[] = {
+      {&TSecPara::H1, 5000}, {&TSecPara::B1, 6000},  {&TSecPara::H30, 3000},     {&TSecPara::Af1, 1.2},
+      {&TSecPara::B2, 5000}, {&TSecPara::Dl, 500},   {&TSecPara::Dr, 500},       {&TSecPara::Az, 300},
+      {&TSecPara::Bz, 100},  {&TSecPara::Bd, 1500},  {&TSecPara::TopBolt, 1500}, {&TSecPara::UC, 500},
+      {&TSecPara::StoneH0, 400},
+  };
   int computed = 0, refused = 0;
   for (int round = 0; round < 6000; ++round) {
     ResetSection();
     TSecPara& p = gSecPara;
     p.SupKind = static_cast<uint8_t>(kindOf(gen));
-    p.H1 = FuzzValue(gen, 5000);
-    p.B1 = FuzzValue(gen, 6000);
-    p.H30 = FuzzValue(gen, 3000);
-    p.Af1 = FuzzValue(gen, 1.2);
-    p.B2 = FuzzValue(gen, 5000);
-    p.Dl = FuzzValue(gen, 500);
-    p.Dr = FuzzValue(gen, 500);
-    p.Az = FuzzValue(gen, 300);
-    p.Bz = FuzzValue(gen, 100);
-    p.Bd = FuzzValue(gen, 1500);
-    p.TopBolt = FuzzValue(gen, 1500);
-    p.UC = FuzzValue(gen, 500);
-    p.StoneH0 = FuzzValue(gen, 400);
+    for (const auto& [field, typical] : kFields) p.*field = FuzzValue(gen, typical);
     if (p.SupKind == skTV_A || p.SupKind == skTV_C)
       p.SetUIReal(FuzzValue(gen, 2000));
     else

@@ -51,31 +51,16 @@ TEST_F(SecHolesTest, SemicircularRingTopAndSpacings) {
   EXPECT_DOUBLE_EQ(gHolePara.Dist[sdTop], gHolePara.Top[1]);  // no top holes: the whole top
 }
 
-TEST_F(SecHolesTest, NegativeCountIsRejected) {
-  gSecPara.SupKind = skSMC_B;
-  gSecPara.B1 = 4000;
-  gSecPara.H1 = 3600;
-  ASSERT_TRUE(CalcuSec());
-  Ring1({200, 200, 200, 200}, {11, 6, 6, 1});
-  ASSERT_TRUE(CalcuTop());
-  gHolePara.Ring3.Holes[sdLt] = -1;
-  const THoleParaImage before = HoleParaImage(gHolePara);
-  const TSecParaImage sec = SecParaImage(gSecPara);
-  dialogs.expect("三圈左帮眼数不能为负数：-1");
-  EXPECT_FALSE(CalcuTop());
-  EXPECT_EQ(HoleParaImage(gHolePara), before);
-  EXPECT_EQ(SecParaImage(gSecPara), sec);
-}
-
 // Counts and distances no ring can have, from a file or an edit: one
 // message naming the input, the layout as it was.
-TEST_F(SecHolesTest, HostileRingInputsAreRejected) {
+TEST_F(SecHolesTest, NegativeCountIsRejected) {
   struct Case {
     const char* what;
     void (*spoil)(THolePara&);
     const char* message;
   };
   const Case cases[] = {
+      {"negative count", [](THolePara& h) { h.Ring3.Holes[sdLt] = -1; }, "三圈左帮眼数不能为负数：-1"},
       {"count beyond the integers' reach", [](THolePara& h) { h.Holes[sdLt] = 2147483647; },
        "周边眼左帮眼数超出范围：2147483647"},
       {"count of a million", [](THolePara& h) { h.Ring4.Holes[sdTop] = 1000000; }, "四圈顶眼数超出范围：1000000"},

@@ -4,6 +4,9 @@
 #include "junction/VornJCD.h"
 
 #include <cmath>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include "kernel/VornList.h"
 #include "platform/Dialogs.h"
@@ -37,7 +40,69 @@ enum PlanLayer : int {
   kLayerPointLabels = 10,
 };
 
+// The design state a layout writes.  A layout refused once computed puts it
+// back as it found it.
+auto LayoutState() {
+  return std::tie(gTrackXmCopy, gTrackXm2, gTrackXm3, gWidthB1, gWidthB2, gWidthB3, gTurnoutA, gTurnoutB,
+                  gTurnoutAlpha, gCurveCentre, gNoseAngle, gThita, gDelt, gBranchE, gTurnoutEnd, gBetaMinusPhi,
+                  gSecondCurve, gPointE, gPointF, gPointU1, gPointU2, gPointU3, gPointU30, gPointU31, gPointM,
+                  gPointT, gPointW, gPointN, gSectionX, gSectionDx, gMainEndX, gWidthTN, gWidthTW, gTangentLength,
+                  gCurveLength, gTangentPoint, gInnerTangentB, gInnerStartX, gInnerRadius);
+}
+template <class Refs>
+auto Values(const Refs& refs) {
+  return std::apply([](const auto&... v) { return std::make_tuple(v...); }, refs);
+}
+
+std::optional<std::string> LayoutResultRefusal(const tVornJcd00& j) {
+  // The branch's end section carried on to roadway 2's end (the nose pillar of
+  // the one-sided kinds): a branch ending parallel to the main roadway never
+  // gets there.
+  const tPoint end = gSecondCurve ? gPointU30 : gPointU3;
+  const double endDir = gSecondCurve ? gNoseAngle + gDelt : gBeta;
+  const double pillarY = end.y - (gMainEndX - end.x) / Tan(endDir);
+  const std::pair<const char*, double> lengths[] = {
+      {"道岔长度a", gTurnoutA},     {"道岔长度b", gTurnoutB},       {"岔心M", gPointM.x},
+      {"岔心M", gPointM.y},         {"T点", gPointT.x},             {"T点", gPointT.y},
+      {"W点", gPointW.x},           {"W点", gPointW.y},             {"N点", gPointN.x},
+      {"N点", gPointN.y},           {"岔道终点U3", gPointU3.x},     {"岔道终点U3", gPointU3.y},
+      {"岔道端面U30", gPointU30.x}, {"岔道端面U30", gPointU30.y},   {"主巷终点U2", gPointU2.x},
+      {"主巷终点U2", gPointU2.y},   {"曲线终点E", gPointE.x},       {"曲线终点E", gPointE.y},
+      {"F点", gPointF.x},           {"F点", gPointF.y},             {"曲线圆心", gCurveCentre.x},
+      {"曲线圆心", gCurveCentre.y}, {"切线交点", gTangentPoint.x},  {"切线交点", gTangentPoint.y},
+      {"道岔终点", gTurnoutEnd.x},  {"道岔终点", gTurnoutEnd.y},    {"岔道墙端", j.EndLeft3.x},
+      {"岔道墙端", j.EndLeft3.y},   {"岔道墙端", j.EndRight3.x},    {"岔道墙端", j.EndRight3.y},
+      {"断面位置", gSectionX},      {"断面长度", gSectionDx},       {"主巷长度", gMainEndX},
+      {"切线长T", gTangentLength},  {"曲线长KP", gCurveLength},     {"TN宽度", gWidthTN},
+      {"TW宽度", gWidthTW},         {"岔道直线与主轴交点", j.XT0},  {"内侧曲线", gInnerRadius},
+      {"内侧曲线", gInnerStartX},   {"内侧曲线", gInnerTangentB},   {"岔道端面延长线", pillarY},
+  };
+  for (const auto& [name, v] : lengths)
+    if (!WithinLimit(v, kMaxPlanLength))
+      return "交岔点无法布置：" + OutOfRangeText(name, v) + "\r请检查转角β、曲线半径R与巷道宽度";
+  for (double a : {gNoseAngle, gThita, gDelt})
+    if (!WithinLimit(a, 2 * kPi)) return "交岔点无法布置：" + OutOfRangeText("曲线转角", RadToDeg(a));
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::string> JunctionInputRefusal(bool WithBeta) {
+  if (WithBeta && !(gBeta > 0 && gBeta < kPi / 2))
+    return "转角β应大于0°、小于90°：" + FixText(RadToDeg(gBeta));
+  const std::pair<const char*, int> widths[] = {
+      {"巷道半宽C1", gWidthC1}, {"巷道半宽D1", gWidthD1}, {"巷道半宽C2", gWidthC2}, {"巷道半宽D2", gWidthD2},
+      {"巷道半宽C3", gWidthC3}, {"巷道半宽D3", gWidthD3}, {"轨道中心距", gTrackXm1}, {"轨距", gTrackGauge},
+      {"轨型", gRailType},
+  };
+  for (const auto& [name, v] : widths)
+    if (!WithinLimit(v, kMaxSectionLength)) return OutOfRangeText(name, v);
+  if (!WithinLimit(gCurveRadius, kMaxPlanLength)) return OutOfRangeText("曲线半径R", gCurveRadius);
+  if (!WithinLimit(gTailLen, kMaxPlanLength)) return OutOfRangeText("岔后巷道长度", gTailLen);
+  if (!WithinLimit(gFrogNo, kMaxCount)) return OutOfRangeText("辙叉号", gFrogNo);
+  if (WithBeta && !WithinLimit(gDelt, 2 * kPi)) return OutOfRangeText("尾段转角", RadToDeg(gDelt));
+  return std::nullopt;
+}
 
 // ------------------------------------------------------------ drawing
 
@@ -48,18 +113,35 @@ bool tVornJcd00::FrameReady() {
   return false;
 }
 
+bool tVornJcd00::Layout() {
+  if (auto refusal = JunctionInputRefusal(true)) {
+    platform::ShowMessage(*refusal);
+    return false;
+  }
+  const auto before = Values(LayoutState());
+  try {
+    CalcLayout();
+    AfterCalc();
+  } catch (...) {
+    LayoutState() = before;
+    throw;
+  }
+  if (auto refusal = LayoutResultRefusal(*this)) {
+    LayoutState() = before;
+    platform::ShowMessage(*refusal);
+    return false;
+  }
+  return true;
+}
+
 void tVornJcd00::Draw() {
-  if (!FrameReady()) return;
-  CalcLayout();
-  AfterCalc();
+  if (!FrameReady() || !Layout()) return;
   DrawLayers();
 }
 
 void tVornJcd00::DrawShifted(double Dy) {
-  if (!FrameReady()) return;
+  if (!FrameReady() || !Layout()) return;
   tPushGuard shift(0, Dy, 0, 1, 1);
-  CalcLayout();
-  AfterCalc();
   DrawLayers();
 }
 

@@ -21,6 +21,8 @@
 // tables read.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "kernel/VORNComm.h"
 #include "kernel/VornGeom.h"
@@ -117,6 +119,10 @@ class tVornJcd00 : public tGraphObj {
   // A drawing needs the sheet frame (and so the main drawing's scale); without
   // it the junction says so and draws nothing.
   static bool FrameReady();
+  // CalcLayout and AfterCalc on inputs that JunctionInputRefusal accepts, with
+  // results that are finite and within kMaxPlanLength; otherwise one message,
+  // the design state as it was, and false.
+  bool Layout();
   // The one-sided layouts (kinds 9, 11, 12, 16) from the curve centre K and
   // the nose angle phi: the nose section, the branch's ends, roadway 2.
   void OneSidedLayout(const tPoint& K, double Phi);
@@ -244,6 +250,13 @@ class tVornJcd08 : public tVornJcd00 {
   void DrawNosePillar() override;
   void DimTurnout() override;  // no turnout: draws nothing, selects no pen
 };
+
+// The refusal of the design state's junction inputs, or nothing: half-widths,
+// track distance, gauge and rail type within kMaxSectionLength, the radius and
+// the tail within kMaxPlanLength, the frog number within kMaxCount
+// (kernel/VORNComm.h), and with WithBeta a branch angle beta between 0 and 90
+// degrees and a tail angle within a full turn.
+std::optional<std::string> JunctionInputRefusal(bool WithBeta);
 
 // A new plane-junction object of the kind (9..16); nullptr for another kind.
 tVornJcd00* NewPlaneJunction(int Kind);

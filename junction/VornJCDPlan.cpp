@@ -60,19 +60,27 @@ void SectionLine(double x, double yR, double yL, int N) {
   tGraphObj::TextCentred(IntToText(N), x + 300, yR + 300, kLetterSize, kLetterSize);
 }
 
+// The most section lines the sheet can show: one every kSectionStep of the
+// roadway, at the drawing's scale, over the sheet's diagonal (a junction
+// starts on its sheet, so lines farther off lie beyond it).
+int MostSectionLines() {
+  const double step = kSectionStep * std::abs(gScale);
+  const double lines = std::hypot(double(gSheetWidth), double(gSheetHeight)) / step;
+  return lines < kMaxCount ? static_cast<int>(lines) + 1 : kMaxCount;
+}
+
 // Section lines at x = 0, 1000, ... while the next stays 2000 mm short of
-// Xend; the walls run straight from x = 0 to the nose section.  Returns the
-// abscissa of the last line.
+// Xend, and no more than the sheet shows; the walls run straight from x = 0 to
+// the nose section.  Returns the abscissa of the last line.
 template <class Walls>
 double SectionLines(double Xend, Walls walls) {
+  const int most = MostSectionLines();
   double x = 0;
-  int n = 1;
-  for (;;) {
+  for (int n = 1;; ++n) {
     const auto [yR, yL] = walls(x);
     SectionLine(x, yR, yL, n);
-    if (!(x + kSectionMargin <= Xend)) break;
+    if (!(x + kSectionMargin <= Xend) || n >= most) break;
     x += kSectionStep;
-    ++n;
   }
   return x;
 }

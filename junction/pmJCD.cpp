@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "junction/VornJCD.h"
 #include "kernel/VORNComm.h"
 #include "kernel/VornGeom.h"
 #include "platform/Dialogs.h"
@@ -51,7 +52,13 @@ void TDlgPmJcd::read_data(int Type, int Car, int Boundary, int& C1, int& D1, int
 
 void TDlgPmJcd::edtbateChange() {
   const double deg = FloatOrZero(edtbate.Text());
+  // The value typed is the design's, also outside the angles a branch can
+  // take: the drawing refuses it then, and the hint says so meanwhile.
   gBeta = DegToRad(deg);
+  if (!(deg > 0 && deg < 90)) {
+    edtbate.setHint("巷道转角β应大于0°、小于90°");
+    return;
+  }
   const int d = int(deg);
   const double minutes = (deg - d) * 60;
   const int m = int(minutes);
@@ -66,6 +73,10 @@ void CalcBranchAngle(platform::TEdit& AngleEdit) {
   // The effective radius (the branch's second track lies inside the curve of
   // kinds 12 and 14) and the wall radius the nose clearance is measured on.
   const bool curves = kind >= okVornPmJcd1 && kind <= okVornPmJcd8;
+  if (auto refusal = JunctionInputRefusal(false)) {
+    platform::MessageDlg(*refusal + "\r不能计算巷道转角！", platform::MsgKind::Warning, platform::MsgButtons::OK);
+    return;
+  }
   const double R = gCurveRadius + ((kind == okVornPmJcd4 || kind == okVornPmJcd6) ? xm : 0);
   const bool symmetric = kind == okVornPmJcd5 || kind == okVornPmJcd6 || kind == okVornPmJcd7;
   const double wallR = R + (symmetric ? D2 : C3);
@@ -80,28 +91,35 @@ void CalcBranchAngle(platform::TEdit& AngleEdit) {
     return;
   }
 
-  LookupTurnout(gTurnoutKind, gTrackGauge, gRailType, gFrogNo, gTurnoutRadiusM, gTurnoutA, gTurnoutB,
-                gTurnoutAlpha);
-  const double al = gTurnoutAlpha, a = gTurnoutA, b = gTurnoutB;
+  int a = gTurnoutA, b = gTurnoutB;
+  double al = gTurnoutAlpha;
+  LookupTurnout(gTurnoutKind, gTrackGauge, gRailType, gFrogNo, gTurnoutRadiusM, a, b, al);
+  if (!WithinLimit(a, kMaxPlanLength) || !WithinLimit(b, kMaxPlanLength)) {
+    platform::MessageDlg(OutOfRangeText("dc.dat 的道岔长度", std::fabs(a) > std::fabs(b) ? a : b) +
+                             "\r不能计算巷道转角！",
+                         platform::MsgKind::Warning, platform::MsgButtons::OK);
+    return;
+  }
+  // Computed apart and taken together, only when the angle is one a branch can
+  // take.
   const double Delt = curves ? gTailLen / R : 0;
+  tPoint centre = gCurveCentre;
+  double thita = gThita, branchE = gBranchE, beta = gBeta;
   switch (kind) {
     case okVornPmJcd1:
     case okVornPmJcd3:
     case okVornPmJcd4: {
       const double across = b * std::sin(al) + R * std::cos(al);
       const double along = b * std::cos(al) + a - R * std::sin(al);
-      gCurveCentre = {across, along};
-      gThita = ArcCos((across - D2 - kNoseClearance) / wallR) - al;
-      gDelt = Delt;
-      gBeta = al + Delt + gThita;
+      centre = {across, along};
+      thita = ArcCos((across - D2 - kNoseClearance) / wallR) - al;
+      beta = al + Delt + thita;
       break;
     }
     case okVornPmJcd2: {
-      const double e = ArcSin((b * std::sin(al) + R * std::cos(al) - D2 - kNoseClearance) / wallR);
-      gBranchE = e;
-      gDelt = Delt;
-      gThita = kPi / 2 - al - e;
-      gBeta = gThita + Delt;
+      branchE = ArcSin((b * std::sin(al) + R * std::cos(al) - D2 - kNoseClearance) / wallR);
+      thita = kPi / 2 - al - branchE;
+      beta = thita + Delt;
       break;
     }
     case okVornPmJcd5:
@@ -109,24 +127,37 @@ void CalcBranchAngle(platform::TEdit& AngleEdit) {
       // b is taken along the main track here.
       const double across = R * std::cos(al / 2) + b * std::tan(al / 2);
       const double along = (a + b) - R * std::sin(al / 2);
-      gCurveCentre = {across, along};
-      gThita = ArcCos((across - kHalfPillar) / wallR) - al / 2;
-      gDelt = Delt;
-      gBeta = al / 2 + gThita + Delt;
+      centre = {across, along};
+      thita = ArcCos((across - kHalfPillar) / wallR) - al / 2;
+      beta = al / 2 + thita + Delt;
       break;
     }
     case okVornPmJcd7:
-      gThita = ArcCos((R + xm / 2 - kHalfPillar) / wallR);
-      gDelt = Delt;
-      gBeta = gThita + Delt;
+      thita = ArcCos((R + xm / 2 - kHalfPillar) / wallR);
+      beta = thita + Delt;
       break;
     case okVornPmJcd8:
-      gThita = ArcCos((R + xm - D2 - kNoseClearance) / wallR);
-      gDelt = Delt;
-      gBeta = gThita + Delt;
+      thita = ArcCos((R + xm - D2 - kNoseClearance) / wallR);
+      beta = thita + Delt;
       break;
     default:
       break;
+  }
+  if (curves && !(beta > 0 && beta < kPi / 2)) {
+    platform::MessageDlg("算出的巷道转角β不在0°与90°之间：" + FixText(RadToDeg(beta)) +
+                             "\r请检查曲线半径R、道岔与巷道宽度！",
+                         platform::MsgKind::Warning, platform::MsgButtons::OK);
+    return;
+  }
+  gTurnoutA = a;
+  gTurnoutB = b;
+  gTurnoutAlpha = al;
+  if (curves) {
+    gCurveCentre = centre;
+    gThita = thita;
+    gBranchE = branchE;
+    gDelt = Delt;
+    gBeta = beta;
   }
   AngleEdit.setText(FixText(RadToDeg(gBeta)));
 }

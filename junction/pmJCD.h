@@ -24,7 +24,8 @@ class TDlgPmJcd : public platform::TForm {
                         int& C3, int& D3);
 
   // The turning angle typed or written (degrees): kept in gBeta, shown in
-  // degrees, minutes and seconds in the hint.
+  // degrees, minutes and seconds in the hint; outside 0 to 90 degrees the hint
+  // says so (and the drawing refuses it).
   void edtbateChange();
 
   // --- pages, in tab order ---
@@ -52,7 +53,9 @@ class TDlgPmJcd : public platform::TForm {
 // turning angle beta of the branch roadway from the nose clearance and the
 // tail of 2000 mm laid on the curve beyond it; writes it in degrees into
 // AngleEdit (the plane-junction dialog's edtbate, whose change handler keeps
-// the shown value in gBeta).  A curve radius of 0 or less, or a radius whose sum with
-// the half-width the clearance is measured on is not positive, is refused with
-// a message and leaves the previous angle.
+// the shown value in gBeta).  Inputs beyond the design limits (JunctionInputRefusal),
+// a curve radius of 0 or less, a radius whose sum with the half-width the
+// clearance is measured on is not positive, turnout lengths beyond
+// kMaxPlanLength, or an angle that comes out outside 0 to 90 degrees are
+// refused with a message and leave the previous angle and turnout values.
 void CalcBranchAngle(platform::TEdit& AngleEdit);

@@ -372,6 +372,10 @@ std::string RemoveChar(std::string_view S, char Ch) {
   return out;
 }
 
+bool WithinLimit(double X, double Limit) { return std::isfinite(X) && std::fabs(X) <= Limit; }
+
+std::string OutOfRangeText(const std::string& What, double X) { return What + "超出范围：" + FixText(X); }
+
 std::string ReadToken(platform::TextReader& F) { return F.ReadToken(); }
 
 bool FindToken(platform::TextReader& F, std::string_view Key) { return F.FindToken(Key); }
@@ -488,7 +492,9 @@ bool PlanLayerIsOn(int N) { return N >= 0 && N <= 15 && (gPlanLayerSet & (1u << 
 
 std::string TurnoutKey(TurnoutKind Kind, int Gauge, int Rail, int FrogNo, int KeyNo) {
   const char* prefix = Kind == tkDK ? "DK" : Kind == tkDC ? "DC" : Kind == tkDX ? "DX" : "";
-  return prefix + IntToText(Gauge + Rail) + "-" + IntToText(FrogNo) + "-" + IntToText(KeyNo);
+  // Summed in 64 bits: any two ints give their true sum, never an overflow.
+  const long long gaugeRail = static_cast<long long>(Gauge) + Rail;
+  return prefix + std::to_string(gaugeRail) + "-" + IntToText(FrogNo) + "-" + IntToText(KeyNo);
 }
 
 void LookupTurnout(TurnoutKind Kind, int Gauge, int Rail, int FrogNo, int KeyNo, int& A, int& B,

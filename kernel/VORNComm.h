@@ -312,6 +312,19 @@ double EditFloat(Edit&& E) {
   return FloatOrZero(vorn_detail::Control(E).Text());
 }
 
+// Design limits: far beyond any roadway a mine builds, so that no real design
+// meets them.  An input outside them, or one that is not a number at all, is a
+// typing error or a damaged file; the computations refuse it before they
+// divide or loop over it.
+inline constexpr double kMaxSectionLength = 1e5;  // mm (100 m): a cross-section's sizes and spacings
+inline constexpr double kMaxPlanLength = 1e6;     // mm (1 km): a plan's radii, distances and lengths
+inline constexpr int kMaxCount = 10000;           // holes of a ring side, bolts of a section
+inline constexpr double kMaxPointMm = 1e9;        // a picked point's coordinates
+// True for a finite X of at most Limit in magnitude.
+bool WithinLimit(double X, double Limit);
+// The refusal of an input: What, "超出范围：" and the value as FixText gives it.
+std::string OutOfRangeText(const std::string& What, double X);
+
 // Tokens of the reference files (see platform/TextFile.h).
 std::string ReadToken(platform::TextReader& F);
 bool FindToken(platform::TextReader& F, std::string_view Key);

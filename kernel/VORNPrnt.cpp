@@ -88,6 +88,7 @@ void tPcanvas::Open() {
   fCanvas->setPenMode(platform::PenMode::Copy);
   fExtent1 = printer.PageWidth();
   fExtent2 = printer.PageHeight();
+  fLeftMargin = printer.PrintsToFile() ? 0 : 0.005 * fExtent2;
 
   gPrinterPxPerMm[0] = request.dpi * gPrinterCalibration[0] / 25.4;
   gPrinterPxPerMm[1] = request.dpi * gPrinterCalibration[1] / 25.4;
@@ -97,7 +98,7 @@ void tPcanvas::Open() {
 
 tPoint tPcanvas::ToDevice(double X, double Y) {
   const tPoint q = Transform(X, Y);
-  return {q.x * gPrinterPxPerMm[1] + 0.005 * fExtent2, fExtent2 - q.y * gPrinterPxPerMm[0]};
+  return {q.x * gPrinterPxPerMm[1] + fLeftMargin, fExtent2 - q.y * gPrinterPxPerMm[0]};
 }
 
 tPixel tPcanvas::ToDevicePixel(double X, double Y) {
@@ -124,6 +125,12 @@ void tPcanvas::Circle(double X, double Y, double R) {
   const tPixel c = ToDevicePixel(X, Y);
   const int r = RoundHalfEven(ScaleLength(R) * gPrinterPxPerMm[0]);
   fCanvas->Ellipse(c.x - r, c.y - r, c.x + r, c.y + r);
+}
+
+void tPcanvas::TableText(const std::string& S, double X, double Y) {
+  if (!fCanvas) return;
+  const double h = fTableFontSize * DrawingToMainRatio();
+  PutText(S, fTableFontName, 0, h, 0.55 * h, 0, ToDevicePixel(X, Y), 1, 0.9);
 }
 
 void tPcanvas::Finish() {

@@ -37,6 +37,14 @@ class tPcanvas : public tsize {
   void Circle(double X, double Y, double R) override;
   void Finish() override;
   void Disconnect() override;
-  // The text operations are tDevice's: the font height and character width
-  // are multiplied by px(y) (fTextUnitFactor) before the font is made.
+  // Table texts: the height is scaled to pixels first and rounded there, as
+  // for every other text (whole millimetres would print 5.5 mm as 6).
+  void TableText(const std::string& S, double X, double Y) override;
+  // The other text operations are tDevice's: the font height and character
+  // width are multiplied by px(y) (fTextUnitFactor) before the font is made.
+
+ private:
+  // The left margin of the page in pixels: 0.5 % of the page height for a
+  // printer's unprintable edge; none on a PDF page, which is the sheet.
+  double fLeftMargin = 0;
 };

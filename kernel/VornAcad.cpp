@@ -27,10 +27,19 @@ namespace {
 // The pause that lets AutoCAD work through its queue of commands.
 constexpr int kPauseEvery = 500;
 
+// A number as it goes into a command, and a point.  One that is not finite
+// never goes out: the drawing stops with a message instead.
+std::string Num(double X) {
+  if (!std::isfinite(X)) throw tNotFiniteNumber();
+  return FixText(X);
+}
+std::string Pt(double X, double Y) { return Num(X) + "," + Num(Y); }
+
 // A number of the whz.lsp lines: one decimal, at least three characters wide.
 // Written without the C library's locale: a decimal comma would split one
 // number of the point into two.
 std::string Decimal1(double X) {
+  if (!std::isfinite(X)) throw tNotFiniteNumber();
   char buf[400];
   const auto r = std::to_chars(buf, buf + sizeof buf, X, std::chars_format::fixed, 1);
   std::string s(buf, r.ptr);
@@ -73,12 +82,31 @@ void tDdeAcad::SendCommand(const std::string& Text) {
 
 std::string tDdeAcad::P(double X, double Y) const {
   const tPoint q = Transform(X, Y);
-  return PointText(q.x, q.y);
+  return Pt(q.x, q.y);
 }
 
 // ---------------------------------------------------------------- set-up
 
+std::string tDdeAcad::StyleFont() {
+  platform::TextReader ini(platform::DataPath("VORN.ini"));
+  std::string font;
+  for (int line = 1; line <= 5; ++line) font = ini.ReadLine();
+  return font;
+}
+
+void tDdeAcad::CheckSettings() {
+  if (gAcadLayersMade) return;
+  try {
+    StyleFont();
+  } catch (const platform::FileError& e) {
+    throw platform::FileError(e.kind(), e.fileName(), "没有 AutoCAD 的联接设置，不能联接 AutoCAD");
+  }
+}
+
 void tDdeAcad::Open() {
+  // The settings first: a VORN.ini that cannot be read stops the Open before
+  // anything is asked or sent, so no job is begun half-way.
+  fStyleFont = gAcadLayersMade ? std::string() : StyleFont();
   if (!gAcadSessionOpen) {
     OpenLink();
     platform::MessageDlg("向AutoCAD发送图件？", platform::MsgKind::Information, platform::MsgButtons::OK);
@@ -94,26 +122,20 @@ void tDdeAcad::Open() {
 }
 
 void tDdeAcad::PageSetup() {
-  SendCommand("\003limits\r" + PointText(0, 0) + "\r" + PointText(gSheetWidth, gSheetHeight) + "\r" +
+  SendCommand("\003limits\r" + Pt(0, 0) + "\r" + Pt(gSheetWidth, gSheetHeight) + "\r" +
               "zoom\rall\rucsicon\ror\r");
   fExtent1 = gSheetWidth;
   fExtent2 = gSheetHeight;
 }
 
 void tDdeAcad::SetTextStyle() {
-  platform::TextReader ini(platform::DataPath("VORN.ini"));
-  std::string font;
-  for (int line = 1; line <= 5; ++line) font = ini.ReadLine();
   // The font file comes from the program's own link settings and goes into
   // the command as written there.
-  SendCommand("\003(command \"style\" \"HZ\" \"" + font + "\" )\r\r\r\r\r\r\r\r\003");
+  SendCommand("\003(command \"style\" \"HZ\" \"" + fStyleFont + "\" )\r\r\r\r\r\r\r\r\003");
 }
 
 void tDdeAcad::MakeLayers() {
   if (gAcadLayersMade) return;
-  // Marked made once the style's settings could be read: a VORN.ini that
-  // cannot be read stops this Open, and the next one tries again instead of
-  // drawing on layers that were never created.
   SetTextStyle();
   gAcadLayersMade = true;
 
@@ -172,13 +194,13 @@ void tDdeAcad::MoveTo(double X, double Y) {
   fPathStart = {X, Y};
   gAcadArcRun = false;
   SendCommand("\003pline " + P(X, Y) + "\r");
-  SendCommand("W\r" + FixText(fPenWidth) + "\r\r");
+  SendCommand("W\r" + Num(fPenWidth) + "\r\r");
   fPrevPenWidth = fPenWidth;
   fCurPoint = {X, Y};
 }
 
 void tDdeAcad::SendWidthIfChanged() {
-  if (std::abs(fPenWidth - fPrevPenWidth) > 0.001) SendCommand("W\r" + FixText(fPenWidth) + "\r\r");
+  if (std::abs(fPenWidth - fPrevPenWidth) > 0.001) SendCommand("W\r" + Num(fPenWidth) + "\r\r");
 }
 
 void tDdeAcad::DrawLineSegment() {
@@ -211,7 +233,7 @@ void tDdeAcad::DrawArc3P() {
     SendCommand("Arc\r");
     gAcadArcRun = true;
   }
-  SendCommand("S\r" + PointText(m.x, m.y) + "\r" + PointText(e.x, e.y) + "\r");
+  SendCommand("S\r" + Pt(m.x, m.y) + "\r" + Pt(e.x, e.y) + "\r");
   // The end direction is a direction of the local frame, where the next
   // tangent arc or Forward reads it: taken from the circle through the local
   // points, as on every other device.  From the sheet points it would be
@@ -241,12 +263,12 @@ void tDdeAcad::EndPath() {
 void tDdeAcad::JumpTo(double X, double Y) { fCurPoint = {X, Y}; }
 
 void tDdeAcad::Circle(double X, double Y, double R) {
-  SendCommand("Circle\rCE\r" + P(X, Y) + "\r" + FixText(ScaleLength(R)) + "\r");
+  SendCommand("Circle\rCE\r" + P(X, Y) + "\r" + Num(ScaleLength(R)) + "\r");
 }
 
 void tDdeAcad::Ellipse(double X, double Y, double W, double H) {
   SendCommand("Ellipse\rCE\r" + P(X + W / 2, Y + H / 2) + "\r" + P(X + W, Y + H / 2) + "\r" +
-              FixText(ScaleLength(H / 2)) + "\r");
+              Num(ScaleLength(H / 2)) + "\r");
 }
 
 void tDdeAcad::DrawDefault() {}
@@ -316,7 +338,7 @@ void tDdeAcad::SendPlainText(const std::string& S, int J, tPoint Q, double H, do
   std::string cmd = "text ";
   if (J == 1) cmd += "C ";
   if (J == 2) cmd += "R ";
-  cmd += PointText(Q.x, Q.y) + "\r" + FixText(0.7 * H) + "\r" + FixText(RadToDeg(DeviceAngle(A))) + "\r" +
+  cmd += Pt(Q.x, Q.y) + "\r" + Num(0.7 * H) + "\r" + Num(RadToDeg(DeviceAngle(A))) + "\r" +
          PromptText(S) + "\r\003";
   SendCommand(cmd);
 }

@@ -88,9 +88,18 @@ class tDdeAcad : public tsize {
   // several executes cut on character boundaries (AutoCAD sees one stream of
   // keystrokes); each execute counts as one command.
   void SendCommand(const std::string& Text);
+  // The text style and the layers, once per AutoCAD session (Open reads the
+  // style's font from VORN.ini first).
   void MakeLayers();
   void SetLayer(const std::string& Name);
   void SetTextStyle();
+
+  // The font file of the text style HZ: line 5 of VORN.ini, as written ("" for
+  // a file of fewer lines).  A missing or unreadable file throws its file error.
+  static std::string StyleFont();
+  // Throws the file error that would stop Open before it sends anything: the
+  // connect command asks first, so that a refused connect changes nothing.
+  static void CheckSettings();
 
   // --- texts, the cut-out ---
   void SendPlainText(const std::string& S, int J, tPoint Q, double H, double A);
@@ -101,4 +110,6 @@ class tDdeAcad : public tsize {
   void CountCommand();  // one more command; the pause box every 500th
   void SendWidthIfChanged();
   std::string P(double X, double Y) const;  // PointText of the transformed point
+
+  std::string fStyleFont;  // read by Open while the style is still to be made
 };

@@ -23,6 +23,8 @@ int RoundHalfEven(double v) {
 tAbstractCall::tAbstractCall(const std::string& operation)
     : std::logic_error("程序错误：当前绘图设备不支持操作 " + operation) {}
 
+tNotFiniteNumber::tNotFiniteNumber() : std::runtime_error("图形数据不是有限的数，绘图中止") {}
+
 // ============================================================== tMatrix
 
 void tMatrix::Open() {
@@ -465,7 +467,10 @@ void tDevice::TextCentred(const std::string& S, double X, double Y, double W, do
 
 void tDevice::SetTableFont(const std::string& FontName, double H) {
   if (platform::GbkLength(FontName) > 2) fTableFontName = FontName;
-  if (H > 0) fTableFontHeight = RoundHalfEven(ScaleLength(H));
+  if (H > 0) {
+    fTableFontSize = ScaleLength(H);
+    fTableFontHeight = RoundHalfEven(fTableFontSize);
+  }
 }
 
 void tDevice::TableText(const std::string& S, double X, double Y) {
@@ -587,6 +592,10 @@ void tDevice::RadialLine(double X0, double Y0, double Angle, double R1, double R
   Line(a.x, a.y, b.x, b.y);
 }
 
+namespace {
+constexpr int kMaxEllipseSegments = 100000;
+}  // namespace
+
 tPoint tDevice::EllipsePoint(double T) const {
   return {fEllipse.xc + fEllipse.ra * std::cos(T), fEllipse.yc + fEllipse.rb * std::sin(T)};
 }
@@ -594,7 +603,11 @@ tPoint tDevice::EllipsePoint(double T) const {
 void tDevice::EllipseArc(double Xc, double Yc, double Ra, double Rb, double A1, double A2) {
   fEllipse = {Xc, Yc, Ra, Rb};
   LineMode();
-  const int n = static_cast<int>(std::trunc(std::abs(ScaleLength(Rb) * (A2 - A1))));
+  // One segment per device unit of the arc, at most kMaxEllipseSegments.
+  const double units = std::abs(ScaleLength(Rb) * (A2 - A1));
+  const int n = !std::isfinite(units)           ? 0
+                : units < kMaxEllipseSegments ? static_cast<int>(units)
+                                              : kMaxEllipseSegments;
   const double step = n > 0 ? (A2 - A1) / n : 0;
   const tPoint p = EllipsePoint(A1);
   if (ScaleLength(std::abs(p.x - fCurPoint.x) + std::abs(p.y - fCurPoint.y)) > 0.5)

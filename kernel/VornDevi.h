@@ -53,6 +53,15 @@ class tAbstractCall : public std::logic_error {
   explicit tAbstractCall(const std::string& operation);
 };
 
+// A number that is not finite on its way into a device that writes numbers
+// out (the AutoCAD commands).  The computations refuse such results before
+// they draw; should one still come this far, the drawing stops with this
+// message rather than send "INF" or "NAN".
+class tNotFiniteNumber : public std::runtime_error {
+ public:
+  tNotFiniteNumber();
+};
+
 // A Push beyond the top level or a Pop below level 0.
 class tStackError : public std::logic_error {
  public:
@@ -241,8 +250,10 @@ class tDevice : public tMatrix {
   void PutText(const std::string& S, const std::string& Face, int Weight, double FontH,
                double CharW, double Theta, tPixel D, int J, double Lift);
 
-  // Table font.
+  // Table font: its height in device units, rounded to whole units and as
+  // scaled (for a device that scales it to pixels before rounding).
   int fTableFontHeight = 0;
+  double fTableFontSize = 0;
   std::string fTableFontName = "宋体";
   // Arrowhead factor of the dimension operations.
   double fArrowFactor = 0.3;

@@ -42,6 +42,8 @@ tPoint MapDevicePoint(double Xd, double Yd) {
           (Yd - gDevFrameOrigin.y) / (gDevPoint11.y - gDevPoint00.y)};
 }
 
+bool PickedPointInRange(const tPoint& P) { return WithinLimit(P.x, kMaxPointMm) && WithinLimit(P.y, kMaxPointMm); }
+
 void ShowPickedPoint() {
   if (gPickEditX) gPickEditX->setText(FixText(gPickedPoint.x));
   if (gPickEditY) gPickEditY->setText(FixText(gPickedPoint.y));

@@ -38,6 +38,9 @@ void GetPoint0(platform::TForm& Dialog, platform::TEdit& EditX, platform::TEdit&
 
 // A device position mapped back to design millimetres of the frame.
 tPoint MapDevicePoint(double Xd, double Yd);
+// A mapped point that can be taken: finite and within kMaxPointMm
+// (kernel/VORNComm.h) of the frame's origin.
+bool PickedPointInRange(const tPoint& P);
 
 // Writes gPickedPoint into the remembered edits (three decimals).
 void ShowPickedPoint();

@@ -19,10 +19,11 @@ bool HasEnd2(int Kind) { return Kind == 2 || Kind == 3; }
 // A length written as a whole number (halves away from zero).
 std::string WholeText(double v) { return RoundText(v); }
 
-// Degree angle into [-180, 180].
+// Degree angle into [-180, 180] (however large: no loop over turns).
 double NormaliseDeg(double d) {
-  while (d > 180) d -= 360;
-  while (d < -180) d += 360;
+  d = std::fmod(d, 360);
+  if (d > 180) d -= 360;
+  if (d < -180) d += 360;
   return d;
 }
 
@@ -290,9 +291,12 @@ void tsize::FillArcStripWithStones(double X0, double Y0, double R, double A1, do
   // one the angle would run backwards for ever.
   if (!(Rm > 0)) return;
   if (A1 > A2) std::swap(A1, A2);
+  // One full ring at most, and never more stones than a full ring of the
+  // thickest strip holds.
+  if (A2 - A1 > 2 * kPi) A2 = A1 + 2 * kPi;
   double a = A1 + 2 / k / Rm;
   const double e = (Thickness / Rm) * kPi / 180;
-  while (A2 - e / 2 > a) {
+  for (int count = 0; A2 - e / 2 > a && count < kMaxArcStones; ++count) {
     const double s = Thickness * (0.1 + 0.4 * Random());
     const tPoint c = Polar(X0, Y0, a, R + s + Random() * (Thickness - 2 * s));
     DrawStone(c.x, c.y, s);

@@ -47,8 +47,9 @@ class tsize : public tDevice {
   // gAxisAngle := the device direction of the current frame's x axis.
   void UpdateAxisAngle();
 
-  // The most stones one straight strip draws.
+  // The most stones one straight strip draws, and one arc strip.
   static constexpr int kMaxStripStones = 499;
+  static constexpr int kMaxArcStones = 10000;
 };
 
 // The degree-minute-second text of the angle dimensions: D.M'S and a double

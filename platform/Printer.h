@@ -47,6 +47,10 @@ class Printer {
 
   // The printer set-up dialog; true when the user accepted it.
   virtual bool Setup() { return false; }
+
+  // The document begun goes to a file (PDF), whose page has no unprintable
+  // edge: the whole page is the sheet.
+  virtual bool PrintsToFile() const { return false; }
 };
 
 // The printer in use.  Installing returns the previous one; installing none
@@ -58,6 +62,9 @@ std::unique_ptr<Printer> InstallPrinter(std::unique_ptr<Printer> printer);
 // size at the requested resolution, kept until the next document begins.
 class RecordingPrinter : public Printer {
  public:
+  // toFile: it stands in for a printer that writes PDF files.
+  explicit RecordingPrinter(bool toFile = false) : toFile_(toFile) {}
+
   void BeginDoc(const PrintRequest& request) override;
   void EndDoc() override;
   void Abort() override;
@@ -65,6 +72,7 @@ class RecordingPrinter : public Printer {
   Canvas& PrinterCanvas() override { return *canvas_; }
   int PageWidth() const override { return canvas_->Width(); }
   int PageHeight() const override { return canvas_->Height(); }
+  bool PrintsToFile() const override { return toFile_; }
 
   RecordingCanvas& Page() { return *canvas_; }
   const PrintRequest& Request() const { return request_; }
@@ -74,6 +82,7 @@ class RecordingPrinter : public Printer {
  private:
   std::unique_ptr<RecordingCanvas> canvas_ = std::make_unique<RecordingCanvas>();
   PrintRequest request_;
+  bool toFile_ = false;
   bool printing_ = false;
   int begun_ = 0, ended_ = 0;
 };

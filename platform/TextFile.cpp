@@ -148,7 +148,12 @@ std::string TextReader::ReadLine() {
 // ---------------------------------------------------------------- writing
 
 TextWriter::TextWriter(std::string path, Mode mode) : path_(std::move(path)) {
-  file_ = std::fopen(path_.c_str(), mode == Mode::Append ? "ab" : "wb");
+  if (mode == Mode::Rewrite) {
+    replacement_ = std::make_unique<FileReplacement>(path_);
+    file_ = replacement_->stream();
+    return;
+  }
+  file_ = std::fopen(path_.c_str(), "ab");
   if (!file_) {
     int err = errno;
     throw FileError(err == ENOENT || err == ENOTDIR ? FileErrorKind::NotFound : FileErrorKind::AccessDenied,
@@ -157,7 +162,8 @@ TextWriter::TextWriter(std::string path, Mode mode) : path_(std::move(path)) {
 }
 
 TextWriter::~TextWriter() {
-  if (file_) std::fclose(file_);
+  // A new file not closed is dropped with its replacement.
+  if (file_ && !replacement_) std::fclose(file_);
 }
 
 void TextWriter::WriteBytes(std::string_view bytes) {
@@ -181,7 +187,12 @@ void TextWriter::WriteLine(std::string_view utf8) {
   WriteBytes("\r\n");
 }
 
-void TextWriter::Close() {
+void TextWriter::Finish() {
+  if (replacement_) {
+    file_ = nullptr;
+    replacement_->Close();
+    return;
+  }
   if (!file_) return;
   std::FILE* f = file_;
   file_ = nullptr;
@@ -189,5 +200,12 @@ void TextWriter::Close() {
   if (std::fclose(f) != 0) bad = true;
   if (bad) throw FileError(FileErrorKind::WriteFailed, path_);
 }
+
+void TextWriter::Commit() {
+  Finish();
+  if (replacement_) replacement_->Commit();
+}
+
+void TextWriter::Close() { Commit(); }
 
 }  // namespace platform

@@ -20,10 +20,12 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/Errors.h"
+#include "platform/FileReplacement.h"
 
 namespace platform {
 
@@ -67,11 +69,16 @@ class TextReader {
   std::size_t pos_ = 0;
 };
 
+// A file written anew goes to a temporary beside it (platform/FileReplacement.h)
+// and takes the old file's place only when all of it was written and closed
+// without error: a failed write leaves the old file as it was.  An appended
+// file is written in place.
 class TextWriter {
  public:
   enum class Mode { Rewrite, Append };
 
-  // Creates (or empties) the file, or opens it for appending.
+  // Starts the new file (the old one stays until Close), or opens the file
+  // for appending.
   explicit TextWriter(std::string path, Mode mode = Mode::Rewrite);
   ~TextWriter();
 
@@ -86,12 +93,19 @@ class TextWriter {
   // Writes bytes as they are (already GBK).
   void WriteBytes(std::string_view bytes);
 
-  // Flushes and closes; a write failure is thrown here at the latest.  The
-  // destructor closes quietly when Close was not called.
+  // Flushes and closes; a write failure is thrown here at the latest.  A new
+  // file then replaces the old one.  The destructor closes quietly when Close
+  // was not called, and a new file then replaces nothing.
   void Close();
+  // Close in two steps, for files that replace their old ones together:
+  // Finish writes and closes the new file (throwing as Close does), Commit
+  // puts it in the old one's place.  An appended file is done by Finish.
+  void Finish();
+  void Commit();
 
  private:
   std::string path_;
+  std::unique_ptr<FileReplacement> replacement_;  // Rewrite
   std::FILE* file_ = nullptr;
 };
 

@@ -1,7 +1,7 @@
 #include "section/SecGeom.h"
 
-#include <climits>
 #include <cmath>
+#include <initializer_list>
 
 #include "kernel/VornDevi.h"  // RoundHalfEven
 #include "kernel/VornGeom.h"
@@ -18,16 +18,101 @@ struct Degenerate {
 
 [[noreturn]] void Reject(std::string message) { throw Degenerate{std::move(message)}; }
 
-// Trunc toward zero of a count; a quotient beyond the integers is rejected.
+// Trunc toward zero of a count; a quotient beyond kMaxCount is rejected, so
+// that the sums of counts stay integers.
 int TruncCount(double x, const char* what) {
-  if (!std::isfinite(x) || std::fabs(x) >= static_cast<double>(INT_MAX))
-    Reject(std::string(what) + "超出范围：" + FixText(x));
+  if (!WithinLimit(x, kMaxCount)) Reject(OutOfRangeText(what, x));
   return static_cast<int>(std::trunc(x));
 }
 
 // A spacing used as a divisor.
 void RequireSpacing(double v, const char* what) {
   if (std::fabs(v) < 1e-9) Reject(std::string(what) + "不能为0");
+}
+
+// Kind bits of the input table.
+constexpr unsigned Kinds(std::initializer_list<int> kinds) {
+  unsigned bits = 0;
+  for (int k : kinds) bits |= 1u << k;
+  return bits;
+}
+constexpr unsigned kEveryKind = Kinds({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+
+// The inputs each kind computes with, and how far each may lie from 0:
+// lengths kMaxSectionLength, angles a full turn (their value shown in degrees).
+struct TSecInput {
+  const char* name;
+  double (*value)(const TSecPara&);
+  unsigned kinds;
+  bool angle = false;
+};
+const TSecInput kSecInputs[] = {
+    {"中线净高H1", [](const TSecPara& p) { return p.H1; }, kEveryKind},
+    {"底部净宽B1", [](const TSecPara& p) { return p.B1; }, kEveryKind},
+    {"碴面厚度", [](const TSecPara& p) { return p.StoneH0; }, kEveryKind},
+    {"墙高H30", [](const TSecPara& p) { return p.H30; }, Kinds({4, 5, 6, 7, 8})},
+    {"梁圆心角", [](const TSecPara& p) { return p.Af1; }, Kinds({3}), true},
+    {"顶圆心角", [](const TSecPara& p) { return p.Af1; }, Kinds({6}), true},
+    {"顶梁倾角", [](const TSecPara& p) { return p.Af1; }, Kinds({9, 10}), true},
+    {"顶板倾角", [](const TSecPara& p) { return p.Af1; }, Kinds({11, 12, 13}), true},
+    {"顶梁内长", [](const TSecPara& p) { return p.B2; }, Kinds({9, 10})},
+    {"左窝深", [](const TSecPara& p) { return p.Dl; }, Kinds({2, 3, 5, 6, 8, 9, 10, 12, 13})},
+    {"右窝深", [](const TSecPara& p) { return p.Dr; }, Kinds({2, 3, 5, 6, 8, 9, 10, 12, 13})},
+    {"支护厚度Az", [](const TSecPara& p) { return p.Az; }, Kinds({2, 3, 5, 6, 8, 9, 10, 12, 13})},
+    {"背板厚", [](const TSecPara& p) { return p.Bz; }, Kinds({3, 6, 9, 10})},
+    {"锚杆排距", [](const TSecPara& p) { return p.Bd; }, Kinds({2, 5, 8, 12, 13})},
+    {"顶锚排距", [](const TSecPara& p) { return p.TopBolt; }, Kinds({12, 13})},
+    {"搭接长度UC", [](const TSecPara& p) { return p.UC; }, Kinds({3, 6, 12})},
+    {"左下锚位", [](const TSecPara& p) { return p.UIReal(); }, Kinds({12, 13})},
+};
+
+void RequireInputs(const TSecPara& p) {
+  for (const TSecInput& in : kSecInputs) {
+    if (!(in.kinds & (1u << p.SupKind))) continue;
+    const double v = in.value(p);
+    if (!WithinLimit(v, in.angle ? 2 * kPi : kMaxSectionLength))
+      Reject(OutOfRangeText(in.name, in.angle ? RadToDeg(v) : v));
+  }
+}
+
+// The results CalcuSec commits; each must be a finite number.
+struct TSecResult {
+  const char* name;
+  double (*value)(const TSecPara&);
+};
+const TSecResult kSecResults[] = {
+    {"净断面积", [](const TSecPara& p) { return p.NetS; }},
+    {"掘进断面积", [](const TSecPara& p) { return p.GroS; }},
+    {"净周长", [](const TSecPara& p) { return p.NetPerim; }},
+    {"拱半径R1", [](const TSecPara& p) { return p.R1; }},
+    {"拱半径R2", [](const TSecPara& p) { return p.R2; }},
+    {"拱高H0", [](const TSecPara& p) { return p.H0; }},
+    {"墙高H30", [](const TSecPara& p) { return p.H30; }},
+    {"角度Af1", [](const TSecPara& p) { return p.Af1; }},
+    {"B2", [](const TSecPara& p) { return p.B2; }},
+    {"支护厚度", [](const TSecPara& p) { return p.GroZ; }},
+    {"梁长L1", [](const TSecPara& p) { return p.L1; }},
+    {"左腿长L2l", [](const TSecPara& p) { return p.L2l; }},
+    {"右腿长L2r", [](const TSecPara& p) { return p.L2r; }},
+    {"右腿扎角", [](const TSecPara& p) { return p.AngR; }},
+    {"左腿扎角", [](const TSecPara& p) { return p.AngL; }},
+    {"拱心", [](const TSecPara& p) { return p.Cen1.x + p.Cen1.y + p.Cen2.x + p.Cen2.y; }},
+    {"净断面角点", [](const TSecPara& p) {
+       double sum = 0;
+       for (int i = 1; i <= 4; ++i) sum += p.NetPt[i].x + p.NetPt[i].y;
+       return sum;
+     }},
+    {"掘进断面角点", [](const TSecPara& p) {
+       double sum = 0;
+       for (int i = 1; i <= 4; ++i) sum += p.GroPt[i].x + p.GroPt[i].y;
+       return sum;
+     }},
+};
+
+void RequireFiniteResults(const TSecPara& p, double perim) {
+  for (const TSecResult& r : kSecResults)
+    if (!std::isfinite(r.value(p))) Reject(std::string("断面无法计算：") + r.name + "不是有限的数，请检查断面尺寸");
+  if (!std::isfinite(perim)) Reject("断面无法计算：总周长不是有限的数，请检查断面尺寸");
 }
 
 }  // namespace
@@ -182,8 +267,10 @@ void TrapezoidSet(TSecPara& p, std::optional<int> ballastEdit) {
       platform::ShowMessage("Af1_2=" + FixText(RadToDeg(p.AngR)) + "\rAf4_3=" + FixText(RadToDeg(p.AngL)));
       warned = true;
     }
-    if (p.AngR - p.AngL > 0.0001) --step;
-    if (p.AngR - p.AngL <= 0.0001 || step <= 0) break;
+    // Angles that cannot be compared end the search as equal ones do; every
+    // other round moves t, so it ends after at most 5000 rounds.
+    if (!(p.AngR - p.AngL > 0.0001)) break;
+    if (--step <= 0) break;
   }
 
   // Gross contour: the net polygon offset outward by GroZ along the bisector
@@ -255,6 +342,7 @@ void RightTrapezoid(TSecPara& p) {
 
 void Compute(TSecPara& p, double& perim, std::optional<int> ballastEdit) {
   int kind = p.SupKind;
+  RequireInputs(p);
   // 1. Support thickness.
   switch (kind) {
     case skSMC_A:
@@ -335,19 +423,28 @@ void Compute(TSecPara& p, double& perim, std::optional<int> ballastEdit) {
     perim = p.Af1 * p.R1 + 2 * p.H30 + p.B1;
   else
     perim = Dist(p.NetPt[1], p.NetPt[2]) + Dist(p.NetPt[2], p.NetPt[3]) + Dist(p.NetPt[3], p.NetPt[4]) + p.B1;
+
+  RequireFiniteResults(p, perim);
 }
 
 }  // namespace
+
+std::optional<std::string> ComputeSection(TSecPara& p, double& perim, std::optional<int> BallastEdit) {
+  try {
+    Compute(p, perim, BallastEdit);
+  } catch (const Degenerate& d) {
+    return d.message;
+  }
+  return std::nullopt;
+}
 
 bool CalcuSec(std::optional<int> BallastEdit) {
   int kind = gSecPara.SupKind;
   if (kind < skSMC_B || kind > skTV_C) return false;
   TSecPara p = gSecPara;
   double perim = gSecPerim;
-  try {
-    Compute(p, perim, BallastEdit);
-  } catch (const Degenerate& d) {
-    platform::ShowMessage(d.message);
+  if (auto refusal = ComputeSection(p, perim, BallastEdit)) {
+    platform::ShowMessage(*refusal);
     return false;
   }
   gSecPara = p;

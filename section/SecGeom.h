@@ -7,6 +7,7 @@
 #include <string>
 
 #include "kernel/VORNComm.h"
+#include "section/SecPara.h"
 
 // Segmental arch of width B, full height H (floor to crown) and wall height h.
 struct TArcResult {
@@ -46,7 +47,17 @@ std::optional<TC3Result> CalcuC3(char Mode, double B, double H, double h, double
 // pieces, a leg lying flat on the floor, ...) one message names the input and
 // every field keeps its previous value.  Returns whether the section was
 // computed.
+//
+// Before it computes, every input the kind uses must be a finite number within
+// the design limits (kernel/VORNComm.h: lengths kMaxSectionLength, angles a
+// full turn); counts of bolts stop at kMaxCount; and every result must come
+// out a finite number.  Each refusal is one message naming the input.
 bool CalcuSec(std::optional<int> BallastEdit = std::nullopt);
+
+// The computation of CalcuSec on a copy, without committing and without
+// telling: the message of its refusal, or nothing when p holds the section.
+std::optional<std::string> ComputeSection(TSecPara& p, double& perim,
+                                          std::optional<int> BallastEdit = std::nullopt);
 
 // The number of pieces of a steel set: the last character of the model name
 // as a digit, 0 when it is not one.

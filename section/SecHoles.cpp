@@ -1,9 +1,9 @@
 #include "section/SecHoles.h"
 
-#include <climits>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "kernel/VORNComm.h"
 #include "kernel/VornDevi.h"  // RoundHalfEven
@@ -80,10 +80,24 @@ std::string RingGeometry(const TSecPara& s, const std::array<double, 4>& toB, Ar
 // Holes spread over a length with a hole at both ends (top, floor).
 double EndToEndSpacing(double length, int holes) { return holes > 1 ? length / (holes - 1) : length; }
 
-// A default count: never negative (a wall shorter than 150 mm has no holes).
+// A default count: never negative (a wall shorter than 150 mm has no holes),
+// never beyond what CalcuTop takes.
 int DefaultCount(double x) {
   if (!(x > 0)) return 0;
-  return x >= INT_MAX / 2 ? INT_MAX / 2 : RoundHalfEven(x);
+  return x >= kMaxCount - 1 ? kMaxCount - 1 : RoundHalfEven(x);
+}
+
+bool FinitePoint(const tPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+// The ring's results, all finite numbers.
+bool FiniteRing(const Array1<tPoint, 4>& pt, const TRingRef& ring, double arcAng) {
+  for (int i = 1; i <= 4; ++i)
+    if (!FinitePoint(pt[i])) return false;
+  for (double v : ring.Top)
+    if (!std::isfinite(v)) return false;
+  for (double v : ring.Dist)
+    if (!std::isfinite(v)) return false;
+  return std::isfinite(arcAng);
 }
 
 }  // namespace
@@ -94,12 +108,22 @@ bool CalcuTop() {
   auto ringPt = gSecPara.RingPt;
   for (int r = 1; r <= 4; ++r) {
     TRingRef ring = HoleRing(h, r);
-    for (int s = sdTop; s <= sdBtm; ++s)
-      if (ring.Holes[static_cast<std::size_t>(s)] < 0) {
-        platform::ShowMessage(std::string(kRingName[r - 1]) + kSideName[s] + "眼数不能为负数：" +
-                              std::to_string(ring.Holes[static_cast<std::size_t>(s)]));
+    for (int s = sdTop; s <= sdBtm; ++s) {
+      const auto side = static_cast<std::size_t>(s);
+      const std::string name = std::string(kRingName[r - 1]) + kSideName[s];
+      if (ring.Holes[side] < 0) {
+        platform::ShowMessage(name + "眼数不能为负数：" + std::to_string(ring.Holes[side]));
         return false;
       }
+      if (ring.Holes[side] > kMaxCount) {
+        platform::ShowMessage(name + "眼数超出范围：" + std::to_string(ring.Holes[side]));
+        return false;
+      }
+      if (!WithinLimit(ring.ToB[side], kMaxSectionLength)) {
+        platform::ShowMessage(OutOfRangeText(name + "距轮廓", ring.ToB[side]));
+        return false;
+      }
+    }
   }
   for (int r : {2, 3, 4, 1}) {
     TRingRef ring = HoleRing(h, r);
@@ -114,6 +138,10 @@ bool CalcuTop() {
     ring.Dist[sdLt] = Dist(pt[3], pt[4]) / (ring.Holes[sdLt] + 1);
     ring.Dist[sdRt] = Dist(pt[2], pt[1]) / (ring.Holes[sdRt] + 1);
     ring.Dist[sdBtm] = EndToEndSpacing(Dist(pt[4], pt[1]), ring.Holes[sdBtm]);
+    if (!FiniteRing(pt, ring, h.RingArcAng[r])) {
+      platform::ShowMessage(std::string(kRingName[r - 1]) + "无法布置：炮眼圈的位置不是有限的数，请检查断面尺寸");
+      return false;
+    }
   }
   gHolePara = h;
   gSecPara.RingPt = ringPt;
@@ -145,6 +173,18 @@ void SetRingDefaults() {
 
 bool CalcuCut() {
   THolePara& h = gHolePara;
+  const std::pair<const char*, double> inputs[] = {
+      {"槽宽", h.CutW}, {"眼底槽宽", h.HorSpace}, {"掏槽深度", h.CutDeep}, {"槽高", h.CutH}, {"眼底槽高", h.VerSpace},
+  };
+  for (const auto& [name, value] : inputs)
+    if (!WithinLimit(value, kMaxSectionLength)) {
+      platform::ShowMessage(OutOfRangeText(name, value));
+      return false;
+    }
+  if (!WithinLimit(h.BtmVerAng, 2 * kPi)) {
+    platform::ShowMessage(OutOfRangeText("槽底垂直角", RadToDeg(h.BtmVerAng)));
+    return false;
+  }
   double m = (h.CutW - h.HorSpace) / 2;
   double horAng = std::fabs(m) > 1 ? std::atan(h.CutDeep / m) : kPi / 2;
   double rise = 0;

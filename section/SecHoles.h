@@ -12,8 +12,10 @@ inline constexpr int kRingDefaultSpacing = 300;
 
 // Recomputes all four rings from their distances ToB and counts Holes: the
 // corner points RingPt of gSecPara, the top data Top, RingArcAng (kinds 7, 8)
-// and the spacings Dist.  A negative count, or corner angles that admit no
-// ring, are reported in one message and leave the layout as it was.
+// and the spacings Dist.  A count that is negative or beyond kMaxCount, a
+// distance beyond the design limit (kernel/VORNComm.h), corner angles that
+// admit no ring, or a ring that comes out not finite, are reported in one
+// message and leave the layout as it was.
 bool CalcuTop();
 
 // The ring defaults after a model is loaded: distances 200, 500, 800, 1100,
@@ -23,7 +25,8 @@ void SetRingDefaults();
 
 // From CutW, HorSpace, CutDeep, CutH, VerSpace and BtmVerAng of gHolePara:
 // the horizontal angle HorAng and the top vertical angle TopVerAng.  A bottom
-// vertical angle of 0 (its tangent divides) is reported and leaves both.
+// vertical angle of 0 (its tangent divides), or an input beyond the design
+// limits, is reported and leaves both.
 bool CalcuCut();
 
 // The cut pattern of button spdCutN (N = 0..9): spdCut1..9 give 0..8,

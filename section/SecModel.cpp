@@ -138,10 +138,15 @@ bool LoadModel(std::string_view Name, std::optional<int> BallastEdit) {
     auto fields = ModelFields(kind);
     for (F field : fields) ReadField(f, p, field);
     if (std::find(fields.begin(), fields.end(), mfAf1) != fields.end()) p.Af1 = DegToRad(p.Af1);
+    // The whole line was read; it is taken only with the section it makes.
+    double perim = gSecPerim;
+    if (auto refusal = ComputeSection(p, perim, BallastEdit)) {
+      platform::ShowMessage(*refusal + "\r（" + file + "：" + name + "）");
+      return false;
+    }
+    gSecPara = p;
+    gSecPerim = perim;
   }
-  gSecPara = p;  // the whole line was read
-
-  CalcuSec(BallastEdit);
   if (kind >= skSMC_B && kind <= skARC_A)
     gHaunchY = gSecPara.H30;
   else if (kind >= skTS_I && kind <= skTV_A)

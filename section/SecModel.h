@@ -44,7 +44,9 @@ std::optional<std::vector<std::string>> ReadModelNames(int kind);
 
 // Loads the model of the current kind (gSecPara.SupKind) named Name (cut to
 // 10 bytes) and recomputes: the values are read into a copy of the record
-// and committed only when the whole line was read.  Then CalcuSec, the haunch
+// and committed only when the whole line was read and makes a section (a
+// refusal of CalcuSec is shown naming the file and model, and nothing
+// changes).  Then the haunch
 // line (H30 for kinds 1-8, H1 / 2 for 9-12), concrete filling on for the
 // bolted kinds, the centre line back to 0, and the ring defaults.
 // A name that is not in the file is reported ("未找到断面模型：...") and

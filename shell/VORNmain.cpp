@@ -1,5 +1,7 @@
 #include "shell/VORNmain.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "junction/pmJCD.h"
@@ -32,15 +34,38 @@ namespace {
 
 constexpr int kDefaultDpi = 300;
 
-// The printer resolution in pdpi.ini: one integer, blanks before it skipped.
-int ReadPrinterDpi() {
-  platform::TextReader f(platform::DataPath("pdpi.ini"));
-  return f.ReadInt();
-}
-
 std::string SheetSizeText(int W, int H) { return IntToText(W) + "x" + IntToText(H); }
 
+// Dialogs not built yet.  A command that would open one, or work through it,
+// says so in one box instead of showing an empty window or doing nothing.
+// Each leaves the list when it is built.
+bool NotBuiltYet(const platform::TForm* Dialog) {
+  const platform::TForm* const notBuilt[] = {
+      gDlgSupport,    // 巷道断面
+      gDlgDataExch,   // 断面参数的保存与读取
+      gDlgPmJcd,      // 平面交岔点
+      gDlgXmjcd,      // 斜面交岔点
+      gDlgStTunnel,   // 直道
+      gFrmARC,        // 弯道
+      gFrmIntercept,  // 截取子图
+      gFrmTable,      // 自动表格
+  };
+  if (std::find(std::begin(notBuilt), std::end(notBuilt), Dialog) == std::end(notBuilt)) return false;
+  platform::MessageDlg("尚未实现", platform::MsgKind::Information, platform::MsgButtons::OK);
+  return true;
+}
+
 }  // namespace
+
+int ReadPrinterDpi() {
+  platform::TextReader f(platform::DataPath("pdpi.ini"));
+  const int dpi = f.ReadInt();
+  if (dpi < kMinPrinterDpi || dpi > kMaxPrinterDpi)
+    throw platform::FileError(platform::FileErrorKind::InvalidInput, f.path(),
+                              "打印分辨率 " + IntToText(dpi) + " dpi 不在 " + IntToText(kMinPrinterDpi) + " 到 " +
+                                  IntToText(kMaxPrinterDpi) + " dpi 之间");
+  return dpi;
+}
 
 TFormMain::TFormMain() : TForm("FormMain") {
   setCaption(platform::Application().Title());
@@ -149,7 +174,7 @@ void TFormMain::FormCreate() {
   } catch (const platform::FileError& e) {
     platform::DdeClient().SetLink({}, {});
     platform::DdeClient().setServiceApplication({});
-    problems.push_back(e.userMessage() + "（AutoCAD 连接设置为空）");
+    problems.push_back(e.userMessage() + "（AutoCAD 连接设置为空，找回此文件之前不能联接 AutoCAD）");
   }
 
   gTextSizePct = spnSFS.Value() * 10;
@@ -324,6 +349,8 @@ bool TFormMain::ConnectDevice() {
     return false;
   }
   if (!CheckInnerFrame()) return false;
+  // AutoCAD without its settings: refused before anything changes.
+  if (gSelectedDevice == dkAcad) tDdeAcad::CheckSettings();
 
   gDlgFram->OKBtn.setEnabled(true);
   gDlgFram->CancelBtn.setEnabled(true);
@@ -381,6 +408,7 @@ void TFormMain::spdFramClick() { gDlgFram->Show(); }
 
 void TFormMain::PrintOrSendSection(platform::TSpeedButton& Button, const char* Refusal) {
   if (!gDlgSupport->spdDraw.Enabled()) {
+    if (NotBuiltYet(gDlgSupport)) return;
     platform::ShowMessage(Refusal);
     gDlgSupport->Show();
     return;
@@ -403,10 +431,14 @@ void TFormMain::spdWrtSecDlgClick() {
   if (f.Eof()) throw platform::FileError(platform::FileErrorKind::ReadFailed, f.path());
   // The base name offered is at most 8 bytes, cut on a character boundary.
   gDlgDataExch->SaveDialog1.setFileName(platform::CutToGbkBytes(f.ReadLine(), 8) + ".Dlg");
+  if (NotBuiltYet(gDlgDataExch)) return;
   gDlgDataExch->spdSaveSecClick();
 }
 
-void TFormMain::spdGetSecClick() { gDlgDataExch->spdGetSecClick(); }
+void TFormMain::spdGetSecClick() {
+  if (NotBuiltYet(gDlgDataExch)) return;
+  gDlgDataExch->spdGetSecClick();
+}
 
 void TFormMain::btnAcadXYClick() { AcadPickReturn(); }
 
@@ -415,6 +447,7 @@ void TFormMain::ExitBtnClick() { Close(); }
 // ------------------------------------------------------------------- menu
 
 void TFormMain::itmHDDMClick() {
+  if (NotBuiltYet(gDlgSupport)) return;
   DecWin();
   gObjectKind = okVornSupport;
   gDlgSupport->PageControl1.setActivePage(gDlgSupport->tabsheet1);
@@ -422,21 +455,25 @@ void TFormMain::itmHDDMClick() {
 }
 
 void TFormMain::itmPmJcdClick() {
+  if (NotBuiltYet(gDlgPmJcd)) return;
   DecWin();
   gDlgPmJcd->Show();
 }
 
 void TFormMain::itmXmJCDClick() {
+  if (NotBuiltYet(gDlgXmjcd)) return;
   DecWin();
   gDlgXmjcd->Show();
 }
 
 void TFormMain::itmStTunnelClick() {
+  if (NotBuiltYet(gDlgStTunnel)) return;
   DecWin();
   gDlgStTunnel->Show();
 }
 
 void TFormMain::itmArcTunnelClick() {
+  if (NotBuiltYet(gFrmARC)) return;
   DecWin();
   gObjectKind = okVornArcTunnel;
   gFrmARC->Show();
@@ -469,8 +506,14 @@ void TFormMain::N3Click() {
   if (auto* acad = dynamic_cast<tDdeAcad*>(gCurrentDevice)) acad->RunChineseText();
 }
 
-void TFormMain::N5Click() { gFrmIntercept->Show(); }
-void TFormMain::N8Click() { gFrmTable->Show(); }
+void TFormMain::N5Click() {
+  if (NotBuiltYet(gFrmIntercept)) return;
+  gFrmIntercept->Show();
+}
+void TFormMain::N8Click() {
+  if (NotBuiltYet(gFrmTable)) return;
+  gFrmTable->Show();
+}
 
 // ------------------------------------------------------------------- keys
 

@@ -13,6 +13,13 @@
 #include "kernel/VORNComm.h"
 #include "platform/Forms.h"
 
+// The printer resolutions pdpi.ini may hold, dots per inch.
+inline constexpr int kMinPrinterDpi = 72, kMaxPrinterDpi = 2400;
+// The printer resolution in pdpi.ini: one integer, blanks before it skipped,
+// the rest of the line ignored.  A missing or unreadable file, or a resolution
+// outside the range, throws platform::FileError naming the file.
+int ReadPrinterDpi();
+
 class TFormMain : public platform::TForm {
  public:
   // Client height with the paper panel: the widgets with the CJK font need

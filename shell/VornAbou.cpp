@@ -27,8 +27,7 @@ void TFormAbout::FormCreate() {
   // The main window read the file just before and has told the user of any
   // problem with it; here the resolution is only taken again when it reads.
   try {
-    platform::TextReader f(platform::DataPath("pdpi.ini"));
-    gPrinterDpi = f.ReadInt();
+    gPrinterDpi = ReadPrinterDpi();
   } catch (const platform::FileError&) {
   }
 }

@@ -32,7 +32,13 @@ void ShowDialogOfObjectKind() {
 
 void ScreenPickPoint(int X, int Y) {
   if (!gScreenPickPending) return;
-  gPickedPoint = MapDevicePoint(X, Y);
+  const tPoint p = MapDevicePoint(X, Y);
+  if (!PickedPointInRange(p)) {
+    platform::MessageDlg("拾取的点超出范围：" + PointText(p.x, p.y) + "\r请重画图框后再取点", platform::MsgKind::Warning,
+                         platform::MsgButtons::OK);
+    return;
+  }
+  gPickedPoint = p;
   const std::string question = "Mx=" + FixText(gPickedPoint.x) + "  MY=" + FixText(gPickedPoint.y) +
                                "\r满意这个点吗？";
   if (platform::MessageDlg(question, platform::MsgKind::Information, platform::MsgButtons::YesNo) !=
@@ -48,7 +54,14 @@ void AcadPickReturn() {
   platform::TextReader f(platform::DataPath(kQrxFileName));
   const double x = f.ReadReal();
   const double y = f.ReadReal();
-  gPickedPoint = MapDevicePoint(x, y);
+  const tPoint p = MapDevicePoint(x, y);
+  // The pick stays waiting for a point that can be taken.
+  if (!PickedPointInRange(p)) {
+    platform::MessageDlg(std::string(kQrxFileName) + " 中的点超出范围：" + PointText(x, y), platform::MsgKind::Warning,
+                         platform::MsgButtons::OK);
+    return;
+  }
+  gPickedPoint = p;
   ShowPickedPoint();
   gAcadPickPending = false;
   ShowDialogOfObjectKind();

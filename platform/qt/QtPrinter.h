@@ -68,6 +68,7 @@ class QtPrinter : public Printer {
   int PageHeight() const override { return pageHeight_; }
   // Qt's printer dialog on the printer that documents go to.
   bool Setup() override;
+  bool PrintsToFile() const override { return !pdfFile_.empty(); }
 
   // The PDF file of the document in progress or last printed; empty when it
   // went to a printer.

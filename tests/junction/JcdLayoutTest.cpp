@@ -1,9 +1,17 @@
 // Layout geometry of the eight plane-junction layouts.
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <numbers>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "JcdTestSupport.h"
+#include "junction/pmJCD.h"
+#include "support/CaseNames.h"
+#include "support/CountingDialogs.h"
 
 namespace {
 
@@ -201,3 +209,166 @@ TEST_F(JunctionTest, SymmetricForkIsAMirrorImage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The junction's results in the design state, to see that a refused drawing
+// leaves them as they were.
+std::vector<double> LayoutResults() {
+  return {gPointT.x, gPointT.y, gPointM.x, gPointM.y, gPointW.x, gPointU2.x, gPointU3.x, gPointU3.y,
+          gPointE.x, gCurveCentre.x, gCurveCentre.y, double(gTurnoutA), double(gTurnoutB), gTurnoutAlpha,
+          gSectionX, gSectionDx, gMainEndX, gWidthTN, gWidthTW, gNoseAngle, gThita, gDelt, double(gWidthB1)};
+}
+
+// Equal number for number, not-a-number equal to itself.
+bool SameResults(const std::vector<double>& a, const std::vector<double>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (!(a[i] == b[i] || (std::isnan(a[i]) && std::isnan(b[i])))) return false;
+  return true;
+}
+
+int PathOps(const RecordingDevice& dev) {
+  return dev.Count(DrawOp::MoveTo) + dev.Count(DrawOp::LineTo) + dev.Count(DrawOp::ArcAbout) +
+         dev.Count(DrawOp::TextCentred) + dev.Count(DrawOp::AlignedDim) + dev.Count(DrawOp::OffsetDim);
+}
+
+struct HostileCase {
+  const char* name;
+  int kind;
+  void (*spoil)();
+  const char* message;  // the whole text, or its start when it ends in "…"
+  friend void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name << " kind" << c.kind; }
+};
+
+class HostileJunction : public JunctionTest, public ::testing::WithParamInterface<HostileCase> {};
+
+// Inputs no junction can have, from an edit or the reference files: one
+// message naming the input, nothing drawn, the design state as it was.
+TEST_P(HostileJunction, IsRefusedWithOneMessage) {
+  const HostileCase& c = GetParam();
+  SetUpKind(9);
+  DrawPlan(9);  // a junction drawn before: its results stay
+  SetUpKind(c.kind);
+  gPlanLayerSet = 0x37;  // the outline layers, section lines among them
+  c.spoil();
+  const std::vector<double> before = LayoutResults();
+  dev.ops.clear();
+  std::string prefix = c.message;
+  const bool partial = prefix.ends_with("…");
+  if (partial) prefix.resize(prefix.size() - std::string("…").size());
+  dialogs.expectAny();
+  DrawPlan(c.kind);
+  ASSERT_EQ(dialogs.shown().size(), 1u);
+  const std::string& text = dialogs.shown()[0].text;
+  if (partial)
+    EXPECT_EQ(text.rfind(prefix, 0), 0u) << text;
+  else
+    EXPECT_EQ(text, prefix);
+  EXPECT_EQ(PathOps(dev), 0);
+  EXPECT_EQ(LayoutResults(), before);
+  EXPECT_EQ(gPointList, nullptr);
+  EXPECT_EQ(gRecordList, nullptr);
+}
+
+std::vector<HostileCase> HostileCases() {
+  std::vector<HostileCase> v;
+  // An angle of 0: also what an empty or non-numeric angle edit reads as.
+  for (int kind = 9; kind <= 16; ++kind)
+    v.push_back({"noAngle", kind, [] { gBeta = 0; }, "转角β应大于0°、小于90°：0.000"});
+  v.push_back({"rightAngle", 10, [] { gBeta = DegToRad(90); }, "转角β应大于0°、小于90°：90.000"});
+  v.push_back({"negativeAngle", 13, [] { gBeta = DegToRad(-30); }, "转角β应大于0°、小于90°：-30.000"});
+  v.push_back({"angleNotANumber", 15, [] { gBeta = std::nan(""); }, "转角β应大于0°、小于90°：NAN"});
+  // A hair above 0: the nose would lie 10^11 mm away, 10^8 section lines.
+  v.push_back({"angleOfAHundredMillionthDegree", 9, [] { gBeta = DegToRad(0.00000001); }, "交岔点无法布置：…"});
+  v.push_back({"angleOfATenThousandthDegree", 16, [] { gBeta = DegToRad(0.0001); }, "交岔点无法布置：…"});
+  v.push_back({"railTypeAtTheTopOfTheIntegers", 9, [] { gRailType = 2147483647; },
+               "轨型超出范围：2.1474836E+09"});
+  v.push_back({"gaugeAtTheBottomOfTheIntegers", 13, [] { gTrackGauge = -2147483647 - 1; },
+               "轨距超出范围：-2.1474836E+09"});
+  v.push_back({"halfWidthOfAKilometre", 11, [] { gWidthD3 = 1000000; }, "巷道半宽D3超出范围：1000000.000"});
+  v.push_back({"radiusAtTheTopOfTheIntegers", 12, [] { gCurveRadius = 2147483647; },
+               "曲线半径R超出范围：2.1474836E+09"});
+  v.push_back({"tailAngleNotFinite", 14, [] { gDelt = HUGE_VAL; }, "尾段转角超出范围：INF"});
+  v.push_back({"turnoutLengthsAtTheTopOfTheIntegers", 9,
+               [] {
+                 std::ofstream(platform::DataPath("dc.dat"), std::ios::binary)
+                     << "DK618-4-12 2147483647 3600\r\nDC618-3-12 2800 3000\r\n";
+               },
+               "交岔点无法布置：道岔长度a超出范围：2.1474836E+09…"});
+  return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, HostileJunction, ::testing::ValuesIn(HostileCases()),
+                         testing_support::CaseName());
+
+// A number for a fuzzed junction: mostly one of the sizes a design has, else
+// zero, a sign turned, or a size no roadway has.
+int FuzzInt(std::mt19937& gen, int typical) {
+  static const int kOdd[] = {0, -1, 1, 1000000, -1000000, 2147483647, -2147483647 - 1};
+  std::uniform_real_distribution<double> share(0, 1);
+  const double u = share(gen);
+  if (u < 0.7) return static_cast<int>(typical * (0.3 + 1.2 * share(gen)));
+  if (u < 0.78) return -static_cast<int>(typical * share(gen));
+  return kOdd[std::uniform_int_distribution<std::size_t>(0, std::size(kOdd) - 1)(gen)];
+}
+
+double FuzzAngleDeg(std::mt19937& gen) {
+  static const double kOdd[] = {0, 90, -30, 1e-8, 1e-4, 89.9999999, 180, 1e300, HUGE_VAL, std::nan("")};
+  std::uniform_real_distribution<double> share(0, 1);
+  if (share(gen) < 0.7) return 5 + 80 * share(gen);
+  return kOdd[std::uniform_int_distribution<std::size_t>(0, std::size(kOdd) - 1)(gen)];
+}
+
+}  // namespace
+
+// Random inputs through the branch angle and every layout: each drawing is
+// either refused with a message before anything is drawn, or drawn with finite
+// coordinates only; none hangs and none overflows.
+TEST_F(JunctionTest, RandomInputsDrawFiniteJunctionsOrARefusal) {
+  testing_support::CountingDialogs boxes;
+  TDlgPmJcd dlg;
+  std::mt19937 gen(20240612);
+  int drawn = 0, refused = 0;
+  for (int round = 0; round < 3000; ++round) {
+    const int kind = 9 + round % 8;
+    SetUpKind(kind);
+    gPlanLayerSet = 0x37;
+    gWidthC1 = FuzzInt(gen, 1300);
+    gWidthD1 = FuzzInt(gen, 1500);
+    gWidthC2 = FuzzInt(gen, 1300);
+    gWidthD2 = FuzzInt(gen, 1500);
+    gWidthC3 = FuzzInt(gen, 1200);
+    gWidthD3 = FuzzInt(gen, 1400);
+    gCurveRadius = FuzzInt(gen, 15000);
+    gTrackXm1 = FuzzInt(gen, 1600);
+    gTailLen = FuzzInt(gen, 2000);
+    if (gen() % 4 == 0) gRailType = FuzzInt(gen, 18);
+    if (gen() % 4 == 0) gFrogNo = FuzzInt(gen, 4);
+    gBeta = DegToRad(FuzzAngleDeg(gen));
+    gDelt = gen() % 3 ? double(gTailLen) / gCurveRadius : DegToRad(FuzzAngleDeg(gen));
+    if (gen() % 2) CalcBranchAngle(dlg.edtbate);
+
+    dev.ops.clear();
+    dev.finite = true;
+    const std::size_t shown = boxes.texts.size();
+    const std::vector<double> before = LayoutResults();
+    const int depth = dev.Depth();
+    DrawPlan(kind);
+    EXPECT_EQ(dev.Depth(), depth) << "round " << round;
+    if (boxes.texts.size() > shown) {
+      ++refused;
+      EXPECT_EQ(PathOps(dev), 0) << "round " << round << ": " << boxes.texts.back();
+      EXPECT_TRUE(SameResults(LayoutResults(), before)) << "round " << round;
+    } else {
+      ++drawn;
+      EXPECT_TRUE(dev.finite) << "round " << round << ", kind " << kind << " C1 " << gWidthC1 << " D1 " << gWidthD1
+                              << " C2 " << gWidthC2 << " D2 " << gWidthD2 << " C3 " << gWidthC3 << " D3 " << gWidthD3
+                              << " R " << gCurveRadius << " xm " << gTrackXm1 << " tail " << gTailLen << " beta "
+                              << RadToDeg(gBeta) << " delt " << gDelt << " rail " << gRailType << " frog " << gFrogNo;
+      EXPECT_GT(PathOps(dev), 0) << "round " << round;
+    }
+  }
+  EXPECT_GT(drawn, 300);
+  EXPECT_GT(refused, 300);
+}

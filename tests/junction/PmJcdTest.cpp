@@ -106,6 +106,67 @@ TEST_F(PmJcdTest, Type1BranchAngleAndLayout) {
   EXPECT_NEAR(gWidthTW, 5645.365, 0.5);
 }
 
+// The angle edit keeps what is typed; an angle no branch can take (an empty
+// or non-numeric edit reads 0) has a hint saying so, and the drawing refuses
+// it.  A huge number never reaches the integers.
+TEST_F(PmJcdTest, TheAngleEditKeepsWhatIsTypedAndHintsAtTheRange) {
+  struct Case {
+    const char* text;
+    double deg;
+    const char* hint;
+  };
+  const Case cases[] = {
+      {"45.5", 45.5, "巷道转角β=45°30′0″"},
+      {"3000000000", 3e9, "巷道转角β应大于0°、小于90°"},
+      {"0", 0, "巷道转角β应大于0°、小于90°"},
+      {"", 0, "巷道转角β应大于0°、小于90°"},
+      {"abc", 0, "巷道转角β应大于0°、小于90°"},
+      {"-30", -30, "巷道转角β应大于0°、小于90°"},
+      {"90", 90, "巷道转角β应大于0°、小于90°"},
+  };
+  for (const Case& c : cases) {
+    dlg.edtbate.setText(c.text);
+    EXPECT_DOUBLE_EQ(gBeta, DegToRad(c.deg)) << c.text;
+    EXPECT_EQ(dlg.edtbate.Hint(), c.hint) << c.text;
+  }
+}
+
+// Inputs no junction has are refused before the angle is computed, and an
+// angle that comes out outside 0 to 90 degrees is not taken: one box, the
+// previous angle and turnout kept.
+TEST_F(PmJcdTest, TheBranchAngleOfHostileInputsIsRefused) {
+  struct Case {
+    const char* what;
+    void (*spoil)();
+    const char* message;
+  };
+  const Case cases[] = {
+      {"rail type at the top of the integers", [] { gRailType = 2147483647; },
+       "轨型超出范围：2.1474836E+09\r不能计算巷道转角！"},
+      {"radius of ten kilometres", [] { gCurveRadius = 10000000; }, "曲线半径R超出范围：10000000.000\r不能计算巷道转角！"},
+      {"tail of a billion", [] { gTailLen = 1000000000; }, "岔后巷道长度超出范围：1.0000000E+09\r不能计算巷道转角！"},
+      {"a tail turning the branch past 90 degrees", [] { gTailLen = 30000; },
+       "算出的巷道转角β不在0°与90°之间：148.628\r请检查曲线半径R、道岔与巷道宽度！"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUpKind(9);
+    gTailLen = 2000;
+    CalcBranchAngle(dlg.edtbate);
+    const double beta = gBeta, delt = gDelt;
+    const std::string shown = dlg.edtbate.Text();
+    const int a = gTurnoutA;
+    c.spoil();
+    dialogs.expect(c.message);
+    CalcBranchAngle(dlg.edtbate);
+    EXPECT_EQ(gBeta, beta);
+    EXPECT_EQ(gDelt, delt);
+    EXPECT_EQ(gTurnoutA, a);
+    EXPECT_EQ(dlg.edtbate.Text(), shown);
+    dialogs.verifyDone();
+  }
+}
+
 class BranchAngleTable : public PmJcdTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BranchAngleTable, EveryKindComputesItsStandardAngle) {

@@ -66,6 +66,17 @@ TEST_F(Dimensions, DegenerateDimensionsDrawNothing) {
   EXPECT_TRUE(d.canvas.Drawing().empty());
 }
 
+// Text angles of any size are brought into half a turn either way at once,
+// never turn by turn (1e308 degrees would take for ever).
+TEST_F(Dimensions, HugeTextAnglesComeIntoOneTurnAtOnce) {
+  for (double deg : {1e308, -1e300, 540.0, 90.0 + 360 * 1e6}) {
+    d.texts.clear();
+    d.RadiusDim("", 0, 0, 10, 20, deg);
+    ASSERT_EQ(d.texts.size(), 1u) << deg;
+    EXPECT_LE(std::abs(d.texts[0].angle), pi + 1e-9) << deg;
+  }
+}
+
 // Upright texts: each operation turns its text by half a turn when it would
 // read upside down on the sheet.
 struct UprightCase {

@@ -102,6 +102,19 @@ TEST_F(PathMachine, EllipseIsFlattenedIntoAChordPerDeviceUnit) {
   EXPECT_NEAR(end.y, 50, 1e-9);
 }
 
+// An ellipse arc far beyond any sheet is flattened into a bounded number of
+// chords, and one of no size at all into none.
+TEST_F(PathMachine, HugeEllipseArcsHaveABoundedNumberOfChords) {
+  d.MoveTo(0, 0);
+  d.EllipseArc(0, 0, 1e300, 1e300, 0, pi / 2);
+  EXPECT_LE(d.canvas.CallsOf(CanvasCall::LineTo).size(), 100001u);
+  for (double rb : {std::nan(""), HUGE_VAL}) {
+    const std::size_t before = d.canvas.CallsOf(CanvasCall::LineTo).size();
+    d.EllipseArc(0, 0, 100, rb, 0, 1);
+    EXPECT_LE(d.canvas.CallsOf(CanvasCall::LineTo).size(), before + 2) << rb;
+  }
+}
+
 TEST_F(PathMachine, TinyEllipseDrawsOnlyTheChord) {
   d.MoveTo(0, 0);
   d.EllipseArc(0, 0, 0.5, 0.2, 0, 1);  // less than one device unit long

@@ -99,6 +99,22 @@ TEST_F(Stones, DegenerateArcStripDrawsNothingSilently) {
   EXPECT_EQ(d.stones, 0);
 }
 
+// Angles far beyond a turn: at most one full ring, and the fill ends.
+TEST_F(Stones, ArcStripOfAHugeAngleFillsOneRingAndEnds) {
+  d.FillArcStripWithStones(0, 0, 1000, 0, 2 * pi, 200, 1);
+  const int ring = d.stones;
+  RecordingDevice huge{DeviceMapping::Surface};
+  huge.Open();
+  platform::SeedRandom(12345);
+  huge.FillArcStripWithStones(0, 0, 1000, 0, 1e20, 200, 1);
+  EXPECT_GT(huge.stones, 0);
+  EXPECT_LE(huge.stones, ring + 1);
+  RecordingDevice far{DeviceMapping::Surface};
+  far.Open();
+  far.FillArcStripWithStones(0, 0, 1000, 1e17, 1e17 + 1, 200, 1e-300);  // the angle cannot advance
+  EXPECT_LE(far.stones, tsize::kMaxArcStones);
+}
+
 TEST_F(Stones, SameSeedDrawsTheSameStones) {
   d.FillStripWithStones(0, 0, 0, 2000, 100, 1);
   platform::SeedRandom(12345);

@@ -49,6 +49,9 @@ TEST_F(Turnout, KeysAreBuiltFromKindGaugeRailFrogAndCurveCode) {
       {tkDX, 600, 18, 4, 12 * 100 + 16, "DX618-4-1216"},
       {tkNone, 600, 18, 4, 12, "618-4-12"},
       {static_cast<TurnoutKind>(7), 900, 30, 5, 15, "930-5-15"},
+      // A rail type at the top of the integers: the true sum, no overflow.
+      {tkDK, 600, 2147483647, 4, 12, "DK2147484247-4-12"},
+      {tkDC, -2147483647 - 1, -1, 3, 12, "DC-2147483649-3-12"},
   };
   for (const auto& c : cases) EXPECT_EQ(TurnoutKey(c.kind, c.gauge, c.rail, c.frog, c.keyNo), c.key);
 }

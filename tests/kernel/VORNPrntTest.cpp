@@ -56,6 +56,20 @@ TEST_F(PrinterTest, OpenBeginsASheetSizedPageAt300Dpi) {
   EXPECT_NEAR(corner.y, 3508 - 297 * 300 / 25.4, 1e-9);
 }
 
+// A printer keeps clear of its unprintable edge; a PDF page is the sheet
+// itself, sheet millimetres are page millimetres.
+TEST_F(PrinterTest, OnlyAPrinterHasALeftMargin) {
+  for (bool toFile : {false, true}) {
+    platform::InstallPrinter(std::make_unique<RecordingPrinter>(toFile));
+    tPcanvas prn;
+    prn.Open();
+    const double margin = toFile ? 0 : 0.005 * 3508;
+    EXPECT_DOUBLE_EQ(prn.ToDevice(0, 0).x, margin) << toFile;
+    EXPECT_NEAR(prn.ToDevice(420, 297).x, 420 * 300 / 25.4 + margin, 1e-9) << toFile;
+    EXPECT_NEAR(prn.ToDevice(420, 297).y, 3508 - 297 * 300 / 25.4, 1e-9) << toFile;
+  }
+}
+
 TEST_F(PrinterTest, PensAreInPrinterPixelsAndAlwaysBlack) {
   tPcanvas prn;
   prn.Open();
@@ -116,6 +130,27 @@ TEST_F(PrinterTest, TextFontsAreScaledToPrinterPixels) {
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].text, "断面");
   EXPECT_EQ(texts[0].color, (platform::Color{0, 0, 0}));
+}
+
+// Table texts are scaled to pixels before they are rounded, as every other
+// text is: the title blocks' heights come out at their size, also in a
+// drawing at half the main scale.
+TEST_F(PrinterTest, TableTextsPrintAtTheirSize) {
+  struct Case {
+    double mm, scale;
+    int px;
+  };
+  tPcanvas prn;
+  prn.Open();
+  for (Case c : {Case{5.5, 1, 65}, Case{3.5, 1, 41}, Case{3.2, 1, 38}, Case{5.5, 0.5, 32}}) {
+    gScale = c.scale;
+    prn.SetTableFont("", c.mm);
+    prn.TableText("图名", 100, 100);
+    const auto fonts = printer->Page().CallsOf(CanvasCall::SetFont);
+    ASSERT_FALSE(fonts.empty());
+    EXPECT_EQ(fonts.back().font.height, c.px) << c.mm << " mm at " << c.scale;
+    EXPECT_EQ(fonts.back().font.width, RoundHalfEven(0.55 * c.mm * c.scale * 300 / 25.4)) << c.mm;
+  }
 }
 
 TEST_F(PrinterTest, ABegunJobIsNeverLost) {

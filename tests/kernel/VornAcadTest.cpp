@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <filesystem>
 #include <numbers>
 
@@ -491,6 +492,39 @@ TEST_F(AcadTest, CircleEllipsePickAndTransform) {
   const tPoint d = acad.ToDevice(1000, 1000);
   EXPECT_DOUBLE_EQ(d.x, 110);
   EXPECT_DOUBLE_EQ(d.y, 60);
+}
+
+// A number that is not finite never goes into a command: the drawing stops
+// with a message instead of sending "INF" or "NAN" (the computations refuse
+// such results before they draw; this is the device's own guard).
+TEST_F(AcadTest, NumbersThatAreNotFiniteStopTheDrawingUnsent) {
+  struct Case {
+    const char* what;
+    void (*draw)(tDdeAcad&);
+  };
+  const Case cases[] = {
+      {"a path starting at infinity", [](tDdeAcad& a) { a.MoveTo(HUGE_VAL, 4600); }},
+      {"a segment to no number", [](tDdeAcad& a) { a.Line(0, 0, std::nan(""), 10); }},
+      {"an arc through infinity", [](tDdeAcad& a) { a.Arc(10, 10, HUGE_VAL, 0, 1); }},
+      {"a circle of infinite radius", [](tDdeAcad& a) { a.Circle(10, 10, HUGE_VAL); }},
+      {"a plain text at no number", [](tDdeAcad& a) { a.TextFont("A-1", "", 0, std::nan(""), 0, 3, 3, 0, 0); }},
+      {"a Chinese text at infinity", [](tDdeAcad& a) { a.TextFont("断面", "", 0, 0, HUGE_VAL, 3, 3, 0, 0); }},
+      {"a pen of no width", [](tDdeAcad& a) {
+         a.SetPenWidth(std::nan(""));
+         a.MoveTo(0, 0);
+       }},
+  };
+  tDdeAcad acad;
+  OpenFirst(acad);
+  for (const Case& c : cases) {
+    const std::size_t from = link.executes.size();
+    EXPECT_THROW(c.draw(acad), tNotFiniteNumber) << c.what;
+    for (const std::string& sent : Sent(from)) {
+      EXPECT_EQ(sent.find("INF"), std::string::npos) << c.what << ": " << sent;
+      EXPECT_EQ(sent.find("NAN"), std::string::npos) << c.what << ": " << sent;
+    }
+    acad.SetPenWidth(0);
+  }
 }
 
 TEST_F(AcadTest, CutOutSendsBlockWblockOpenAndTrimPasses) {

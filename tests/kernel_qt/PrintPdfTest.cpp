@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "kernel/VORNPrnt.h"
 #include "platform/Errors.h"
@@ -30,8 +32,61 @@ std::string Capture(const std::string& command) {
   return out;
 }
 
+// One row (or column) of a PDF page rendered at 10 pixels per millimetre:
+// the indexes of its dark pixels.
+std::vector<int> DarkPixels(const std::string& pdf, int x, int y, int w, int h) {
+  const std::string pgm = Capture("pdftoppm -gray -r 254 -x " + std::to_string(x) + " -y " + std::to_string(y) +
+                                  " -W " + std::to_string(w) + " -H " + std::to_string(h) + " '" + pdf + "'");
+  int width = 0, height = 0, max = 0, header = 0;
+  std::vector<int> dark;
+  if (std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &width, &height, &max, &header) != 3) return dark;
+  const std::size_t start = static_cast<std::size_t>(header) + 1;
+  for (std::size_t i = 0; start + i < pgm.size(); ++i)
+    if (static_cast<unsigned char>(pgm[start + i]) < 128) dark.push_back(static_cast<int>(i));
+  return dark;
+}
 
 }  // namespace
+
+// The outer frame drawn on the sheet's edges lies on the page's edges: the PDF
+// page is the sheet, with no printer's margin pushing it off to the right.
+TEST(PrintToPdf, TheOuterFrameLiesOnThePagesEdges) {
+  testing_support::EnsureQtApp();
+  struct Case {
+    double w, h;
+  };
+  for (Case c : {Case{420, 297}, Case{210, 297}}) {
+    TempDir dir;
+    platform::SetWorkDir(dir.path());
+    auto previous = platform::InstallPrinter(std::make_unique<platform::qt::QtPrinter>(false));
+    gPrinterDpi = 300;
+    gSheetWidth = c.w;
+    gSheetHeight = c.h;
+    {
+      ScriptedDialogs dlg;
+      dlg.expectAny();  // where the file went
+      tPcanvas prn;
+      prn.Open();
+      prn.SetPenWidth(0.7);
+      prn.Rectangle(0, 0, c.w, c.h);
+      prn.Finish();
+    }
+    platform::InstallPrinter(std::move(previous));
+    platform::SetWorkDir("");
+
+    const std::string pdf = dir.file("print-001.pdf");
+    const int W = static_cast<int>(c.w * 10), H = static_cast<int>(c.h * 10);
+    constexpr int kTolerance = 2;  // 0.2 mm
+    const std::vector<int> row = DarkPixels(pdf, 0, H / 2, W, 1);     // the left and right edges
+    const std::vector<int> column = DarkPixels(pdf, W / 2, 0, 1, H);  // the top and bottom edges
+    ASSERT_FALSE(row.empty()) << c.w << " x " << c.h;
+    ASSERT_FALSE(column.empty()) << c.w << " x " << c.h;
+    EXPECT_LE(row.front(), kTolerance) << c.w << " x " << c.h;
+    EXPECT_GE(row.back(), W - 1 - kTolerance) << c.w << " x " << c.h;
+    EXPECT_LE(column.front(), kTolerance) << c.w << " x " << c.h;
+    EXPECT_GE(column.back(), H - 1 - kTolerance) << c.w << " x " << c.h;
+  }
+}
 
 TEST(PrintToPdf, TheBoxNamesThePdfWithItsFullPathWhenTheWorkingFolderIsTheCurrentDirectory) {
   // The program works in the current directory (no folder set): the box must

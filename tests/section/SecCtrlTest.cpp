@@ -22,11 +22,14 @@ TEST_F(SecCtrlTest, DisplayModes) {
     platform::TColor color;
   };
   const platform::TColor kept = 0x123456;
+  // One counter for the whole loop, reset by each case; the handler goes with
+  // the loop, so no later change of the text reaches a counter out of scope.
+  int changes = 0;
+  edit.OnChange = [&](platform::TObject*) { ++changes; };
   for (Case c : {Case{0, false, false, kept}, Case{1, false, true, kept}, Case{2, true, false, 0x808080},
                  Case{3, true, true, 0xFFFFFF}}) {
     edit.setColor(kept);
-    int changes = 0;
-    edit.OnChange = [&](platform::TObject*) { ++changes; };
+    changes = 0;
     SetEdt(edit, c.mode, "3200");
     EXPECT_EQ(edit.Text(), "3200");
     EXPECT_EQ(edit.Visible(), c.visible) << c.mode;
@@ -36,6 +39,7 @@ TEST_F(SecCtrlTest, DisplayModes) {
     EXPECT_EQ(changes, 2) << "the change handler runs for each new text";
     edit.setText("");
   }
+  edit.OnChange = nullptr;
   // A mode outside 0..3 changes only the text.
   SetEdt(edit, 2, "1");
   SetEdt(edit, 7, "2");

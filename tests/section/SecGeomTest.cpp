@@ -1,9 +1,15 @@
 // Section geometry: the arch routines and CalcuSec for the shape families.
 #include <cmath>
+#include <iterator>
 #include <numbers>
+#include <optional>
+#include <random>
+#include <utility>
 
 #include "section/SecGeom.h"
+#include "section/SecHoles.h"
 #include "SectionFixture.h"
+#include "support/CountingDialogs.h"
 
 namespace {
 
@@ -256,6 +262,19 @@ TEST_F(SecGeomTest, DegenerateInputsKeepThePreviousSection) {
        "模型名称的最后一个字符应为型钢节数：CU36-A"},
       {"crown angle 0", skC3_U, [](TSecPara& p) { p.Af1 = 0; }, "顶圆心角无法构成三心拱：0.000"},
       {"legs flat on the floor", skTF_I, [](TSecPara& p) { p.H1 = 0; p.B2 = 0; }, nullptr},
+      // Numbers no roadway has, from a model line or an edit.
+      {"beam angle of 1e308 degrees", skTS_I, [](TSecPara& p) { p.Af1 = DegToRad(1e308); }, "顶梁倾角超出范围：INF"},
+      {"beam angle of 1e300 degrees", skTF_I, [](TSecPara& p) { p.Af1 = DegToRad(1e300); },
+       "顶梁倾角超出范围：1.0000000E+300"},
+      {"no height, width 1e308", skSMC_B, [](TSecPara& p) { p.H1 = 0; p.B1 = 1e308; },
+       "底部净宽B1超出范围：1.0000000E+308"},
+      {"height 1e308, width -1.79e308", skSMC_B, [](TSecPara& p) { p.H1 = 1e308; p.B1 = -1.79e308; },
+       "中线净高H1超出范围：1.0000000E+308"},
+      {"beam and width of 1e11", skTS_I, [](TSecPara& p) { p.B1 = p.B2 = 1e11; }, "底部净宽B1超出范围：1.0000000E+11"},
+      {"wall height not a number", skC3_B, [](TSecPara& p) { p.H30 = std::nan(""); }, "墙高H30超出范围：NAN"},
+      {"bolt spacings of micrometres", skTV_A, [](TSecPara& p) { p.TopBolt = 0.0000024; p.Bd = 0.0000025; },
+       "顶锚杆数超出范围：3.8999779E+09"},
+      {"arch bolt spacing of a micrometre", skARC_A, [](TSecPara& p) { p.Bd = 0.000001; }, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -307,4 +326,99 @@ TEST_F(SecGeomTest, NoKindNoSection) {
   EXPECT_FALSE(CalcuSec());
   gSecPara.SupKind = skAfter;
   EXPECT_FALSE(CalcuSec());
+}
+
+namespace {
+
+// A number for a fuzzed record: mostly one of the sizes a design has, else
+// zero, a sign turned, a hair's breadth, a size no roadway has, or no number.
+double FuzzValue(std::mt19937& gen, double typical) {
+  static const double kOdd[] = {0,    -1e-9, 1e-9,     1e11,      -1e11, 1e308, -1.79e308, 1e-300,
+                                HUGE_VAL, -HUGE_VAL, std::nan("")};
+  std::uniform_real_distribution<double> share(0, 1);
+  const double u = share(gen);
+  if (u < 0.55) return typical * (0.05 + 0.95 * share(gen));
+  if (u < 0.65) return -typical * share(gen);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(kOdd) - 1);
+  return kOdd[pick(gen)];
+}
+
+bool FiniteSection(const TSecPara& p) {
+  for (double v : {p.NetS, p.GroS, p.NetPerim, p.R1, p.R2, p.H0, p.H30, p.Af1, p.B2, p.GroZ, p.L1, p.L2l, p.L2r,
+                   p.AngR, p.AngL, p.StoneH0, p.Cen1.x, p.Cen1.y, p.Cen2.x, p.Cen2.y, gSecPerim})
+    if (!std::isfinite(v)) return false;
+  for (int i = 1; i <= 4; ++i)
+    for (double v : {p.NetPt[i].x, p.NetPt[i].y, p.GroPt[i].x, p.GroPt[i].y})
+      if (!std::isfinite(v)) return false;
+  return true;
+}
+
+bool FiniteRings(const TSecPara& p, THolePara& h) {
+  for (int r = 1; r <= 4; ++r) {
+    TRingRef ring = HoleRing(h, r);
+    for (int k = 1; k <= 4; ++k)
+      if (!std::isfinite(p.RingPt[r][k].x) || !std::isfinite(p.RingPt[r][k].y)) return false;
+    for (double v : ring.Dist)
+      if (!std::isfinite(v)) return false;
+    for (double v : ring.Top)
+      if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Random records of every kind, hostile numbers among them: each computation
+// either gives finite results or refuses with a message and changes nothing;
+// none hangs and none leaves the numbers defined by the language.  The ring
+// layout of each section computed is checked the same way.
+TEST_F(SecGeomTest, RandomRecordsGiveFiniteSectionsOrARefusal) {
+  testing_support::CountingDialogs boxes;
+  std::mt19937 gen(20240612);
+  std::uniform_int_distribution<int> kindOf(skSMC_B, skTV_C);
+  const int32_t steelNumbers[] = {9, 11, 12, 18, 25, 29, 36, 7, -3, 2147483647};
+  const char* const names[] = {"SU29-4", "SU29-2", "SU29-A", "TF11-3"};
+  // The inputs and a size each takes in a design (Af1 in radians).
+  const std::pair<double TSecPara::*, double> kFields[] = {
+      {&TSecPara::H1, 5000}, {&TSecPara::B1, 6000},  {&TSecPara::H30, 3000},     {&TSecPara::Af1, 1.2},
+      {&TSecPara::B2, 5000}, {&TSecPara::Dl, 500},   {&TSecPara::Dr, 500},       {&TSecPara::Az, 300},
+      {&TSecPara::Bz, 100},  {&TSecPara::Bd, 1500},  {&TSecPara::TopBolt, 1500}, {&TSecPara::UC, 500},
+      {&TSecPara::StoneH0, 400},
+  };
+  int computed = 0, refused = 0;
+  for (int round = 0; round < 6000; ++round) {
+    ResetSection();
+    TSecPara& p = gSecPara;
+    p.SupKind = static_cast<uint8_t>(kindOf(gen));
+    for (const auto& [field, typical] : kFields) p.*field = FuzzValue(gen, typical);
+    if (p.SupKind == skTV_A || p.SupKind == skTV_C)
+      p.SetUIReal(FuzzValue(gen, 2000));
+    else
+      p.SetUIInt(steelNumbers[std::uniform_int_distribution<std::size_t>(0, std::size(steelNumbers) - 1)(gen)]);
+    p.SetModelName(names[std::uniform_int_distribution<std::size_t>(0, std::size(names) - 1)(gen)]);
+    const std::optional<int> ballast =
+        gen() % 2 ? std::optional<int>(std::uniform_int_distribution<int>(-100000, 100000)(gen)) : std::nullopt;
+
+    const TSecParaImage before = SecParaImage(p);
+    const std::size_t shown = boxes.texts.size();
+    if (CalcuSec(ballast)) {
+      ++computed;
+      EXPECT_TRUE(FiniteSection(gSecPara)) << "round " << round << ", kind " << int(p.SupKind);
+      if (CalcuTop()) {
+        EXPECT_TRUE(FiniteRings(gSecPara, gHolePara)) << "round " << round;
+      }
+      SetRingDefaults();
+      if (CalcuTop()) {
+        EXPECT_TRUE(FiniteRings(gSecPara, gHolePara)) << "round " << round;
+      }
+    } else {
+      ++refused;
+      EXPECT_EQ(SecParaImage(gSecPara), before) << "round " << round;
+      ASSERT_GT(boxes.texts.size(), shown) << "round " << round << ": refused without a word";
+      EXPECT_NE(boxes.texts.back().rfind("Af1_2=", 0), 0u) << "round " << round;
+    }
+  }
+  // Both ways are taken often: the loop tests something either way.
+  EXPECT_GT(computed, 500);
+  EXPECT_GT(refused, 500);
 }

@@ -51,20 +51,41 @@ TEST_F(SecHolesTest, SemicircularRingTopAndSpacings) {
   EXPECT_DOUBLE_EQ(gHolePara.Dist[sdTop], gHolePara.Top[1]);  // no top holes: the whole top
 }
 
+// Counts and distances no ring can have, from a file or an edit: one
+// message naming the input, the layout as it was.
 TEST_F(SecHolesTest, NegativeCountIsRejected) {
+  struct Case {
+    const char* what;
+    void (*spoil)(THolePara&);
+    const char* message;
+  };
+  const Case cases[] = {
+      {"negative count", [](THolePara& h) { h.Ring3.Holes[sdLt] = -1; }, "三圈左帮眼数不能为负数：-1"},
+      {"count beyond the integers' reach", [](THolePara& h) { h.Holes[sdLt] = 2147483647; },
+       "周边眼左帮眼数超出范围：2147483647"},
+      {"count of a million", [](THolePara& h) { h.Ring4.Holes[sdTop] = 1000000; }, "四圈顶眼数超出范围：1000000"},
+      {"distance not a number", [](THolePara& h) { h.Ring2.ToB[sdBtm] = std::nan(""); }, "二圈底距轮廓超出范围：NAN"},
+      {"distance of 1e308", [](THolePara& h) { h.ToB[sdRt] = 1e308; }, "周边眼右帮距轮廓超出范围：1.0000000E+308"},
+  };
   gSecPara.SupKind = skSMC_B;
   gSecPara.B1 = 4000;
   gSecPara.H1 = 3600;
   ASSERT_TRUE(CalcuSec());
   Ring1({200, 200, 200, 200}, {11, 6, 6, 1});
   ASSERT_TRUE(CalcuTop());
-  gHolePara.Ring3.Holes[sdLt] = -1;
-  const THoleParaImage before = HoleParaImage(gHolePara);
-  const TSecParaImage sec = SecParaImage(gSecPara);
-  dialogs.expect("三圈左帮眼数不能为负数：-1");
-  EXPECT_FALSE(CalcuTop());
-  EXPECT_EQ(HoleParaImage(gHolePara), before);
-  EXPECT_EQ(SecParaImage(gSecPara), sec);
+  const THolePara laidOut = gHolePara;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gHolePara = laidOut;
+    c.spoil(gHolePara);
+    const THoleParaImage before = HoleParaImage(gHolePara);
+    const TSecParaImage sec = SecParaImage(gSecPara);
+    dialogs.expect(c.message);
+    EXPECT_FALSE(CalcuTop());
+    EXPECT_EQ(HoleParaImage(gHolePara), before);
+    EXPECT_EQ(SecParaImage(gSecPara), sec);
+    dialogs.verifyDone();
+  }
 }
 
 TEST_F(SecHolesTest, ThreeCentredRingTop) {

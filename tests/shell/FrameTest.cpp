@@ -270,13 +270,15 @@ namespace {
 // AutoCAD's text style comes from VORN.ini: while it cannot be read the
 // device does not open, the frame command stops with the file error, draws
 // no frame and leaves its buttons for another try; once the file is back the
-// next try frames the sheet.
+// next try frames the sheet.  (The style is made again after a job ended.)
 TEST_F(Frame, AnAutoCadDeviceThatFailsToOpenLeavesTheButtonsForAnotherTry) {
   const std::string vorn = dir.read("VORN.ini");
-  std::filesystem::remove(dir.file("VORN.ini"));
-  dialogs.expect("向AutoCAD发送图件？").expectAny();  // the connect's file error
+  dialogs.expect("向AutoCAD发送图件？");
   Connect(gFormMain->spdACAD);
   ASSERT_TRUE(gDlgFram->OKBtn.Enabled());
+  dialogs.expect("ch=N");
+  gCurrentDevice->Finish();  // a job ended: the next device makes the style anew
+  std::filesystem::remove(dir.file("VORN.ini"));
 
   dialogs.expectAny();  // the frame command's file error
   gDlgFram->OKBtn.UserClick();

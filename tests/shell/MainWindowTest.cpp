@@ -205,13 +205,43 @@ TEST_F(Shell, CollapseToggleAndWindowSize) {
   EXPECT_EQ(m.winMain.Caption(), "主窗常驻");
 }
 
+// The commands of dialogs not built yet say so in one box and change nothing:
+// no empty window opens, the main window stays as it is.
+TEST_F(Shell, CommandsOfDialogsNotBuiltYetSaySoInOneBox) {
+  struct Case {
+    const char* name;
+    void (*click)(TFormMain&);
+  };
+  const Case cases[] = {
+      {"巷道断面", [](TFormMain& m) { m.itmHDDM.Click(); }},
+      {"平面交岔点", [](TFormMain& m) { m.itmPmJcd.Click(); }},
+      {"斜面交岔点", [](TFormMain& m) { m.itmXmJCD.Click(); }},
+      {"直道", [](TFormMain& m) { m.itmStTunnel.Click(); }},
+      {"弯道", [](TFormMain& m) { m.itmArcTunnel.Click(); }},
+      {"截取子图", [](TFormMain& m) { m.N5.Click(); }},
+      {"自动表格", [](TFormMain& m) { m.N8.Click(); }},
+      {"取巷道断面参数", [](TFormMain& m) { m.spdGetSec.UserClick(); }},
+      {"保存巷道断面参数", [](TFormMain& m) { m.spdWrtSecDlg.UserClick(); }},
+      {"巷道断面图直接打印", [](TFormMain& m) { m.spdPrntSec.UserClick(); }},
+      {"巷道断面图传送到AutoCAD", [](TFormMain& m) { m.spdAcadSec.UserClick(); }},
+  };
+  const tObjectKind kind = gObjectKind;
+  std::vector<bool> visible;
+  for (platform::TForm* form : platform::Forms()) visible.push_back(form->Visible());
+  for (const Case& c : cases) {
+    dialogs.expect("尚未实现");
+    c.click(*gFormMain);
+    dialogs.verifyDone();
+    for (std::size_t i = 0; i < visible.size(); ++i) {
+      EXPECT_EQ(platform::Forms()[i]->Visible(), visible[i]) << c.name << ": " << platform::Forms()[i]->Name();
+    }
+    EXPECT_EQ(gFormMain->ClientHeight(), TFormMain::kExpandedHeight) << c.name;
+    EXPECT_EQ(gObjectKind, kind) << c.name;
+    EXPECT_EQ(gCurrentDevice, nullptr) << c.name;
+  }
+}
+
 TEST_F(Shell, MenuItemsOpenTheirDialogs) {
-  gFormMain->itmArcTunnel.Click();
-  EXPECT_EQ(gObjectKind, okVornArcTunnel);
-  EXPECT_EQ(gFormMain->ClientHeight(), TFormMain::kCollapsedHeight);
-  gFormMain->itmHDDM.Click();
-  EXPECT_EQ(gObjectKind, okVornSupport);
-  EXPECT_TRUE(gDlgSupport->Visible());
   gFormMain->AoutQuvane.Click();
   ASSERT_TRUE(platform::Forms()[1]->Visible());
   platform::Forms()[1]->UserClick();  // a click anywhere closes it and expands
@@ -241,10 +271,12 @@ TEST_F(Shell, SavingTheSectionNeedsTwoLinesOfGcbh) {
   EXPECT_NE(dialogs.shown().back().text.find("gcbh.txt"), std::string::npos);
 }
 
+// Until the section design is built, printing without a frame can only say
+// that the section dialog is not there yet.
 TEST_F(Shell, PrintingTheSectionNeedsAFrame) {
-  dialogs.expect("先用屏幕设计断面,满意了再打印!");
+  dialogs.expect("尚未实现");
   gFormMain->spdPrntSec.UserClick();
-  EXPECT_TRUE(gDlgSupport->Visible());
+  EXPECT_FALSE(gDlgSupport->Visible());
   EXPECT_EQ(gCurrentDevice, nullptr);
 }
 
@@ -299,7 +331,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ConfigCase{"noPdpi", nullptr, true, 300, "N300dpi", true},
                       ConfigCase{"noVorn", "300\r\n", false, 300, "N300dpi", true},
                       ConfigCase{"neither", nullptr, false, 300, "N300dpi", true},
-                      ConfigCase{"badPdpi", "abc\r\n", true, 300, "N300dpi", true}),
+                      ConfigCase{"badPdpi", "abc\r\n", true, 300, "N300dpi", true},
+                      ConfigCase{"dpiBeyondAnyPrinter", "2147483647\r\n", true, 300, "N300dpi", true},
+                      ConfigCase{"dpiBelowAnyPrinter", "50\r\n", true, 300, "N300dpi", true},
+                      ConfigCase{"dpiHighest", "2400\r\n", true, 2400, nullptr, false},
+                      ConfigCase{"dpiLowest", "72\r\n", true, 72, nullptr, false}),
     testing_support::CaseName());
 
 }  // namespace
@@ -308,9 +344,11 @@ namespace {
 
 TEST_F(Shell, SavingTheSectionOffersTheBaseNameOfGcbhCutToEightBytes) {
   dir.write("gcbh.txt", platform::ToGbk("断面设计存盘名\r\n巷道断面设计\r\nN\r\n"));  // 12 bytes on line 2
+  dialogs.expect("尚未实现");  // the save itself
   gFormMain->spdWrtSecDlg.UserClick();
   EXPECT_EQ(gDlgDataExch->SaveDialog1.FileName(), "巷道断面.Dlg");
   dir.write("gcbh.txt", "x\r\nabcdefghij\r\n");
+  dialogs.expect("尚未实现");
   gFormMain->spdWrtSecDlg.UserClick();
   EXPECT_EQ(gDlgDataExch->SaveDialog1.FileName(), "abcdefgh.Dlg");
 }
@@ -318,6 +356,63 @@ TEST_F(Shell, SavingTheSectionOffersTheBaseNameOfGcbhCutToEightBytes) {
 }  // namespace
 
 namespace {
+
+// Connecting AutoCAD completes or changes nothing.  Without VORN.ini it is
+// refused before the link is touched: one box naming the file, no device, no
+// frame dialog, no command sent.  A VORN.ini of three lines holds the link:
+// the connect completes, its text style naming no font file.
+struct AcadConnectCase {
+  const char* name;
+  const char* vorn;  // nullptr: missing
+  friend void PrintTo(const AcadConnectCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AcadConnect : public ShellFiles, public ::testing::WithParamInterface<AcadConnectCase> {};
+
+TEST_P(AcadConnect, CompletesOrChangesNothing) {
+  const AcadConnectCase& c = GetParam();
+  if (c.vorn)
+    dir.write("VORN.ini", c.vorn);
+  else
+    std::filesystem::remove(dir.file("VORN.ini"));
+  if (!c.vorn) dialogs.expectAny();  // the start-up message
+  StartProgram();
+
+  if (c.vorn)
+    dialogs.expect("向AutoCAD发送图件？");
+  else
+    dialogs.expectAny();
+  Connect(gFormMain->spdACAD);
+
+  if (!c.vorn) {
+    EXPECT_NE(dialogs.shown().back().text.find("VORN.ini"), std::string::npos) << dialogs.shown().back().text;
+    EXPECT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(gCurrentDevice, nullptr);
+    EXPECT_EQ(gDeviceInUse, dkNone);
+    EXPECT_TRUE(gFormMain->Label4.Visible());
+    EXPECT_FALSE(gDlgFram->Visible());
+    EXPECT_FALSE(gDlgFram->OKBtn.Enabled());
+    EXPECT_FALSE(gFormMain->StayOnTop());
+    EXPECT_EQ(gFormMain->winMain.Caption(), "主窗常驻");
+    EXPECT_EQ(gFormMain->ClientHeight(), TFormMain::kExpandedHeight);
+    EXPECT_TRUE(link.executes.empty());
+    EXPECT_EQ(link.opens, 0);
+    EXPECT_FALSE(gAcadSessionOpen);
+    return;
+  }
+  EXPECT_EQ(platform::DdeClient().DdeService(), "AutoCAD.R14.DDE");
+  EXPECT_NE(dynamic_cast<tDdeAcad*>(gCurrentDevice), nullptr);
+  EXPECT_EQ(gDeviceInUse, dkAcad);
+  EXPECT_TRUE(gDlgFram->Visible());
+  EXPECT_EQ(gFormMain->winMain.Caption(), "主窗正常");
+  EXPECT_NE(link.Joined().find("(command \\\"style\\\" \\\"HZ\\\" \\\"\\\" )"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, AcadConnect,
+                         ::testing::Values(AcadConnectCase{"withoutVornIni", nullptr},
+                                           AcadConnectCase{"threeLineVornIni",
+                                                           "AutoCAD link\r\nAutoCAD.R14.DDE\r\nSystem\r\n"}),
+                         testing_support::CaseName());
 
 TEST_F(Shell, ConnectingTheScreenAgainAsksWhetherToClear) {
   Connect(gFormMain->spdScrn);

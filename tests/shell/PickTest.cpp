@@ -120,6 +120,26 @@ TEST_F(AcadPick, ThePointComesBackFromQrx) {
   EXPECT_EQ(gDlgSupport->edtTX.Text(), "50.000");
 }
 
+// A point no sheet holds (a damaged or hand-edited Qrx.txt) is refused with
+// one box naming the file: the edits keep their text, the pick stays pending.
+TEST_F(AcadPick, APointBeyondAnySheetIsRefusedNamingQrx) {
+  for (const char* text : {"1e308 -1e308\r\n", "2e7 20\r\n", "35 -1.7e308\r\n"}) {
+    dir.write("Qrx.txt", text);
+    dialogs.expectAny();
+    gFormMain->btnAcadXY.UserClick();
+    dialogs.verifyDone();
+    EXPECT_NE(dialogs.shown().back().text.find("Qrx.txt"), std::string::npos) << text;
+    EXPECT_EQ(dialogs.shown().back().text.find("INF"), std::string::npos) << dialogs.shown().back().text;
+    EXPECT_TRUE(gAcadPickPending) << text;
+    EXPECT_EQ(gDlgSupport->edtTX.Text(), "4200") << text;
+    EXPECT_EQ(gDlgSupport->edtTY.Text(), "6500") << text;
+    EXPECT_FALSE(gDlgSupport->Visible()) << text;
+  }
+  dir.write("Qrx.txt", "35 20\r\n");
+  gFormMain->btnAcadXY.UserClick();
+  EXPECT_EQ(gDlgSupport->edtTX.Text(), "1000.000");
+}
+
 TEST_F(AcadPick, AMissingFileLeavesThePickPending) {
   dialogs.expectAny();  // the file error names Qrx.txt
   gFormMain->btnAcadXY.UserClick();

@@ -28,6 +28,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "junction/VornJCD.h"
 
@@ -134,19 +135,38 @@ class tVornxmJcd00 : public tVornJcd00 {
   // the branch and its plan direction Theta.
   double HeightSplit(double B, double Theta) const;
 
+  // The turnout dimensions of the double track up to the Rp curve.
+  void DimTwoTurnouts(double Straight2);
+  // The branch track of the Rp curve's kinds from turnout 1 to U31.
+  void TurnedTrack();
+
   // Pieces of the gradient profile.
   tPoint ProfilePoint(int K) const { return {ProfileS[K], ProfileZ[K]}; }
   // Points 0 and 1 of every kind (the switch point, turnout 1's centre on the
   // main incline); the others 0 until the kind computes them.
   void ProfileStart();
+  // Point K: point From moved L down a track of the falling slope Slope.
+  void ProfileDown(int K, int From, double L, double Slope);
+  // Point K: the end of a vertical curve of radius R from point From.
+  void ProfileCurve(int K, int From, double R, double B, double EndSlope);
+  void DoubleTrackStart();
+  void CloseTracks(double A);
   // The pen of the track layer and the start of the first path, gExtLen1
   // back up the incline from the switch point; false while nothing may be
   // drawn.
   bool BeginProfile();
   // The profile's end on the storage grade of a single track.
   tPoint SingleTrackEnd() const;
-  // Annotations of the double-track kinds with the branch slope B.
+  // Straight track through the profile points, a tangent arc onto the point
+  // Arc; the path goes on from the current point.
+  void ProfileTrack(const std::vector<int>& Points, int Arc);
+  // The two tracks of a double-track profile, the second from turnout 2's
+  // centre, and their annotations with the branch slope B.
+  void DoubleTrackProfile(const std::vector<int>& First, int FirstArc,
+                          const std::vector<int>& Second, int SecondArc, double B);
   void DoubleTrackAnnotations(double B);
+  // The single-track profile after its start, with its annotations.
+  void SingleTrackProfile(bool TwoTurns);
   // The number band below a single-track profile.
   void SingleTrackBand(bool TwoTurns);
   // The elevation table's frame and headings; false when nothing was drawn.

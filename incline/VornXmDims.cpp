@@ -52,16 +52,23 @@ void tVornxmJcd02::DimTurnout() {
   Dim(2, Plan(LowCurveStart), gVertCurveEnd, 1.2);
 }
 
-void tVornxmJcd03::DimTurnout() {
+// Turnout 1 and turnout 2 of the double track, and the straight of turnout 2
+// (direction Straight2) up to the Rp curve.
+void tVornxmJcd00::DimTwoTurnouts(double Straight2) {
   SelectLayerPen(6);
   const double A1 = gXmTurnoutA1, cb = CosBeta, B1A2 = gXmTurnoutB1 + gXmTurnoutA2;
   const tPoint centre1{A1 * cb, 0};
   const tPoint P1 = Polar(tPoint{A1, 0}, gXmAlpha1, B1A2);
-  const tPoint P2 = Polar(P1, Alpha12, gXmTurnoutB2);
+  const tPoint P2 = Polar(P1, Straight2, gXmTurnoutB2);
   Dim(3, centre1, {0, 0}, 1.5, TwoLengths(A1, A1 * cb));
   Dim(3, centre1, Plan(P1), 1.2, TwoLengths(B1A2, Dist(centre1, Plan(P1))));
   Dim(2, Plan(P1), Plan(P2), 1.5, InclinedLength(gXmTurnoutB2));
   Dim(2, Plan(P2), Plan(CurveStart), 1.5, InclinedLength(Dist(P2, CurveStart)));
+}
+
+// Turnout 2's diverging track turns back on Rp: the high track.
+void tVornxmJcd03::DimTurnout() {
+  DimTwoTurnouts(Alpha12);
   // The high track from the vertex to its vertical curve, along the incline.
   Dim(2, Plan(Vertex), HighCurveStart, 1.2, InclinedLength(Dist(Vertex, Incline(HighCurveStart))));
   Dim(2, HighCurveStart, HighCurveEnd, 1.2);
@@ -70,16 +77,9 @@ void tVornxmJcd03::DimTurnout() {
   Dim(2, Plan(LowCurveStart), gVertCurveEnd, 1.1);
 }
 
+// Turnout 2's straight track turns on Rp: the low track.
 void tVornxmJcd04::DimTurnout() {
-  SelectLayerPen(6);
-  const double A1 = gXmTurnoutA1, cb = CosBeta, B1A2 = gXmTurnoutB1 + gXmTurnoutA2;
-  const tPoint centre1{A1 * cb, 0};
-  const tPoint P1 = Polar(tPoint{A1, 0}, gXmAlpha1, B1A2);
-  const tPoint P2 = Polar(P1, gXmAlpha1, gXmTurnoutB2);
-  Dim(3, centre1, {0, 0}, 1.5, TwoLengths(A1, A1 * cb));
-  Dim(3, centre1, Plan(P1), 1.2, TwoLengths(B1A2, Dist(centre1, Plan(P1))));
-  Dim(2, Plan(P1), Plan(P2), 1.5, InclinedLength(gXmTurnoutB2));
-  Dim(2, Plan(P2), Plan(CurveStart), 1.5, InclinedLength(Dist(P2, CurveStart)));
+  DimTwoTurnouts(gXmAlpha1);
   Dim(1, Plan(CurveStart), Plan(Vertex), 1.2, InclinedLength(Dist(CurveStart, Vertex)));
   Dim(2, Plan(Vertex), Plan(LowCurveStart), 1.2, InclinedLength(Dist(Vertex, LowCurveStart)));
   Dim(2, Plan(LowCurveStart), gVertCurveEnd, 1.2);

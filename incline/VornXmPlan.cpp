@@ -155,14 +155,18 @@ void tVornxmJcd01::DrawTrack() {
   ExtendAndEnd();
 }
 
-void tVornxmJcd02::DrawTrack() {
-  SelectLayerPen(1);
-  MainTrack();
+void tVornxmJcd00::TurnedTrack() {
   MoveTo(gXmTurnoutA1 * CosBeta, 0);
   LineTo(Plan(CurveStart));
   ArcMode();
   LineTo(Plan(gPointU31));
   LineMode();
+}
+
+void tVornxmJcd02::DrawTrack() {
+  SelectLayerPen(1);
+  MainTrack();
+  TurnedTrack();
   LineTo(Plan(gPointU3));
   LineTo(gVertCurveEnd);
   ExtendAndEnd();
@@ -189,11 +193,7 @@ void tVornxmJcd04::DrawTrack() {
   SelectLayerPen(1);
   MainTrack();
   // Turnout 2's straight track, turned on radius Rp: the low track.
-  MoveTo(gXmTurnoutA1 * CosBeta, 0);
-  LineTo(Plan(CurveStart));
-  ArcMode();
-  LineTo(Plan(gPointU31));
-  LineMode();
+  TurnedTrack();
   if (Plan(gPointU3).x < gVertCurveEnd.x) LineTo(gVertCurveEnd);
   ExtendAndEnd();
   // Turnout 2's diverging track: the high track.

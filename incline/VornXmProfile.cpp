@@ -23,12 +23,6 @@ constexpr double kStraightAfterCurve = 600;
 // The level track drawn after a single track's vertical curve.
 constexpr double kLevelTrack = 1000;
 
-void To(const tPoint& P) { tVornJcd00::LineTo(P); }
-void ArcTo(const tPoint& P) {
-  tGraphObj::ArcMode();
-  tVornJcd00::LineTo(P);
-  tGraphObj::LineMode();
-}
 // A dimension of the profile: extension lines at both ends, the length in
 // the middle.
 void ProfileDim(const tPoint& P, const tPoint& Q, double Row) {
@@ -56,108 +50,101 @@ struct ProfileMark {
 void tVornxmJcd00::ProfileStart() {
   ProfileS.fill(0);
   ProfileZ.fill(0);
-  ProfileS[1] = gXmTurnoutA1 * CosBeta;
-  ProfileZ[1] = -gXmTurnoutA1 * SinBeta;
+  ProfileDown(1, 0, gXmTurnoutA1, gInclineBeta);
+}
+
+void tVornxmJcd00::ProfileDown(int K, int From, double L, double Slope) {
+  ProfileS[K] = ProfileS[From] + L * std::cos(Slope);
+  ProfileZ[K] = ProfileZ[From] - L * std::sin(Slope);
+}
+
+// A vertical curve of radius R from point From, entered at the falling slope
+// B, left at EndSlope (rising positive).
+void tVornxmJcd00::ProfileCurve(int K, int From, double R, double B, double EndSlope) {
+  ProfileS[K] = ProfileS[From] + R * (std::sin(B) + std::sin(EndSlope));
+  ProfileZ[K] = ProfileZ[From] - R * (std::cos(EndSlope) - std::cos(B));
+}
+
+// Points 0 to 2 of the double track: the switch point, the centres of
+// turnouts 1 and 2 along the branch of slope Beta1.
+void tVornxmJcd00::DoubleTrackStart() {
+  ProfileStart();
+  GradeAngleHigh = std::atan(gXmGradeIg);
+  GradeAngleLow = std::atan(gXmGradeId);
+  ProfileDown(2, 1, gXmTurnoutB1 + gXmTurnoutA2, Beta1);
+}
+
+// The closing point 8: the high track falls at ig from point 5, the low one
+// rises at id from point 7; A is the low track's horizontal length from the
+// place abreast of the high track's curve start to point 7, less the high
+// track's from there to point 5.
+void tVornxmJcd00::CloseTracks(double A) {
+  const double ig = gXmGradeIg, id = gXmGradeId;
+  ClosingDist = (ProfileZ[5] - ProfileZ[7] - A * ig) / (ig + id);
+  ProfileS[8] = ProfileS[7] + ClosingDist;
+  ProfileZ[8] = ProfileZ[7] + ClosingDist * id;
+  HighStorageLen = A + ClosingDist;
 }
 
 void tVornxmJcd04::CalcProfile() {
-  ProfileStart();
+  DoubleTrackStart();
   auto& S = ProfileS;
   auto& Z = ProfileZ;
-  GradeAngleHigh = std::atan(gXmGradeIg);
-  GradeAngleLow = std::atan(gXmGradeId);
-  const double gH = GradeAngleHigh, gL = GradeAngleLow;
-  const double B1A2 = gXmTurnoutB1 + gXmTurnoutA2, Rsd = gXmRsd, Rsg = gXmRsg;
-  const double cB1 = CosBeta1, sB1 = SinBeta1, cB2 = CosBeta2, sB2 = SinBeta2;
-  S[2] = S[1] + B1A2 * cB1;
-  Z[2] = Z[1] - B1A2 * sB1;
-  S[3] = S[2] + SplitLen * cB1;
-  Z[3] = Z[2] - SplitLen * sB1;
+  // The low track: on to the vertex along alpha1, turned by alpha2, down
+  // its vertical curve.
   const double after = TangentLen + kStraightAfterCurve;
-  S[6] = S[3] + after * cB2;
-  Z[6] = Z[3] - after * sB2;
-  S[7] = S[6] + Rsd * (sB2 + std::sin(gL));
-  Z[7] = Z[6] - Rsd * (std::cos(gL) - cB2);
-  // The high track leaves the vertex's cross line xm away from turnout 2.
-  const double E = HeightSplit(Beta2, gXmTheta2);
-  const double Lh = after - (E / std::tan(Beta2)) / cB2;
+  ProfileDown(3, 2, SplitLen, Beta1);
+  ProfileDown(6, 3, after, Beta2);
+  ProfileCurve(7, 6, gXmRsd, Beta2, GradeAngleLow);
+  // The high track leaves turnout 2 along alpha1 + alpha2; its curve starts
+  // abreast of the vertex's cross line xm away.
+  const double Lh = after - (HeightSplit(Beta2, gXmTheta2) / std::tan(Beta2)) / CosBeta2;
   const double foot = TrackXm() / std::tan(DeltaTheta);
   const double Q = S[2] + foot;
-  S[4] = Q + Lh * cB2;
-  Z[4] = Z[2] - foot * std::tan(Beta2) - Lh * sB2;
-  S[5] = S[4] + Rsg * (sB2 - std::sin(gH));
-  Z[5] = Z[4] - Rsg * (std::cos(gH) - cB2);
-  // The high track falls at ig from 5, the low one rises at id from 7.
-  const double a = (S[7] - S[3]) - (S[5] - Q);
-  ClosingDist = (Z[5] - Z[7] - a * gXmGradeIg) / (gXmGradeIg + gXmGradeId);
-  S[8] = S[7] + ClosingDist;
-  Z[8] = Z[7] + ClosingDist * gXmGradeId;
-  HighStorageLen = a + ClosingDist;
+  S[4] = Q + Lh * CosBeta2;
+  Z[4] = Z[2] - foot * std::tan(Beta2) - Lh * SinBeta2;
+  ProfileCurve(5, 4, gXmRsg, Beta2, -GradeAngleHigh);
+  CloseTracks((S[7] - S[3]) - (S[5] - Q));
 }
 
 void tVornxmJcd03::CalcProfile() {
-  ProfileStart();
+  DoubleTrackStart();
   auto& S = ProfileS;
   auto& Z = ProfileZ;
-  GradeAngleHigh = std::atan(gXmGradeIg);
-  GradeAngleLow = std::atan(gXmGradeId);
-  const double gH = GradeAngleHigh, gL = GradeAngleLow;
-  const double B1A2 = gXmTurnoutB1 + gXmTurnoutA2, Rsd = gXmRsd, Rsg = gXmRsg;
-  const double cB1 = CosBeta1, sB1 = SinBeta1, cB2 = CosBeta2, sB2 = SinBeta2;
-  S[2] = S[1] + B1A2 * cB1;
-  Z[2] = Z[1] - B1A2 * sB1;
-  // The high track: turnout 2's diverging track to the vertex, then back.
-  S[3] = S[2] + SplitLen * cB2;
-  Z[3] = Z[2] - SplitLen * sB2;
-  CurveEndS = S[3] + TangentLen * cB1;
-  CurveEndZ = Z[3] - TangentLen * sB1;
-  S[4] = CurveEndS + kStraightAfterCurve * cB1;
-  Z[4] = CurveEndZ - kStraightAfterCurve * sB1;
-  S[5] = S[4] + Rsg * (sB1 - std::sin(gH));
-  Z[5] = Z[4] - Rsg * (std::cos(gH) - cB1);
+  // The high track: turnout 2's diverging track to the vertex, turned back
+  // to alpha1, down its vertical curve.
+  ProfileDown(3, 2, SplitLen, Beta2);
+  CurveEndS = S[3] + TangentLen * CosBeta1;
+  CurveEndZ = Z[3] - TangentLen * SinBeta1;
+  S[4] = CurveEndS + kStraightAfterCurve * CosBeta1;
+  Z[4] = CurveEndZ - kStraightAfterCurve * SinBeta1;
+  ProfileCurve(5, 4, gXmRsg, Beta1, -GradeAngleHigh);
   // The low track: turnout 2's straight track.
-  LowStartLen = (HeightSplit(Beta1, gXmTheta1) / std::tan(Beta1)) / cB1 + TangentLen +
+  LowStartLen = (HeightSplit(Beta1, gXmTheta1) / std::tan(Beta1)) / CosBeta1 + TangentLen +
                 kStraightAfterCurve;
   const double foot = TrackXm() / std::tan(Theta2Turnout - gXmTheta1);
   const double N = S[2] + foot;
-  S[6] = N + LowStartLen * cB1;
-  Z[6] = Z[2] - foot * std::tan(Beta1) - LowStartLen * sB1;
-  S[7] = S[6] + Rsd * (sB1 + std::sin(gL));
-  Z[7] = Z[6] - Rsd * (std::cos(gL) - cB1);
-  const double a = (S[7] - N) - (S[5] - S[3]);
-  ClosingDist = (Z[5] - Z[7] - a * gXmGradeIg) / (gXmGradeIg + gXmGradeId);
-  S[8] = S[7] + ClosingDist;
-  Z[8] = Z[7] + ClosingDist * gXmGradeId;
-  HighStorageLen = a + ClosingDist;
+  S[6] = N + LowStartLen * CosBeta1;
+  Z[6] = Z[2] - foot * std::tan(Beta1) - LowStartLen * SinBeta1;
+  ProfileCurve(7, 6, gXmRsd, Beta1, GradeAngleLow);
+  CloseTracks((S[7] - N) - (S[5] - S[3]));
 }
 
 // The single track's vertical curve ends level.
 void tVornxmJcd02::CalcProfile() {
   ProfileStart();
-  auto& S = ProfileS;
-  auto& Z = ProfileZ;
   GradeAngleLow = std::atan(gXmGradeId);
-  const double B1 = gXmTurnoutB1, Rsd = gXmRsd;
-  S[2] = S[1] + B1 * CosBeta1;
-  Z[2] = Z[1] - B1 * SinBeta1;
-  S[3] = S[2] + SplitLen * CosBeta1;
-  Z[3] = Z[2] - SplitLen * SinBeta1;
-  S[6] = S[3] + TangentLen * CosBeta2;
-  Z[6] = Z[3] - TangentLen * SinBeta2;
-  S[7] = S[6] + Rsd * SinBeta2;
-  Z[7] = Z[6] - Rsd * (1 - CosBeta2);
+  ProfileDown(2, 1, gXmTurnoutB1, Beta1);
+  ProfileDown(3, 2, SplitLen, Beta1);
+  ProfileDown(6, 3, TangentLen, Beta2);
+  ProfileCurve(7, 6, gXmRsd, Beta2, 0);
 }
 
 void tVornxmJcd01::CalcProfile() {
   ProfileStart();
-  auto& S = ProfileS;
-  auto& Z = ProfileZ;
   GradeAngleLow = std::atan(gXmGradeId);
-  const double B1 = gXmTurnoutB1, Rsd = gXmRsd;
-  S[6] = S[1] + B1 * CosBeta1;
-  Z[6] = Z[1] - B1 * SinBeta1;
-  S[7] = S[6] + Rsd * SinBeta1;
-  Z[7] = Z[6] - Rsd * (1 - CosBeta1);
+  ProfileDown(6, 1, gXmTurnoutB1, Beta1);
+  ProfileCurve(7, 6, gXmRsd, Beta1, 0);
 }
 
 // ------------------------------------------------------------ the profile
@@ -213,38 +200,32 @@ void tVornxmJcd00::DoubleTrackAnnotations(double B) {
   SetColor(7);
 }
 
-void tVornxmJcd04::DrawGradientProfile() {
-  if (!BeginProfile()) return;
-  const auto P = [this](int k) { return ProfilePoint(k); };
-  // The low track, turned on Rp, to the closing point.
-  for (int k : {0, 1, 2, 3, 6}) To(P(k));
-  ArcTo(P(7));
-  To(P(8));
-  EndPath();
-  // The high track from turnout 2.
-  MoveTo(P(2));
-  To(P(4));
-  ArcTo(P(5));
-  To(P(8));
-  EndPath();
-  DoubleTrackAnnotations(Beta2);
+void tVornxmJcd00::ProfileTrack(const std::vector<int>& Points, int Arc) {
+  for (int k : Points) {
+    if (k == Arc) ArcMode();
+    LineTo(ProfilePoint(k));
+    if (k == Arc) LineMode();
+  }
 }
 
+void tVornxmJcd00::DoubleTrackProfile(const std::vector<int>& First, int FirstArc,
+                                      const std::vector<int>& Second, int SecondArc, double B) {
+  ProfileTrack(First, FirstArc);
+  EndPath();
+  MoveTo(ProfilePoint(2));
+  ProfileTrack(Second, SecondArc);
+  EndPath();
+  DoubleTrackAnnotations(B);
+}
+
+// The low track turns on Rp; the high track leaves turnout 2 straight.
+void tVornxmJcd04::DrawGradientProfile() {
+  if (BeginProfile()) DoubleTrackProfile({0, 1, 2, 3, 6, 7, 8}, 7, {4, 5, 8}, 5, Beta2);
+}
+
+// The high track turns back on Rp; the low track is turnout 2's straight one.
 void tVornxmJcd03::DrawGradientProfile() {
-  if (!BeginProfile()) return;
-  const auto P = [this](int k) { return ProfilePoint(k); };
-  // The high track, turned back on Rp, to the closing point.
-  for (int k : {0, 1, 2, 3, 4}) To(P(k));
-  ArcTo(P(5));
-  To(P(8));
-  EndPath();
-  // The low track: turnout 2's straight track.
-  MoveTo(P(2));
-  To(P(6));
-  ArcTo(P(7));
-  To(P(8));
-  EndPath();
-  DoubleTrackAnnotations(Beta1);
+  if (BeginProfile()) DoubleTrackProfile({0, 1, 2, 3, 4, 5, 8}, 5, {6, 7, 8}, 7, Beta1);
 }
 
 // The band below a single-track profile: the drawn points' lines down to it,
@@ -286,54 +267,44 @@ void tVornxmJcd00::SingleTrackBand(bool TwoTurns) {
   }
 }
 
-void tVornxmJcd02::DrawGradientProfile() {
-  if (!BeginProfile()) return;
+// The single track runs level for 1000 after its vertical curve, then on its
+// storage grade.  Kind 18 turns on Rp after turnout 1 (TwoTurns), kind 17
+// runs straight off it.
+void tVornxmJcd00::SingleTrackProfile(bool TwoTurns) {
   const auto P = [this](int k) { return ProfilePoint(k); };
-  for (int k : {0, 1, 2, 3, 6}) To(P(k));
-  ArcTo(P(7));
+  const std::vector<int> path = TwoTurns ? std::vector{0, 1, 2, 3, 6, 7} : std::vector{0, 1, 6, 7};
+  const std::vector<int> marked = TwoTurns ? std::vector{0, 1, 2, 6, 7} : std::vector{0, 1, 6, 7};
+  ProfileTrack(path, 7);
   Forward(kLevelTrack);
-  To(SingleTrackEnd());
+  LineTo(SingleTrackEnd());
   EndPath();
 
   SelectLayerPen(7);
-  const double Rsd = gXmRsd, B1 = gWidthB1, beta = gInclineBeta;
-  AngleDim("KpD=" + RoundText(Rsd * Beta2), P(7).x, P(7).y + Rsd, Rsd - 500, 3 * kPi / 2 - Beta2,
-           3 * kPi / 2);
-  tVornJcd00::Line(Polar(P(7), kPi / 2, -400), P(7));
-  DrawProfileMarks({{'5', 0, kPi / 2 - beta, 0.7 * B1}, {'4', 1, kPi / 2 - beta, 0.7 * B1},
-                    {'3', 2, kPi / 2 - Beta2, 0.7 * B1}, {'2', 6, kPi / 2 - Beta2, 1.4 * B1},
-                    {'1', 7, kPi / 2, 1.4 * B1}},
-                   ProfileS, ProfileZ);
-  ProfileText("Rsd=" + RoundText(Rsd), Polar(Polar(P(6), kPi / 2 - Beta2, B1), kPi - Beta2, 100),
-              kPi / 2 - Beta2);
-  for (auto [from, to] : {PointSpan{0, 1}, {1, 2}, {2, 3}, {3, 6}, {6, 7}}) ProfileDim(P(from), P(to), 1.5);
+  const double Rsd = gXmRsd, B1 = gWidthB1, beta = gInclineBeta, B = TwoTurns ? Beta2 : Beta1;
+  if (TwoTurns) {
+    AngleDim("KpD=" + RoundText(Rsd * B), P(7).x, P(7).y + Rsd, Rsd - 500, 3 * kPi / 2 - B, 3 * kPi / 2);
+    tVornJcd00::Line(Polar(P(7), kPi / 2, -400), P(7));
+  }
+  // The marks count down to 1 at the vertical curve's end.
+  char ch = char('0' + marked.size());
+  for (int k : marked) {
+    const double angle = k <= 1 ? kPi / 2 - beta : k == 7 ? kPi / 2 : kPi / 2 - B;
+    DrawPointMark(ch--, P(k).x, P(k).y, angle, (k <= 2 ? 0.7 : 1.4) * B1);
+  }
+  ProfileText("Rsd=" + RoundText(Rsd), Polar(Polar(P(6), kPi / 2 - B, B1), kPi - B, 100), kPi / 2 - B);
+  for (size_t i = 0; i + 1 < path.size(); ++i) ProfileDim(P(path[i]), P(path[i + 1]), 1.5);
   ProfileDim(P(7), {P(7).x + kLevelTrack, P(7).y}, 1.5);
-  SingleTrackBand(true);
+  SingleTrackBand(TwoTurns);
   SetPenWidth(0);
   SetColor(7);
 }
 
-void tVornxmJcd01::DrawGradientProfile() {
-  if (!BeginProfile()) return;
-  const auto P = [this](int k) { return ProfilePoint(k); };
-  for (int k : {0, 1, 6}) To(P(k));
-  ArcTo(P(7));
-  Forward(kLevelTrack);
-  To(SingleTrackEnd());
-  EndPath();
+void tVornxmJcd02::DrawGradientProfile() {
+  if (BeginProfile()) SingleTrackProfile(true);
+}
 
-  SelectLayerPen(7);
-  const double Rsd = gXmRsd, B1 = gWidthB1, beta = gInclineBeta;
-  DrawProfileMarks({{'4', 0, kPi / 2 - beta, 0.7 * B1}, {'3', 1, kPi / 2 - beta, 0.7 * B1},
-                    {'2', 6, kPi / 2 - Beta1, 1.4 * B1}, {'1', 7, kPi / 2, 1.4 * B1}},
-                   ProfileS, ProfileZ);
-  ProfileText("Rsd=" + RoundText(Rsd), Polar(Polar(P(6), kPi / 2 - Beta1, B1), kPi - Beta1, 100),
-              kPi / 2 - Beta1);
-  for (auto [from, to] : {PointSpan{0, 1}, {1, 6}, {6, 7}}) ProfileDim(P(from), P(to), 1.5);
-  ProfileDim(P(7), {P(7).x + kLevelTrack, P(7).y}, 1.5);
-  SingleTrackBand(false);
-  SetPenWidth(0);
-  SetColor(7);
+void tVornxmJcd01::DrawGradientProfile() {
+  if (BeginProfile()) SingleTrackProfile(false);
 }
 
 // ------------------------------------------------------------ the table

@@ -83,30 +83,17 @@ void TDlgXmjcd::edtThita20Change() {
   calculate();
 }
 
-void TDlgXmjcd::cboGX1Change() {
-  gXmRailType1 = IntOrZero(cboGX1.Text());
+void TDlgXmjcd::TakeTurnout(const platform::TComboBox& Box, int& Value) {
+  Value = IntOrZero(Box.Text());
   calculate();
 }
-void TDlgXmjcd::cboM1Change() {
-  gXmFrogNo1 = IntOrZero(cboM1.Text());
-  calculate();
-}
-void TDlgXmjcd::cboCR1Change() {
-  gXmTurnoutRadius1 = IntOrZero(cboCR1.Text());
-  calculate();
-}
-void TDlgXmjcd::cboGx2Change() {
-  gXmRailType2 = IntOrZero(cboGx2.Text());
-  calculate();
-}
-void TDlgXmjcd::cboM2Change() {
-  gXmFrogNo2 = IntOrZero(cboM2.Text());
-  calculate();
-}
-void TDlgXmjcd::cboCR2Change() {
-  gXmTurnoutRadius2 = IntOrZero(cboCR2.Text());
-  calculate();
-}
+
+void TDlgXmjcd::cboGX1Change() { TakeTurnout(cboGX1, gXmRailType1); }
+void TDlgXmjcd::cboM1Change() { TakeTurnout(cboM1, gXmFrogNo1); }
+void TDlgXmjcd::cboCR1Change() { TakeTurnout(cboCR1, gXmTurnoutRadius1); }
+void TDlgXmjcd::cboGx2Change() { TakeTurnout(cboGx2, gXmRailType2); }
+void TDlgXmjcd::cboM2Change() { TakeTurnout(cboM2, gXmFrogNo2); }
+void TDlgXmjcd::cboCR2Change() { TakeTurnout(cboCR2, gXmTurnoutRadius2); }
 
 // Both turnouts are simple turnouts of the 600 mm gauge, whatever gauge the
 // other designs use.  Writing edtThita20 runs its handler, which keeps the

@@ -133,4 +133,7 @@ class TDlgXmjcd : public platform::TForm {
   // The branch's track-centre distance taken from M: 1300 for a double
   // track joined to a single one, none for a single track.
   void TakeTrackXm(int M);
+  // A turnout's rail, frog number or radius code chosen: into the design
+  // state, and the angles again.
+  void TakeTurnout(const platform::TComboBox& Box, int& Value);
 };

@@ -268,19 +268,17 @@ TEST_F(InclinedTest, ElevationTableOfKindTwenty) {
       if (op.kind == XmOp::TableText && op.args[0] == x && op.args[1] == y) return op.text;
     return "(none)";
   };
-  EXPECT_EQ(cell(33, 36), "6893");
-  EXPECT_EQ(cell(53, 36), "5709");
-  EXPECT_EQ(cell(73, 36), "3372");
-  EXPECT_EQ(cell(113, 36), "1054");
-  EXPECT_EQ(cell(133, 36), "500");
-  EXPECT_EQ(cell(93, 15), "1185");
-  EXPECT_EQ(cell(153, 15), "554");
-  EXPECT_EQ(cell(173, 15), "0");
-  EXPECT_EQ(cell(43, 29), "3462");
-  EXPECT_EQ(cell(63, 29), "7050");
-  EXPECT_EQ(cell(13, 44), "测点号");
-  EXPECT_EQ(cell(33, 44), "8");
-  EXPECT_EQ(cell(173, 44), "1");
+  struct Cell {
+    double x, y;
+    const char* text;
+  };
+  // Relative elevations of the high track (points 0, 1, 2, 4, 5) and of the
+  // low one (3, 6, 7) above point 7, lengths, the headings.
+  for (const Cell& c : {Cell{33, 36, "6893"}, {53, 36, "5709"}, {73, 36, "3372"}, {113, 36, "1054"},
+                        {133, 36, "500"}, {93, 15, "1185"}, {153, 15, "554"}, {173, 15, "0"},
+                        {43, 29, "3462"}, {63, 29, "7050"}, {13, 44, "测点号"}, {33, 44, "8"},
+                        {173, 44, "1"}})
+    EXPECT_EQ(cell(c.x, c.y), c.text) << c.x << "," << c.y;
   // Every text in the table font of 4 mm, in the colour the layout chose.
   for (const XmOp& op : dev.ops)
     if (op.kind == XmOp::TableText) {

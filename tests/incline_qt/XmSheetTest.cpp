@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -21,20 +19,12 @@
 #include "platform/WorkDir.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtPrinter.h"
+#include "support/Capture.h"
 #include "support/QtApp.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
 namespace {
-
-std::string Capture(const std::string& command) {
-  std::string out;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return out;
-  std::array<char, 4096> buf;
-  while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe.get())) out.append(buf.data(), n);
-  return out;
-}
 
 // Design millimetres of the sheet at 1:250 from paper millimetres of the
 // inner frame.
@@ -173,7 +163,7 @@ TEST_P(InclinedSheet, OnPaper) {
   }
   platform::InstallPrinter(std::move(previous));
   const std::string pdf = dir.file("print-001.pdf");
-  const std::string text = Capture("pdftotext -enc UTF-8 '" + pdf + "' - 2>&1");
+  const std::string text = testing_support::Capture("pdftotext -enc UTF-8 '" + pdf + "' - 2>&1");
   // The table's headings, the label, the profile's band or its closing
   // distance: the Chinese texts come out as text.
   const std::string profile = GetParam() >= 19 ? "到闭合点距离Lzd=" : "线路坡度";

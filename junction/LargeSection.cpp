@@ -34,10 +34,14 @@ TLargeSectionPage* TLargeSectionPage::Active() {
   return nullptr;
 }
 
-void TLargeSectionPage::ShowWidths() {
+void TLargeSectionPage::ShowSectionWidths() {
   edtTN_w.setText(RoundText(gWidthTN));
   edtTW_w.setText(RoundText(gWidthTW));
   edtTMW_w.setText(RoundText(gWidthTMW));
+}
+
+void TLargeSectionPage::ShowWidths() {
+  ShowSectionWidths();
   edtB11.setText(RoundText(gWidthB1));
   edtB21.setText(RoundText(gWidthB2));
   edtB31.setText(RoundText(gWidthB3));
@@ -46,11 +50,11 @@ void TLargeSectionPage::ShowWidths() {
 
 void TLargeSectionPage::ShowArchHeights() {
   if (!rdoSMC.Checked()) return;
-  edtTN_H.setText(RoundText(gWidthTN / 2 + gWallHTn));
-  edtTW_H.setText(RoundText(gWidthTW / 2 + gWallHTn));
-  edtTMW_H.setText(edtTW_H.Text());
   edtWholeH10.setText(RoundText(gWidthB1 / 2.0 + gWallH1));
   edtWholeH20.setText(RoundText(gWidthB2 / 2.0 + gWallH2));
   edtWholeH30.setText(RoundText(gWidthB3 / 2.0 + gWallH3));
+  edtTN_H.setText(RoundText(gWidthTN / 2 + gWallHTn));
+  edtTW_H.setText(RoundText(gWidthTW / 2 + gWallHTn));
+  edtTMW_H.setText(edtTW_H.Text());
   edtWholeHtw0.setText(edtTW_H.Text());
 }

@@ -30,8 +30,11 @@ class TLargeSectionPage : public platform::TPanel {
   // The characteristic widths (gWidthTN, gWidthTW, gWidthTMW) and the bottom
   // widths of the three roadways, as rounded whole millimetres.
   void ShowWidths();
+  // The characteristic widths alone.
+  void ShowSectionWidths();
   // The full heights of semicircular-arch sections, width / 2 + wall height;
-  // nothing unless 半圆拱 is chosen.
+  // nothing unless 半圆拱 is chosen.  The three roadways' come first, so the
+  // large sections' heights that are derived from roadway 1's see its new one.
   void ShowArchHeights();
 
   platform::TLabel lblNote1{*this, "lblNote1", "设定交岔点类型后"};

@@ -113,8 +113,12 @@ bool tVornJcd00::FrameReady() {
   return false;
 }
 
+std::optional<std::string> tVornJcd00::InputRefusal() const { return JunctionInputRefusal(true); }
+
+std::optional<std::string> tVornJcd00::ResultRefusal() const { return LayoutResultRefusal(*this); }
+
 bool tVornJcd00::Layout() {
-  if (auto refusal = JunctionInputRefusal(true)) {
+  if (auto refusal = InputRefusal()) {
     platform::ShowMessage(*refusal);
     return false;
   }
@@ -126,7 +130,7 @@ bool tVornJcd00::Layout() {
     LayoutState() = before;
     throw;
   }
-  if (auto refusal = LayoutResultRefusal(*this)) {
+  if (auto refusal = ResultRefusal()) {
     LayoutState() = before;
     platform::ShowMessage(*refusal);
     return false;

@@ -119,10 +119,17 @@ class tVornJcd00 : public tGraphObj {
   // A drawing needs the sheet frame (and so the main drawing's scale); without
   // it the junction says so and draws nothing.
   static bool FrameReady();
-  // CalcLayout and AfterCalc on inputs that JunctionInputRefusal accepts, with
+  // CalcLayout and AfterCalc on inputs that InputRefusal accepts, with
   // results that are finite and within kMaxPlanLength; otherwise one message,
   // the design state as it was, and false.
   bool Layout();
+  // What the layout refuses before it computes: the plane junctions' inputs
+  // with their turning angle beta.  A family that turns otherwise (the
+  // inclined junctions) checks its own angles and leaves beta out.
+  virtual std::optional<std::string> InputRefusal() const;
+  // What the layout refuses once computed: results that are not finite or lie
+  // beyond kMaxPlanLength (the plane junctions' points, lengths and angles).
+  virtual std::optional<std::string> ResultRefusal() const;
   // The one-sided layouts (kinds 9, 11, 12, 16) from the curve centre K and
   // the nose angle phi: the nose section, the branch's ends, roadway 2.
   void OneSidedLayout(const tPoint& K, double Phi);

@@ -16,6 +16,7 @@
 #include "shell/VornPickBack.h"
 #include "shell/VornTabl.h"
 #include "junction/VornTunl.h"
+#include "incline/VornXm.h"
 #include "incline/XmJcd.h"
 #include "section/suprtdlg.h"
 #include "shell/vornAbu1.h"
@@ -67,6 +68,9 @@ void InstallHooks() {
   for (int k = okVornPmJcd1; k <= okVornPmJcd8; ++k)
     gHooks.DrawingClasses[k] = {[k]() -> tGraphObj* { return NewPlaneJunction(k); },
                                 &PlaneJunctionRecordFields()};
+  for (int k = okVornXmJcd1; k <= okVornXmJcd4; ++k)
+    gHooks.DrawingClasses[k] = {[k]() -> tGraphObj* { return NewInclinedJunction(k); },
+                                &InclinedJunctionRecordFields()};
 }
 
 void StartProgram() {

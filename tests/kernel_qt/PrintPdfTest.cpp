@@ -12,25 +12,17 @@
 #include "platform/Errors.h"
 #include "platform/WorkDir.h"
 #include "platform/qt/QtPrinter.h"
+#include "support/Capture.h"
 #include "support/QtApp.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SheetAtScale.h"
 #include "support/TempDir.h"
 
+using testing_support::Capture;
 using testing_support::ScriptedDialogs;
 using testing_support::TempDir;
 
 namespace {
-
-// The output of a command line (poppler's tools).
-std::string Capture(const std::string& command) {
-  std::string out;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return out;
-  std::array<char, 4096> buf;
-  while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe.get())) out.append(buf.data(), n);
-  return out;
-}
 
 // One row (or column) of a PDF page rendered at 10 pixels per millimetre:
 // the indexes of its dark pixels.

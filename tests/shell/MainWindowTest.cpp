@@ -62,10 +62,12 @@ TEST_F(Shell, StartUpProvidesTheDrawingClassOfEveryLayoutBuilt) {
   for (int k = 0; k < kObjectKindCount; ++k) {
     const auto kind = static_cast<tObjectKind>(k);
     std::unique_ptr<tGraphObj> object(NewDrawingObject(kind));
-    const bool plane = kind >= okVornPmJcd1 && kind <= okVornPmJcd8;
-    EXPECT_EQ(object != nullptr, plane) << gObjectKindNames[k];
-    EXPECT_EQ(RecordFieldsOf(kind) != nullptr, plane) << gObjectKindNames[k];
-    if (plane) EXPECT_EQ(dynamic_cast<tVornJcd00&>(*object).JcdKind(), kind);
+    const bool junction = kind >= okVornPmJcd1 && kind <= okVornXmJcd4;
+    EXPECT_EQ(object != nullptr, junction) << gObjectKindNames[k];
+    EXPECT_EQ(RecordFieldsOf(kind) != nullptr, junction) << gObjectKindNames[k];
+    if (junction) {
+      EXPECT_EQ(dynamic_cast<tVornJcd00&>(*object).JcdKind(), kind);
+    }
   }
 }
 

@@ -377,7 +377,7 @@ bool TFormMain::ConnectDevice() {
 
   gDlgFram->Show();
   gObjectKind = okVornSupport;
-  gDlgSupport->PageControl1.setActivePage(gDlgSupport->tabsheet1);
+  gDlgSupport->Pgs.setActivePage(gDlgSupport->tabsheet1);
   return true;
 }
 
@@ -423,7 +423,7 @@ void TFormMain::ExitBtnClick() { Close(); }
 void TFormMain::itmHDDMClick() {
   DecWin();
   gObjectKind = okVornSupport;
-  gDlgSupport->PageControl1.setActivePage(gDlgSupport->tabsheet1);
+  gDlgSupport->Pgs.setActivePage(gDlgSupport->tabsheet1);
   gDlgSupport->Show();
 }
 

@@ -23,8 +23,10 @@ bool Drawn(const platform::Picture& p, int x, int y) { return p.pixel(x, y) != p
 TEST(EndToEnd, ScreenFrameAndStandardTitleBlockArePainted) {
   testing_support::EnsureQtApp();
   testing_support::TempDir dir;
-  for (const char* name : {"pdpi.ini", "VORN.ini", "gcbh.txt", "dc.dat"})
-    std::filesystem::copy_file(std::string(QUVANE_DATA_DIR) + "/" + name, dir.file(name));
+  // The shipped reference files: configuration, turnouts, support models and
+  // section pictures.
+  for (const auto& entry : std::filesystem::directory_iterator(QUVANE_DATA_DIR))
+    std::filesystem::copy_file(entry.path(), dir.file(entry.path().filename().string()));
   platform::SetWorkDir(dir.path());
   gMainScale = 0;
   {
@@ -34,8 +36,8 @@ TEST(EndToEnd, ScreenFrameAndStandardTitleBlockArePainted) {
     platform::qt::QtApplication app(argc, argv);
     testing_support::ScriptedDialogs dialogs;  // after the application: no real boxes
     InitProgram();
-    app.CreateForms(ProgramForms());
     InstallHooks();
+    app.CreateForms(ProgramForms());
     ASSERT_NE(gFormMain, nullptr);
     gFormMain->Show();
     EXPECT_NE(app.Host().window(*gFormMain), nullptr);

@@ -76,8 +76,10 @@ class tSheetProbe : public tDevNone {
 class ShellFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"pdpi.ini", "VORN.ini", "gcbh.txt", "dc.dat"})
-      std::filesystem::copy_file(std::string(QUVANE_DATA_DIR) + "/" + name, dir.file(name));
+    // The shipped reference files: configuration, turnouts, support models and
+    // section pictures.
+    for (const auto& entry : std::filesystem::directory_iterator(QUVANE_DATA_DIR))
+      std::filesystem::copy_file(entry.path(), dir.file(entry.path().filename().string()));
     platform::SetWorkDir(dir.path());
     gMainScale = 0;  // its value at load; the start-up steps do not set it
     // The AutoCAD link's own state lives as long as the program: each test is

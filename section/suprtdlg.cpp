@@ -146,7 +146,7 @@ void TDlgSupport::SetUpLayout() {
 
   // 设施布置1, 2
   pnlFacilities1.setLayout(TLayout::Row);
-  for (platform::TPanel* p : {&pnlDitch, &pnlGround, &pnlTrans, &pnlTrack, &pnlHook, &pnlPipe})
+  for (platform::TGroupBox* p : {&pnlDitch, &pnlGround, &pnlTrans, &pnlTrack, &pnlHook, &pnlPipe})
     p->setLayout(TLayout::Grid, 2);
   imgTrans.setBounds(0, 0, 120, 90);
   imgTrans.setStretch(true);
@@ -194,15 +194,17 @@ void TDlgSupport::SetUpLayout() {
   for (platform::TControl* c : std::initializer_list<platform::TControl*>{
            &spdWebT, &spdWebS, &spdPill, &spdPipe, &spdLamp, &pnlPipe, &lblTrackDS, &edtTrackDS})
     c->setVisible(false);
-  for (platform::TPanel* p : {&pnlDitch, &pnlGround, &pnlTrans, &pnlTrack, &pnlHook, &pnlPipe}) PanelLook(*p, false);
-  for (platform::TPanel* p : {&pnlJCDDM2, &pnlJCDDM3}) p->setFontColor(platform::clGray);
+  for (platform::TGroupBox* p : {&pnlDitch, &pnlGround, &pnlTrans, &pnlTrack, &pnlHook, &pnlPipe}) PanelLook(*p, false);
+  for (platform::TGroupBox* p : {&pnlJCDDM2, &pnlJCDDM3}) p->setFontColor(platform::clGray);
 
   // Delay numbers: the legend's read-only spins and every delay spin in the
   // colour of its number.
-  for (platform::TSpinEdit* s : {&spnSeg0, &spnSeg1, &spnSeg2, &spnSeg3, &spnSeg4, &spnSeg5}) s->setReadOnly(true);
-  for (platform::TSpinEdit* s : DelaySpins()) s->setColor(DelayColor(s->Value()));
-  for (platform::TSpinEdit* s : {&spnSeg0, &spnSeg1, &spnSeg2, &spnSeg3, &spnSeg4, &spnSeg5})
-    s->setColor(DelayColor(s->Value()));
+  for (platform::TSpinEdit* s : {&spnSeg0, &spnSeg1, &spnSeg2, &spnSeg3, &spnSeg4, &spnSeg5}) {
+    s->setReadOnly(true);
+    PaintDelay(*s);
+  }
+  for (platform::TSpinEdit* s : DelaySpins()) PaintDelay(*s);
+  PaintDelay(spnCut00);
 }
 
 void TDlgSupport::WireHandlers() {

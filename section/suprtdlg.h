@@ -37,6 +37,9 @@ extern int gUIIndex;
 // The legend colour of a delay number 0..5 (silver, red, fuchsia, blue,
 // olive, teal); clDefault for another number.
 platform::TColor DelayColor(int Number);
+// Paints the spin in the legend colour of its number (another number keeps
+// the spin's colour).
+void PaintDelay(platform::TSpinEdit& Spin);
 
 // One side of a blast-hole ring: the ring's distance from the gross contour
 // on that side, the hole spacing (an output), the number of holes and their
@@ -144,7 +147,7 @@ class TDlgSupport : public platform::TForm {
   void spnCut00Change();
   // Layers and facilities (suprtdlgLayers.cpp).
   void layerSec(platform::TObject* Sender);
-  void LayerProc(platform::TObject* Sender, platform::TPanel& Panel);
+  void LayerProc(platform::TObject* Sender, platform::TWinControl& Panel);
   void spdtrackClick();
   void spdHolesClick();
   void spdJCDDMClick();
@@ -273,9 +276,7 @@ class TDlgSupport : public platform::TForm {
   platform::TPanel pnlFacilities1{TabSheet4, "pnlFacilities1"};
   platform::TPanel pnlFacilitiesLeft{pnlFacilities1, "pnlFacilitiesLeft"};
   platform::TSpeedButton spdDitch{pnlFacilitiesLeft, "spdDitch", "水沟"};
-  platform::TPanel pnlDitch{pnlFacilitiesLeft, "pnlDitch", "水沟接入参数"};
-  platform::TLabel lblDitch{pnlDitch, "lblDitch", "水沟接入参数"};
-  platform::TLabel lblDitchSpace{pnlDitch, "lblDitchSpace"};
+  platform::TGroupBox pnlDitch{pnlFacilitiesLeft, "pnlDitch", "水沟接入参数"};
   platform::TRadioGroup rdoDitchSite{pnlDitch, "rdoDitchSite", "位置", {"左", "右"}};
   platform::TRadioGroup rdoDitchShape{pnlDitch, "rdoDitchShape", "型式", {"矩形有盖", "矩形无盖", "梯形简易"}};
   platform::TLabel lblDitchX{pnlDitch, "lblDitchX", "沟墙距帮"};
@@ -287,15 +288,11 @@ class TDlgSupport : public platform::TForm {
   platform::TLabel lblDitchW{pnlDitch, "lblDitchW", "沟面宽"};
   platform::TEdit edtDitchW{pnlDitch, "edtDitchW", "400"};
   platform::TSpeedButton spdGround{pnlFacilitiesLeft, "spdGround", "碴面、地平"};
-  platform::TPanel pnlGround{pnlFacilitiesLeft, "pnlGround", "道碴、地平"};
-  platform::TLabel lblGround{pnlGround, "lblGround", "道碴、地平"};
-  platform::TLabel lblGroundSpace{pnlGround, "lblGroundSpace"};
+  platform::TGroupBox pnlGround{pnlFacilitiesLeft, "pnlGround", "道碴、地平"};
   platform::TLabel lblStoneH{pnlGround, "lblStoneH", "道碴厚度"};
   platform::TEdit edtStoneH{pnlGround, "edtStoneH", "0"};
   platform::TSpeedButton spdTrans{pnlFacilitiesLeft, "spdTrans", "运输机"};
-  platform::TPanel pnlTrans{pnlFacilitiesLeft, "pnlTrans", "运输机接入参数"};
-  platform::TLabel lblTrans{pnlTrans, "lblTrans", "运输机接入参数"};
-  platform::TLabel lblTransSpace{pnlTrans, "lblTransSpace"};
+  platform::TGroupBox pnlTrans{pnlFacilitiesLeft, "pnlTrans", "运输机接入参数"};
   platform::TLabel lblTransX{pnlTrans, "lblTransX", "机中距巷中"};
   platform::TEdit edtTransX{pnlTrans, "edtTransX", "-200"};
   platform::TLabel lblTransW{pnlTrans, "lblTransW", "运输机宽"};
@@ -306,9 +303,7 @@ class TDlgSupport : public platform::TForm {
   platform::TImage imgTrans{pnlTrans, "imgTrans"};
   platform::TPanel pnlFacilitiesRight{pnlFacilities1, "pnlFacilitiesRight"};
   platform::TSpeedButton spdtrack{pnlFacilitiesRight, "spdtrack", "轨道"};
-  platform::TPanel pnlTrack{pnlFacilitiesRight, "pnlTrack", "轨道接入参数"};
-  platform::TLabel lblTrack{pnlTrack, "lblTrack", "轨道接入参数"};
-  platform::TLabel lblTrackSpace{pnlTrack, "lblTrackSpace"};
+  platform::TGroupBox pnlTrack{pnlFacilitiesRight, "pnlTrack", "轨道接入参数"};
   platform::TLabel lblTrackX{pnlTrack, "lblTrackX", "轨道距中线"};
   platform::TEdit edtTrackX{pnlTrack, "edtTrackX", "0"};
   platform::TLabel lblTrackCarW{pnlTrack, "lblTrackCarW", "机车宽"};
@@ -331,9 +326,7 @@ class TDlgSupport : public platform::TForm {
   // --- 设施布置2 --------------------------------------------------------------
   platform::TTabSheet TabSheet7{Pgs, "TabSheet7", "设施布置2"};
   platform::TSpeedButton spdHook{TabSheet7, "spdHook", "电缆钩"};
-  platform::TPanel pnlHook{TabSheet7, "pnlHook", "电缆钩接入参数"};
-  platform::TLabel lblHook{pnlHook, "lblHook", "电缆钩接入参数"};
-  platform::TLabel lblHookSpace{pnlHook, "lblHookSpace"};
+  platform::TGroupBox pnlHook{TabSheet7, "pnlHook", "电缆钩接入参数"};
   platform::TLabel lblHookY{pnlHook, "lblHookY", "设置高度"};
   platform::TEdit edtHookY{pnlHook, "edtHookY", "2000"};
   platform::TLabel lblHookCount{pnlHook, "lblHookCount", "钩子数"};
@@ -343,9 +336,7 @@ class TDlgSupport : public platform::TForm {
   platform::TRadioGroup rdoHookSite{pnlHook, "rdoHookSite", "位置", {"左帮", "右帮"}};
   platform::TSpeedButton spdPipe{TabSheet7, "spdPipe", "管路"};
   platform::TSpeedButton spdLamp{TabSheet7, "spdLamp", "照明灯"};
-  platform::TPanel pnlPipe{TabSheet7, "pnlPipe", "管道接入参数"};
-  platform::TLabel lblPipe{pnlPipe, "lblPipe", "管道接入参数"};
-  platform::TLabel lblPipeSpace{pnlPipe, "lblPipeSpace"};
+  platform::TGroupBox pnlPipe{TabSheet7, "pnlPipe", "管道接入参数"};
   platform::TLabel lblPipeH{pnlPipe, "lblPipeH", "设置高度"};
   platform::TEdit edtPipeH{pnlPipe, "edtPipeH", "1500"};
   platform::TLabel lblPipeLR{pnlPipe, "lblPipeLR", "下管半径"};
@@ -450,9 +441,9 @@ class TDlgSupport : public platform::TForm {
 
   // --- 交岔点小断面 ----------------------------------------------------------
   platform::TTabSheet TabSheet3{Pgs, "TabSheet3", "交岔点小断面"};
-  platform::TPanel pnlJCDDM2{TabSheet3, "pnlJCDDM2", "岔后主巷"};
-  platform::TLabel lblJCDDM2{pnlJCDDM2, "lblJCDDM2", "岔后主巷"};
+  platform::TGroupBox pnlJCDDM2{TabSheet3, "pnlJCDDM2", "岔后主巷"};
   platform::TLabel lblJCDDM2Side{pnlJCDDM2, "lblJCDDM2Side", "(右巷)"};
+  platform::TLabel lblJCDDM2Space{pnlJCDDM2, "lblJCDDM2Space"};
   platform::TLabel lblB21{pnlJCDDM2, "lblB21", "底部净宽"};
   platform::TEdit edtB21{pnlJCDDM2, "edtB21"};
   platform::TLabel lblWholeH21{pnlJCDDM2, "lblWholeH21", "中线净高"};
@@ -473,9 +464,9 @@ class TDlgSupport : public platform::TForm {
   platform::TEdit edtDitchW21{pnlJCDDM2, "edtDitchW21", "400"};
   platform::TLabel lblDitchH21{pnlJCDDM2, "lblDitchH21", "沟深"};
   platform::TEdit edtDitchH21{pnlJCDDM2, "edtDitchH21", "500"};
-  platform::TPanel pnlJCDDM3{TabSheet3, "pnlJCDDM3", "岔巷"};
-  platform::TLabel lblJCDDM3{pnlJCDDM3, "lblJCDDM3", "岔巷"};
+  platform::TGroupBox pnlJCDDM3{TabSheet3, "pnlJCDDM3", "岔巷"};
   platform::TLabel lblJCDDM3Side{pnlJCDDM3, "lblJCDDM3Side", "(左巷)"};
+  platform::TLabel lblJCDDM3Space{pnlJCDDM3, "lblJCDDM3Space"};
   platform::TLabel lblB31{pnlJCDDM3, "lblB31", "底部净宽"};
   platform::TEdit edtB31{pnlJCDDM3, "edtB31"};
   platform::TLabel lblWholeH31{pnlJCDDM3, "lblWholeH31", "中线净高"};
@@ -525,7 +516,7 @@ class TDlgSupport : public platform::TForm {
   // The draw command's checks, each with its one message (suprtdlgDraw.cpp).
   bool ReadyToDraw();
   // Applies a layer button's panel look (enabled, window-text or grey font).
-  static void PanelLook(platform::TPanel& Panel, bool On);
+  static void PanelLook(platform::TWinControl& Panel, bool On);
 
   // Set while the dialog writes ring outputs or fills the ring defaults: the
   // ring edits' handlers then do not recompute (the writer recomputes once).

@@ -198,11 +198,19 @@ void TDlgSupport::spdCut2Click(platform::TObject* Sender) {
 
 // ---------------------------------------------------------- delay numbers
 
+void PaintDelay(platform::TSpinEdit& Spin) {
+  const platform::TColor c = DelayColor(Spin.Value());
+  if (c == platform::clDefault) return;  // another number keeps its colour
+  Spin.setColor(c);
+  // The legend's numbers in white on the dark colours, so that they stay
+  // legible (a spin that is typed into keeps dark text and visible arrows).
+  if (!Spin.ReadOnly()) return;
+  const double luminance = 0.299 * (c >> 16 & 255) + 0.587 * (c >> 8 & 255) + 0.114 * (c & 255);
+  Spin.setFontColor(luminance < 128 ? platform::clWhite : platform::clBlack);
+}
+
 void TDlgSupport::SegSpinChange(platform::TObject* Sender) {
-  auto* spin = dynamic_cast<platform::TSpinEdit*>(Sender);
-  if (!spin) return;
-  const platform::TColor c = DelayColor(spin->Value());
-  if (c != platform::clDefault) spin->setColor(c);  // another number keeps its colour
+  if (auto* spin = dynamic_cast<platform::TSpinEdit*>(Sender)) PaintDelay(*spin);
 }
 
 void TDlgSupport::spnCut00Change() {

@@ -55,12 +55,12 @@ void TDlgSupport::layerSec(platform::TObject* Sender) {
     LayerOff(bit);
 }
 
-void TDlgSupport::PanelLook(platform::TPanel& Panel, bool On) {
+void TDlgSupport::PanelLook(platform::TWinControl& Panel, bool On) {
   Panel.setEnabled(On);
   Panel.setFontColor(On ? platform::clBlack : platform::clGray);
 }
 
-void TDlgSupport::LayerProc(platform::TObject* Sender, platform::TPanel& Panel) {
+void TDlgSupport::LayerProc(platform::TObject* Sender, platform::TWinControl& Panel) {
   layerSec(Sender);
   if (auto* b = dynamic_cast<platform::TSpeedButton*>(Sender)) PanelLook(Panel, b->Down());
 }
@@ -87,7 +87,7 @@ void TDlgSupport::spdHolesClick() {
 void TDlgSupport::spdJCDDMClick() {
   layerSec(&spdJCDDM);
   const bool down = spdJCDDM.Down();
-  for (platform::TPanel* p : {&pnlJCDDM2, &pnlJCDDM3}) p->setFontColor(down ? platform::clBlack : platform::clGray);
+  for (platform::TGroupBox* p : {&pnlJCDDM2, &pnlJCDDM3}) p->setFontColor(down ? platform::clBlack : platform::clGray);
   if (!down) return;
   // The junction's small sections stand beside the main support: the
   // dimensions, lines and facilities go.  The hole layout, whose button the

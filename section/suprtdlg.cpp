@@ -88,6 +88,34 @@ std::vector<platform::TSpinEdit*> TDlgSupport::DelaySpins() {
   return spins;
 }
 
+TBranchSectionGroup::TBranchSectionGroup(platform::TWinControl& Parent, int Branch)
+    : TGroupBox(Parent, "pnlJCDDM" + std::to_string(Branch), Branch == 2 ? "岔后主巷" : "岔巷"),
+      lblSide(*this, "lblJCDDM" + std::to_string(Branch) + "Side", Branch == 2 ? "(右巷)" : "(左巷)"),
+      lblSpace(*this, "lblJCDDM" + std::to_string(Branch) + "Space"),
+      lblB(*this, "lblB" + std::to_string(Branch) + "1", "底部净宽"),
+      edtB(*this, "edtB" + std::to_string(Branch) + "1"),
+      lblWholeH(*this, "lblWholeH" + std::to_string(Branch) + "1", "中线净高"),
+      edtWholeH(*this, "edtWholeH" + std::to_string(Branch) + "1"),
+      lblWallH(*this, "lblWallH" + std::to_string(Branch) + "1", "墙高"),
+      edtWallH(*this, "edtWallH" + std::to_string(Branch) + "1"),
+      lblDl(*this, "lblDl" + std::to_string(Branch) + "1", "左墙窝深"),
+      edtDl(*this, Branch == 2 ? "edtDL21" : "edtDl31", "200"),  // so spelt on the form
+      lblDr(*this, "lblDr" + std::to_string(Branch) + "1", "右墙窝深"),
+      edtDr(*this, "edtDr" + std::to_string(Branch) + "1", "200"),
+      lblCosB(*this, "lblCosB" + std::to_string(Branch), "投影比例"),
+      edtCosB(*this, "edtCosB" + std::to_string(Branch)),
+      chkDitch(*this, "chkDitch" + std::to_string(Branch) + "1", "水沟"),
+      rdoDitchSite(*this, "rdoDitchSite" + std::to_string(Branch) + "1", "位置", {"左", "右"}),
+      lblDitchX(*this, "lblDitchX" + std::to_string(Branch) + "1", "沟墙距帮"),
+      edtDitchX(*this, "edtDitchX" + std::to_string(Branch) + "1", "0"),
+      lblDitchW(*this, "lblDitchW" + std::to_string(Branch) + "1", "沟面宽"),
+      edtDitchW(*this, "edtDitchW" + std::to_string(Branch) + "1", "400"),
+      lblDitchH(*this, "lblDitchH" + std::to_string(Branch) + "1", "沟深"),
+      edtDitchH(*this, "edtDitchH" + std::to_string(Branch) + "1", "500") {
+  setLayout(platform::TLayout::Grid, 2);
+  rdoDitchSite.setItemIndex(0);
+}
+
 TRingGroup& TDlgSupport::Rings(int Ring) {
   switch (Ring) {
     case 2: return Ring2;
@@ -117,8 +145,6 @@ TDlgSupport::TDlgSupport() : TForm("DlgSupport") {
   rdoHookSite.setItemIndex(1);
   rdoPipeSite.setItemIndex(0);
   rdoPipeNameSite.setItemIndex(0);
-  rdoDitchSite21.setItemIndex(0);
-  rdoDitchSite31.setItemIndex(0);
   spdCut9.setDown(true);  // the pattern of the stored cut edits (600 x 600)
   WireHandlers();
 }
@@ -166,8 +192,6 @@ void TDlgSupport::SetUpLayout() {
 
   // 交岔点小断面
   TabSheet3.setLayout(TLayout::Row);
-  pnlJCDDM2.setLayout(TLayout::Grid, 2);
-  pnlJCDDM3.setLayout(TLayout::Grid, 2);
 
   SetEditWidths(*this, kNumberWidth);
   cboSupport.setWidth(210);
@@ -297,8 +321,8 @@ void TDlgSupport::WireHandlers() {
   rdoTrackSite.OnClick = Handler(this, &TDlgSupport::rdoTrackSiteClick);
   rdoTransShape.OnClick = Handler(this, &TDlgSupport::rdoTransShapeClick);
   edtStoneH.OnChange = Handler(this, &TDlgSupport::edtStoneHChange);
-  edtDr21.OnChange = Handler(this, &TDlgSupport::edtDr21Change);
-  edtDl31.OnChange = Handler(this, &TDlgSupport::edtDl31Change);
+  pnlJCDDM2.edtDr.OnChange = Handler(this, &TDlgSupport::edtDr21Change);
+  pnlJCDDM3.edtDl.OnChange = Handler(this, &TDlgSupport::edtDl31Change);
 }
 
 void TDlgSupport::FormCreate() {

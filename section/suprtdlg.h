@@ -67,6 +67,38 @@ class TRingGroup : public platform::TGroupBox {
   TRingSideEdits& operator[](int Side) { return Sides[static_cast<std::size_t>(Side)]; }
 };
 
+// One of the two small sections drawn for a junction beside its largest
+// section: branch 2, the main roadway after the fork, stands at the right
+// wall ("岔后主巷" "(右巷)", pnlJCDDM2, edits ending in 21); branch 3, the
+// branch, at the left wall ("岔巷" "(左巷)", pnlJCDDM3, edits ending in 31).
+// The junction dialogs' hand-over fills them.
+class TBranchSectionGroup : public platform::TGroupBox {
+ public:
+  TBranchSectionGroup(platform::TWinControl& Parent, int Branch);
+
+  platform::TLabel lblSide, lblSpace;
+  platform::TLabel lblB;
+  platform::TEdit edtB;       // net floor width (edtB21, edtB31)
+  platform::TLabel lblWholeH;
+  platform::TEdit edtWholeH;  // centre height
+  platform::TLabel lblWallH;
+  platform::TEdit edtWallH;   // wall height
+  platform::TLabel lblDl;
+  platform::TEdit edtDl;      // left socket depth (edtDL21, edtDl31)
+  platform::TLabel lblDr;
+  platform::TEdit edtDr;      // right socket depth
+  platform::TLabel lblCosB;
+  platform::TEdit edtCosB;    // projection ratio (edtCosB2, edtCosB3)
+  platform::TCheckBox chkDitch;
+  platform::TRadioGroup rdoDitchSite;
+  platform::TLabel lblDitchX;
+  platform::TEdit edtDitchX;
+  platform::TLabel lblDitchW;
+  platform::TEdit edtDitchW;
+  platform::TLabel lblDitchH;
+  platform::TEdit edtDitchH;
+};
+
 class TDlgSupport : public platform::TForm {
  public:
   TDlgSupport();
@@ -441,52 +473,8 @@ class TDlgSupport : public platform::TForm {
 
   // --- 交岔点小断面 ----------------------------------------------------------
   platform::TTabSheet TabSheet3{Pgs, "TabSheet3", "交岔点小断面"};
-  platform::TGroupBox pnlJCDDM2{TabSheet3, "pnlJCDDM2", "岔后主巷"};
-  platform::TLabel lblJCDDM2Side{pnlJCDDM2, "lblJCDDM2Side", "(右巷)"};
-  platform::TLabel lblJCDDM2Space{pnlJCDDM2, "lblJCDDM2Space"};
-  platform::TLabel lblB21{pnlJCDDM2, "lblB21", "底部净宽"};
-  platform::TEdit edtB21{pnlJCDDM2, "edtB21"};
-  platform::TLabel lblWholeH21{pnlJCDDM2, "lblWholeH21", "中线净高"};
-  platform::TEdit edtWholeH21{pnlJCDDM2, "edtWholeH21"};
-  platform::TLabel lblWallH21{pnlJCDDM2, "lblWallH21", "墙高"};
-  platform::TEdit edtWallH21{pnlJCDDM2, "edtWallH21"};
-  platform::TLabel lblDL21{pnlJCDDM2, "lblDL21", "左墙窝深"};
-  platform::TEdit edtDL21{pnlJCDDM2, "edtDL21", "200"};
-  platform::TLabel lblDr21{pnlJCDDM2, "lblDr21", "右墙窝深"};
-  platform::TEdit edtDr21{pnlJCDDM2, "edtDr21", "200"};
-  platform::TLabel lblCosB2{pnlJCDDM2, "lblCosB2", "投影比例"};
-  platform::TEdit edtCosB2{pnlJCDDM2, "edtCosB2"};
-  platform::TCheckBox chkDitch21{pnlJCDDM2, "chkDitch21", "水沟"};
-  platform::TRadioGroup rdoDitchSite21{pnlJCDDM2, "rdoDitchSite21", "位置", {"左", "右"}};
-  platform::TLabel lblDitchX21{pnlJCDDM2, "lblDitchX21", "沟墙距帮"};
-  platform::TEdit edtDitchX21{pnlJCDDM2, "edtDitchX21", "0"};
-  platform::TLabel lblDitchW21{pnlJCDDM2, "lblDitchW21", "沟面宽"};
-  platform::TEdit edtDitchW21{pnlJCDDM2, "edtDitchW21", "400"};
-  platform::TLabel lblDitchH21{pnlJCDDM2, "lblDitchH21", "沟深"};
-  platform::TEdit edtDitchH21{pnlJCDDM2, "edtDitchH21", "500"};
-  platform::TGroupBox pnlJCDDM3{TabSheet3, "pnlJCDDM3", "岔巷"};
-  platform::TLabel lblJCDDM3Side{pnlJCDDM3, "lblJCDDM3Side", "(左巷)"};
-  platform::TLabel lblJCDDM3Space{pnlJCDDM3, "lblJCDDM3Space"};
-  platform::TLabel lblB31{pnlJCDDM3, "lblB31", "底部净宽"};
-  platform::TEdit edtB31{pnlJCDDM3, "edtB31"};
-  platform::TLabel lblWholeH31{pnlJCDDM3, "lblWholeH31", "中线净高"};
-  platform::TEdit edtWholeH31{pnlJCDDM3, "edtWholeH31"};
-  platform::TLabel lblWallH31{pnlJCDDM3, "lblWallH31", "墙高"};
-  platform::TEdit edtWallH31{pnlJCDDM3, "edtWallH31"};
-  platform::TLabel lblDl31{pnlJCDDM3, "lblDl31", "左墙窝深"};
-  platform::TEdit edtDl31{pnlJCDDM3, "edtDl31", "200"};
-  platform::TLabel lblDr31{pnlJCDDM3, "lblDr31", "右墙窝深"};
-  platform::TEdit edtDr31{pnlJCDDM3, "edtDr31", "200"};
-  platform::TLabel lblCosB3{pnlJCDDM3, "lblCosB3", "投影比例"};
-  platform::TEdit edtCosB3{pnlJCDDM3, "edtCosB3"};
-  platform::TCheckBox chkDitch31{pnlJCDDM3, "chkDitch31", "水沟"};
-  platform::TRadioGroup rdoDitchSite31{pnlJCDDM3, "rdoDitchSite31", "位置", {"左", "右"}};
-  platform::TLabel lblDitchX31{pnlJCDDM3, "lblDitchX31", "沟墙距帮"};
-  platform::TEdit edtDitchX31{pnlJCDDM3, "edtDitchX31", "0"};
-  platform::TLabel lblDitchW31{pnlJCDDM3, "lblDitchW31", "沟面宽"};
-  platform::TEdit edtDitchW31{pnlJCDDM3, "edtDitchW31", "400"};
-  platform::TLabel lblDitchH31{pnlJCDDM3, "lblDitchH31", "沟深"};
-  platform::TEdit edtDitchH31{pnlJCDDM3, "edtDitchH31", "500"};
+  TBranchSectionGroup pnlJCDDM2{TabSheet3, 2};
+  TBranchSectionGroup pnlJCDDM3{TabSheet3, 3};
 
   // --- the bottom bar -------------------------------------------------------
   platform::TPanel pnlBottom{*this, "pnlBottom"};

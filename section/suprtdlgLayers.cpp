@@ -113,8 +113,8 @@ void TDlgSupport::rdoTransShapeClick() {
 }
 
 void TDlgSupport::edtStoneHChange() { edtStoneH0.setText(edtStoneH.Text()); }
-void TDlgSupport::edtDr21Change() { edtDr.setText(edtDr21.Text()); }
-void TDlgSupport::edtDl31Change() { edtDl.setText(edtDl31.Text()); }
+void TDlgSupport::edtDr21Change() { edtDr.setText(pnlJCDDM2.edtDr.Text()); }
+void TDlgSupport::edtDl31Change() { edtDl.setText(pnlJCDDM3.edtDl.Text()); }
 
 // ----------------------------------------------------------- page change
 

@@ -38,23 +38,33 @@ void TDlgSupport::Recompute() {
 
 // ---------------------------------------------------------- kind and model
 
-void TDlgSupport::cboSupportChange() {
-  const int kind = cboSupport.ItemIndex() + 1;
-  const int before = gSecPara.SupKind;
-  // A kind whose catalogue cannot be read (its message or file error is
-  // shown) leaves the dialog as it was, the kind list included.
-  auto restore = [&] { cboSupport.setItemIndex(before >= skSMC_B && before <= skTV_C ? before - 1 : -1); };
-  std::optional<TKindModels> chosen;
+namespace {
+
+// Runs a load; when it fails (it has said why) or throws (the event's box
+// will say why), Restore puts the list back as it was.
+template <class Load, class Restore>
+auto LoadOrRestore(Load load, Restore restore) -> decltype(load()) {
   try {
-    chosen = ChooseSupKind(kind, EdtToInt(edtStoneH0));
+    auto loaded = load();
+    if (!loaded) restore();
+    return loaded;
   } catch (...) {
     restore();
     throw;
   }
-  if (!chosen) {
-    restore();
-    return;
-  }
+}
+
+}  // namespace
+
+void TDlgSupport::cboSupportChange() {
+  const int kind = cboSupport.ItemIndex() + 1;
+  const int before = gSecPara.SupKind;
+  // A kind whose catalogue cannot be read leaves the dialog as it was, the
+  // kind list included.
+  const std::optional<TKindModels> chosen = LoadOrRestore(
+      [&] { return ChooseSupKind(kind, EdtToInt(edtStoneH0)); },
+      [&] { cboSupport.setItemIndex(before >= skSMC_B && before <= skTV_C ? before - 1 : -1); });
+  if (!chosen) return;
 
   edtsupport.setText(cboSupport.Text());
   if (platform::TEdit* e = FrameEdit("EdtSupport0")) e->setText(cboSupport.Text());
@@ -68,19 +78,9 @@ void TDlgSupport::cboSupportChange() {
 
 void TDlgSupport::cboMdlChange() {
   const std::string before = gSecPara.ModelName();
-  auto restore = [&] { cboMdl.setItemIndex(cboMdl.Items().IndexOf(before)); };
-  bool loaded = false;
-  try {
-    loaded = LoadModel(cboMdl.Text(), EdtToInt(edtStoneH0));
-  } catch (...) {
-    restore();
-    throw;
-  }
-  if (!loaded) {
-    restore();
-    return;
-  }
-  ShowModel();
+  if (LoadOrRestore([&] { return LoadModel(cboMdl.Text(), EdtToInt(edtStoneH0)); },
+                    [&] { cboMdl.setItemIndex(cboMdl.Items().IndexOf(before)); }))
+    ShowModel();
 }
 
 void TDlgSupport::ShowModel() {
@@ -196,13 +196,13 @@ void TDlgSupport::edtBwChange() {
 void TDlgSupport::edtDlChange() {
   gSecPara.Dl = Number(edtDl);
   Recompute();
-  edtDl31.setText(edtDl.Text());
+  pnlJCDDM3.edtDl.setText(edtDl.Text());
 }
 
 void TDlgSupport::edtDrChange() {
   gSecPara.Dr = Number(edtDr);
   Recompute();
-  edtDr21.setText(edtDr.Text());
+  pnlJCDDM2.edtDr.setText(edtDr.Text());
 }
 
 void TDlgSupport::edtUCChange() {

@@ -169,58 +169,42 @@ void TDlgSupport::ShowFrameRows() {
 
 namespace {
 
-// How a field shows for a group of kinds: its value, display mode and
-// caption.  No value: hidden, empty, without caption.
+// How a field shows for a group of kinds: its display mode and caption.  No
+// caption: hidden, empty, without caption (the bare kinds have none of these).
 struct TShown {
-  double (*Value)(const TSecPara&) = nullptr;
   int Mode = dmHidden;
-  const char* Caption = "";
+  const char* Caption = nullptr;
 };
 constexpr int dmByKind = -1;  // decided by the kind and the model (below)
 
 struct TSupportRow {
   platform::TEdit TDlgSupport::*Edit;
   platform::TLabel TDlgSupport::*Label;
-  TShown Bare, Bolted, TopBolted, Steel;
+  double (*Value)(const TSecPara&);
+  TShown Bolted, TopBolted, Steel;
 };
 
 constexpr TSupportRow kSupportRows[] = {
-    {&TDlgSupport::edtDl, &TDlgSupport::lblDl, {},
-     {[](const TSecPara& p) { return p.Dl; }, dmEditable, "左墙窝深"},
-     {[](const TSecPara& p) { return p.Dl; }, dmEditable, "左墙窝深"},
-     {[](const TSecPara& p) { return p.Dl; }, dmEditable, "左腿窝深"}},
-    {&TDlgSupport::edtDr, &TDlgSupport::lblDr, {},
-     {[](const TSecPara& p) { return p.Dr; }, dmEditable, "右墙窝深"},
-     {[](const TSecPara& p) { return p.Dr; }, dmEditable, "右墙窝深"},
-     {[](const TSecPara& p) { return p.Dr; }, dmEditable, "右腿窝深"}},
-    {&TDlgSupport::edtBz, &TDlgSupport::lblBz, {},
-     {[](const TSecPara& p) { return p.Bz; }, dmEditable, "锚深"},
-     {[](const TSecPara& p) { return p.Bz; }, dmEditable, "锚深"},
-     {[](const TSecPara& p) { return p.Bz; }, dmEditable, "背板厚"}},
-    {&TDlgSupport::edtBd, &TDlgSupport::lblBd, {},
-     {[](const TSecPara& p) { return p.Bd; }, dmEditable, "锚杆排距"},
-     {[](const TSecPara& p) { return p.Bd; }, dmEditable, "锚杆排距"},
-     {[](const TSecPara& p) { return p.Bd; }, dmEditable, "背板间距"}},
-    {&TDlgSupport::edtAz, &TDlgSupport::lblAz, {},
-     {[](const TSecPara& p) { return p.Az; }, dmEditable, "喷厚"},
-     {[](const TSecPara& p) { return p.Az; }, dmEditable, "垫板厚"},
-     {[](const TSecPara& p) { return p.Az; }, dmReadOnly, "型钢厚"}},
-    {&TDlgSupport::edtBw, &TDlgSupport::lblBw, {}, {},
-     {[](const TSecPara& p) { return p.Bw; }, dmEditable, "垫板宽"},
-     {[](const TSecPara& p) { return p.Bw; }, dmEditable, "背板宽"}},
-    {&TDlgSupport::edtUISec, &TDlgSupport::lblUIsec, {},
-     {[](const TSecPara& p) { return double(p.UISec); }, dmEditable, "锚杆排数"},
-     {[](const TSecPara& p) { return double(p.UISec); }, dmReadOnly, "锚杆排数"},
-     {[](const TSecPara& p) { return double(p.UISec); }, dmEditable, "型钢节数"}},
-    {&TDlgSupport::edtL1, &TDlgSupport::lblL1, {}, {},
-     {[](const TSecPara& p) { return p.L1; }, dmReadOnly, "顶长"},
-     {[](const TSecPara& p) { return p.L1; }, dmByKind, "梁长"}},
-    {&TDlgSupport::edtL2l, &TDlgSupport::lblL2l, {}, {},
-     {[](const TSecPara& p) { return p.L2l; }, dmReadOnly, "左墙高"},
-     {[](const TSecPara& p) { return p.L2l; }, dmByKind, "左腿长"}},
-    {&TDlgSupport::edtL2r, &TDlgSupport::lblL2r, {}, {},
-     {[](const TSecPara& p) { return p.L2r; }, dmReadOnly, "右墙高"},
-     {[](const TSecPara& p) { return p.L2r; }, dmByKind, "右腿长"}},
+    {&TDlgSupport::edtDl, &TDlgSupport::lblDl, [](const TSecPara& p) { return p.Dl; },
+     {dmEditable, "左墙窝深"}, {dmEditable, "左墙窝深"}, {dmEditable, "左腿窝深"}},
+    {&TDlgSupport::edtDr, &TDlgSupport::lblDr, [](const TSecPara& p) { return p.Dr; },
+     {dmEditable, "右墙窝深"}, {dmEditable, "右墙窝深"}, {dmEditable, "右腿窝深"}},
+    {&TDlgSupport::edtBz, &TDlgSupport::lblBz, [](const TSecPara& p) { return p.Bz; },
+     {dmEditable, "锚深"}, {dmEditable, "锚深"}, {dmEditable, "背板厚"}},
+    {&TDlgSupport::edtBd, &TDlgSupport::lblBd, [](const TSecPara& p) { return p.Bd; },
+     {dmEditable, "锚杆排距"}, {dmEditable, "锚杆排距"}, {dmEditable, "背板间距"}},
+    {&TDlgSupport::edtAz, &TDlgSupport::lblAz, [](const TSecPara& p) { return p.Az; },
+     {dmEditable, "喷厚"}, {dmEditable, "垫板厚"}, {dmReadOnly, "型钢厚"}},
+    {&TDlgSupport::edtBw, &TDlgSupport::lblBw, [](const TSecPara& p) { return p.Bw; },
+     {}, {dmEditable, "垫板宽"}, {dmEditable, "背板宽"}},
+    {&TDlgSupport::edtUISec, &TDlgSupport::lblUIsec, [](const TSecPara& p) { return double(p.UISec); },
+     {dmEditable, "锚杆排数"}, {dmReadOnly, "锚杆排数"}, {dmEditable, "型钢节数"}},
+    {&TDlgSupport::edtL1, &TDlgSupport::lblL1, [](const TSecPara& p) { return p.L1; },
+     {}, {dmReadOnly, "顶长"}, {dmByKind, "梁长"}},
+    {&TDlgSupport::edtL2l, &TDlgSupport::lblL2l, [](const TSecPara& p) { return p.L2l; },
+     {}, {dmReadOnly, "左墙高"}, {dmByKind, "左腿长"}},
+    {&TDlgSupport::edtL2r, &TDlgSupport::lblL2r, [](const TSecPara& p) { return p.L2r; },
+     {}, {dmReadOnly, "右墙高"}, {dmByKind, "右腿长"}},
 };
 
 }  // namespace
@@ -250,12 +234,12 @@ void TDlgSupport::ShowSupportFields() {
   // rigid set are typed with the first model, where they fix the set.
   const bool legsTyped = kind == skTF_I && cboMdl.ItemIndex() == 0;
   for (const TSupportRow& row : kSupportRows) {
-    const TShown& shown = group == sgBare      ? row.Bare
-                          : group == sgBolted  ? row.Bolted
-                          : group == sgSteel   ? row.Steel
-                                               : row.TopBolted;
+    const TShown shown = group == sgBolted   ? row.Bolted
+                         : group == sgSteel  ? row.Steel
+                         : group == sgTopBolted ? row.TopBolted
+                                             : TShown{};
     platform::TEdit& edit = this->*row.Edit;
-    if (!shown.Value) {
+    if (!shown.Caption) {
       SetEdt(edit, dmHidden, "");
       SetLbl(this->*row.Label, "");
       continue;
@@ -264,7 +248,7 @@ void TDlgSupport::ShowSupportFields() {
     if (mode == dmByKind)
       mode = row.Edit == &TDlgSupport::edtL1 ? (kind == skTS_I || kind == skTF_I ? dmEditable : dmReadOnly)
                                              : (legsTyped ? dmEditable : dmReadOnly);
-    SetEdt(edit, mode, IntText(shown.Value(gSecPara)));
+    SetEdt(edit, mode, IntText(row.Value(gSecPara)));
     SetLbl(this->*row.Label, shown.Caption);
   }
 }

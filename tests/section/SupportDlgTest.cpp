@@ -273,19 +273,32 @@ TEST_F(SupportDlg, TypedDecimalsComeBackAsTheIntegerShown) {
   EXPECT_EQ(gSecPara.B1, 3651);
 }
 
-TEST_F(SupportDlg, RigidSetFollowsItsLeftLeg) {
-  Choose(skTF_I, 0);  // TF26-3: the only model whose legs take typing
-  ASSERT_TRUE(dlg->edtL2l.Enabled());
-  // The recomputes rewrite the leg angle from the section: it is typed last.
-  Type("edtDl", "150");
-  Type("edtDr", "250");
-  Type("edtB2", "1800");
-  Type("edtR1", "75");
+// The rigid set of TF26-3 (the only model whose legs take typing) with its
+// socket depths, beam and leg angle typed; the recomputes rewrite the leg
+// angle from the section, so it is typed last.
+class RigidSet : public SupportDlg {
+ protected:
+  void SetUp() override {
+    SupportDlg::SetUp();
+    Choose(skTF_I, 0);
+    ASSERT_TRUE(dlg->edtL2l.Enabled());
+    Type("edtDl", "150");
+    Type("edtDr", "250");
+    Type("edtB2", "1800");
+    Type("edtR1", "75");
+  }
+  // 2400 typed into the left leg and the key released.
+  void TypeLeftLeg() {
+    dlg->edtL2l.UserSetText("2400");
+    ASSERT_EQ(dlg->edtL2l.Text(), "2400");
+    KeyUp(dlg->edtL2l);
+  }
+};
+
+TEST_F(RigidSet, FollowsItsLeftLeg) {
   KeyUp(dlg->edtR1);
-  EXPECT_EQ(dlg->edtR2.Text(), "75");
-  dlg->edtL2l.UserSetText("2400");
-  ASSERT_EQ(dlg->edtL2l.Text(), "2400");
-  KeyUp(dlg->edtL2l);
+  EXPECT_EQ(dlg->edtR2.Text(), "75") << "both legs at one angle";
+  TypeLeftLeg();
   // H = 2400 sin 75° - 150, B = 2H / tan 75° + 1800, right leg (H + 250) / sin 75°.
   EXPECT_EQ(dlg->edtH1.Text(), "2168");
   EXPECT_EQ(dlg->edtB1.Text(), "2962");
@@ -297,18 +310,12 @@ TEST_F(SupportDlg, RigidSetFollowsItsLeftLeg) {
   EXPECT_NEAR(Deg(gSecPara.AngL), 75, 0.05);
 }
 
-TEST_F(SupportDlg, RigidSetRightLegIsShownWithThreeDecimalsBeforeTheRecompute) {
-  Choose(skTF_I, 0);
-  Type("edtDl", "150");
-  Type("edtDr", "250");
-  Type("edtB2", "1800");
-  Type("edtR1", "75");
+TEST_F(RigidSet, RightLegIsWrittenWithThreeDecimalsBeforeTheRecompute) {
   std::string right;
-  dlg->edtL2l.UserSetText("2400");
   dlg->edtL2r.OnChange = [&] {
     if (right.empty()) right = dlg->edtL2r.Text();  // the first text written
   };
-  KeyUp(dlg->edtL2l);
+  TypeLeftLeg();
   dlg->edtL2r.OnChange = nullptr;
   EXPECT_EQ(right, "2503.528");
 }

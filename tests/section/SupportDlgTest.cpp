@@ -582,6 +582,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "二圈左帮眼数不能为负数：-1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SupportDlg, RingValuesOutsideTheEditLimitsAreDrawnAsTyped) {
+  Framed();
+  Type("edtTopToB", "15");  // below the 20 mm the edit recomputes from
+  ASSERT_EQ(gHolePara.ToB[sdTop], 200);
+  dlg->spdDraw.Click();
+  EXPECT_EQ(gHolePara.ToB[sdTop], 15) << "the drawing lays the rings out from the edits";
+  EXPECT_TRUE(dialogs.shown().empty());
+}
+
 TEST_F(SupportDlg, SupportSpacingsMatterOnlyWithTheMainSupport) {
   Framed();
   gSecPara.Bd = 0;

@@ -14,6 +14,7 @@
 #include "shell/vornfram.h"
 #include "support/QtApp.h"
 #include "support/ScriptedDialogs.h"
+#include "ShippedData.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -23,11 +24,7 @@ bool Drawn(const platform::Picture& p, int x, int y) { return p.pixel(x, y) != p
 TEST(EndToEnd, ScreenFrameAndStandardTitleBlockArePainted) {
   testing_support::EnsureQtApp();
   testing_support::TempDir dir;
-  // The shipped reference files: configuration, turnouts, support models and
-  // section pictures.
-  for (const auto& entry : std::filesystem::directory_iterator(QUVANE_DATA_DIR))
-    std::filesystem::copy_file(entry.path(), dir.file(entry.path().filename().string()));
-  platform::SetWorkDir(dir.path());
+  testing_support::UseShippedData(dir);
   gMainScale = 0;
   {
     int argc = 1;

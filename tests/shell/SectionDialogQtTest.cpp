@@ -27,6 +27,7 @@
 #include "shell/vornfram.h"
 #include "support/QtApp.h"
 #include "support/ScriptedDialogs.h"
+#include "ShippedData.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -82,9 +83,7 @@ void ExpectReadable(QWidget* window, QWidget* page, int index) {
 TEST(SectionDialogQt, UserDesignsASemicircularSectionAndDrawsIt) {
   testing_support::EnsureQtApp();
   testing_support::TempDir dir;
-  for (const auto& entry : std::filesystem::directory_iterator(QUVANE_DATA_DIR))
-    std::filesystem::copy_file(entry.path(), dir.file(entry.path().filename().string()));
-  platform::SetWorkDir(dir.path());
+  testing_support::UseShippedData(dir);
   gMainScale = 0;
   const char* shots = std::getenv("QUVANE_SHOT_DIR");
   {

@@ -26,6 +26,7 @@
 #include "shell/vornfram.h"
 #include "support/RecordingDdeClient.h"
 #include "support/ScriptedDialogs.h"
+#include "ShippedData.h"
 #include "support/TempDir.h"
 
 // A device that draws nothing and keeps, in sheet millimetres (its base level
@@ -76,11 +77,7 @@ class tSheetProbe : public tDevNone {
 class ShellFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The shipped reference files: configuration, turnouts, support models and
-    // section pictures.
-    for (const auto& entry : std::filesystem::directory_iterator(QUVANE_DATA_DIR))
-      std::filesystem::copy_file(entry.path(), dir.file(entry.path().filename().string()));
-    platform::SetWorkDir(dir.path());
+    testing_support::UseShippedData(dir);
     gMainScale = 0;  // its value at load; the start-up steps do not set it
     // The AutoCAD link's own state lives as long as the program: each test is
     // a fresh run of it.

@@ -17,6 +17,10 @@
 #include "kernel/VORNComm.h"
 #include "kernel/VornList.h"
 
+namespace platform {
+class TControl;
+}  // namespace platform
+
 // A drawing class of one of the design subsystems: it makes the object of its
 // kind and names what the kind's drawing record keeps of the design state.
 struct tDrawingClass {
@@ -41,6 +45,17 @@ struct tVornHooks {
       [](std::string_view) { return std::string(); };
   // Shows the frame dialog (the design dialogs' 图框 buttons).
   std::function<void()> ShowFrameDialog = [] {};
+  // One of its controls by name, for the section design dialog, which fills
+  // the section fields of the page 巷道断面标题栏 and loads the section
+  // picture imgSec_X there; nullptr without the dialog or for a name it has
+  // not.
+  std::function<platform::TControl*(std::string_view Name)> FrameControl =
+      [](std::string_view) -> platform::TControl* { return nullptr; };
+
+  // --- the main window
+  // Puts its screen device button down and runs it, so that the screen is the
+  // selected device again (after a section went to the printer).
+  std::function<void()> SelectScreen = [] {};
 
   // --- the cut-out dialog, as the AutoCAD device's cut-out reaches it
   // The name the user gave the new drawing.

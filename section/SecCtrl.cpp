@@ -9,7 +9,12 @@ void ApplyDispMode(platform::TControl& control, int mode) {
   if (!DisplayLook(mode, look)) return;
   control.setVisible(look.visible);
   control.setEnabled(look.enabled);
-  if (look.setColor) control.setColor(look.color);
+  if (look.setColor) {
+    control.setColor(look.color);
+    // The value in the window-text colour, so that a read-only one stays
+    // legible on the grey.
+    control.setFontColor(0x000000);
+  }
 }
 
 void SetEdt(platform::TEdit& edit, int mode, const std::string& text) {

@@ -398,7 +398,7 @@ bool TFormMain::ConnectDevice() {
 
   gDlgFram->Show();
   gObjectKind = okVornSupport;
-  gDlgSupport->PageControl1.setActivePage(gDlgSupport->tabsheet1);
+  gDlgSupport->Pgs.setActivePage(gDlgSupport->tabsheet1);
   return true;
 }
 
@@ -450,7 +450,7 @@ void TFormMain::itmHDDMClick() {
   if (NotBuiltYet(gDlgSupport)) return;
   DecWin();
   gObjectKind = okVornSupport;
-  gDlgSupport->PageControl1.setActivePage(gDlgSupport->tabsheet1);
+  gDlgSupport->Pgs.setActivePage(gDlgSupport->tabsheet1);
   gDlgSupport->Show();
 }
 

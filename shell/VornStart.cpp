@@ -64,6 +64,14 @@ void InstallHooks() {
   gHooks.ShowFrameDialog = [] {
     if (gDlgFram) gDlgFram->Show();
   };
+  gHooks.FrameControl = [](std::string_view Name) -> platform::TControl* {
+    return gDlgFram ? gDlgFram->FindControl(std::string(Name)) : nullptr;
+  };
+  gHooks.SelectScreen = [] {
+    if (!gFormMain) return;
+    gFormMain->spdScrn.setDown(true);
+    gFormMain->spdScrnClick();
+  };
 
   for (int k = okVornPmJcd1; k <= okVornPmJcd8; ++k)
     gHooks.DrawingClasses[k] = {[k]() -> tGraphObj* { return NewPlaneJunction(k); },
@@ -76,9 +84,9 @@ void InstallHooks() {
 void StartProgram() {
   InitProgram();
   platform::Application().resetTerminated();
+  InstallHooks();
   for (const tFormFactory& make : ProgramForms()) OwnForms().push_back(make());
   platform::Application().setMainForm(gFormMain);
-  InstallHooks();
   gFormMain->Show();
   gFormAbout->Show();
 }

@@ -26,10 +26,13 @@ std::vector<tFormFactory> ProgramForms();
 
 // Installs the kernel's hooks (kernel/VornHooks.h): the picture window's
 // pick, collapse and show requests, the frame dialog's fields and its showing,
-// the cut-out dialog.  Run once, after the windows exist.
+// the main window's screen button, the cut-out dialog.  Run once, before the
+// windows are created: each hook finds its window through the window's
+// global when it is called, so a window's creation reaches the windows made
+// before it (the section dialog fills the frame dialog's section fields).
 void InstallHooks();
 
-// InitProgram, the twelve windows (kept here), the hooks; the main window and
+// InitProgram, the hooks, the twelve windows (kept here); the main window and
 // the start-up box are shown.
 void StartProgram();
 

@@ -48,6 +48,8 @@ TDlgFram::TDlgFram() : TForm("DlgFram") {
   grpSupport.setLayout(platform::TLayout::Grid, 2);
   grpRock.setLayout(platform::TLayout::Grid, 2);
   pnlButtons.setLayout(platform::TLayout::Row);
+  imgSec_X.setBounds(0, 0, 160, 120);
+  imgSec_X.setStretch(true);
   Panel4.setLayout(platform::TLayout::Row);
   Panel5.setLayout(platform::TLayout::Row);
 
@@ -237,6 +239,6 @@ void TDlgFram::edtSecNameChange() { gDlgDataExch->edtHDMC.setText(edtSecName.Tex
 void TDlgFram::SpeedButton1Click() {
   Close();
   gObjectKind = okVornSupport;
-  gDlgSupport->PageControl1.setActivePage(gDlgSupport->tabsheet1);
+  gDlgSupport->Pgs.setActivePage(gDlgSupport->tabsheet1);
   gDlgSupport->Show();
 }

@@ -141,6 +141,7 @@ class TDlgFram : public platform::TForm {
   platform::TEdit edtR05{grpRock, "edtR05", "岩石硬度"};
   platform::TEdit edtFR5{grpRock, "edtFR5", "f="};
   platform::TSpeedButton SpeedButton1{TabSheet2, "SpeedButton1", "巷道断面设计"};
+  platform::TImage imgSec_X{TabSheet2, "imgSec_X"};  // the section's picture
 
   // 标题栏
   platform::TTabSheet TabSheet4{PageControl1, "TabSheet4", "标题栏"};

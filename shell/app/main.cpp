@@ -8,8 +8,8 @@
 int main(int argc, char** argv) {
   InitProgram();
   platform::qt::QtApplication app(argc, argv);
-  app.CreateForms(ProgramForms());
   InstallHooks();
+  app.CreateForms(ProgramForms());
   gFormAbout->Show();
   return app.Run();
 }

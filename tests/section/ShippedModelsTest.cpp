@@ -3,8 +3,11 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/Gbk.h"
+#include "platform/Picture.h"
 #include "section/SecGeom.h"
 #include "section/SecModel.h"
 #include "SectionFixture.h"
@@ -81,5 +84,31 @@ TEST_F(ShippedModelsTest, FilesAreGbkWithCrLfAndSayTheyAreSamples) {
     EXPECT_NE(text.find("示例"), std::string::npos);
     EXPECT_NE(text.find("替换"), std::string::npos);
     EXPECT_NE(text.find("\r\ndata:\r\n"), std::string::npos);
+  }
+}
+
+// Every picture the dialog asks for is shipped and loads, at the size the
+// dialog shows it.
+TEST_F(ShippedModelsTest, EveryNamedSectionPictureIsShipped) {
+  std::vector<std::string> names;
+  for (int kind = skSMC_B; kind <= skTV_A; ++kind) {
+    names.push_back(KindPictureFile(kind));
+    for (int bk = 0; bk <= 2; ++bk)
+      if (std::string bolts = BoltPictureFile(kind, bk); !bolts.empty()) names.push_back(bolts);
+  }
+  names.push_back(BeamPictureFile(0));
+  names.push_back(BeamPictureFile(5));
+  for (int style = 1; style <= 4; ++style) names.push_back("Trans" + std::to_string(style) + ".bmp");
+  EXPECT_EQ(KindPictureFile(skTV_C), "") << "kind 13 keeps the picture it has";
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    platform::Picture pic;
+    ASSERT_NO_THROW(pic.LoadFromFile(std::string(QUVANE_DATA_DIR) + "/" + name));
+    EXPECT_EQ(pic.width(), 200);
+    EXPECT_EQ(pic.height(), 150);
+    int drawn = 0;
+    for (int y = 0; y < pic.height(); ++y)
+      for (int x = 0; x < pic.width(); ++x) drawn += pic.pixel(x, y) != platform::Picture::kWhite;
+    EXPECT_GT(drawn, 500) << "a sketch, not a blank";
   }
 }

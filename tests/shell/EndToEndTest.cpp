@@ -14,6 +14,7 @@
 #include "shell/vornfram.h"
 #include "support/QtApp.h"
 #include "support/ScriptedDialogs.h"
+#include "ShippedData.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -23,9 +24,7 @@ bool Drawn(const platform::Picture& p, int x, int y) { return p.pixel(x, y) != p
 TEST(EndToEnd, ScreenFrameAndStandardTitleBlockArePainted) {
   testing_support::EnsureQtApp();
   testing_support::TempDir dir;
-  for (const char* name : {"pdpi.ini", "VORN.ini", "gcbh.txt", "dc.dat"})
-    std::filesystem::copy_file(std::string(QUVANE_DATA_DIR) + "/" + name, dir.file(name));
-  platform::SetWorkDir(dir.path());
+  testing_support::UseShippedData(dir);
   ResetRunState();
   {
     int argc = 1;
@@ -34,8 +33,8 @@ TEST(EndToEnd, ScreenFrameAndStandardTitleBlockArePainted) {
     platform::qt::QtApplication app(argc, argv);
     testing_support::ScriptedDialogs dialogs;  // after the application: no real boxes
     InitProgram();
-    app.CreateForms(ProgramForms());
     InstallHooks();
+    app.CreateForms(ProgramForms());
     ASSERT_NE(gFormMain, nullptr);
     gFormMain->Show();
     EXPECT_NE(app.Host().window(*gFormMain), nullptr);

@@ -28,6 +28,7 @@
 #include "support/RecordingDdeClient.h"
 #include "support/RecordingDevice.h"
 #include "support/ScriptedDialogs.h"
+#include "ShippedData.h"
 #include "support/TempDir.h"
 
 using testing_support::RecordingDevice;
@@ -35,9 +36,7 @@ using testing_support::RecordingDevice;
 class ShellFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"pdpi.ini", "VORN.ini", "gcbh.txt", "dc.dat"})
-      std::filesystem::copy_file(std::string(QUVANE_DATA_DIR) + "/" + name, dir.file(name));
-    platform::SetWorkDir(dir.path());
+    testing_support::UseShippedData(dir);
     // Each test is a fresh run of the program, whatever an earlier one left.
     ResetRunState();
     // Pages go to a recording printer, whatever printer an earlier test left.

@@ -235,7 +235,9 @@ TEST_F(TitleBlock, SectionBlockSpansTheInnerFrame) {
   EXPECT_TRUE(has({48.5, 35, "2", 3}));
   EXPECT_TRUE(has({46, 2, "m", 4}));
   EXPECT_FALSE(has({48.5, 3, "2", 3})) << "the perimeter is in metres";
-  EXPECT_TRUE(has({66, 34, "棚   距", 4}));
+  // The section dialog's start-up section (kind 5) fills the support row: its
+  // bolt spacing of 800 under the caption the kind gives.
+  EXPECT_TRUE(has({66, 34, "锚杆间距", 4}));
   EXPECT_TRUE(has({91, 34, "800", 4}));
   EXPECT_TRUE(has({(half + 53) / 2 + 51, 18, "方位", 4}));
   EXPECT_TRUE(has({(half + 53) / 2 + half, 10, "‰", 4}));

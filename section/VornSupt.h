@@ -1,0 +1,202 @@
+#pragma once
+// VornSupt: the section drawing classes.
+//
+// A roadway cross-section is drawn by an object of the class of its support
+// kind (NewSectionObject).  The section design dialog makes it the current
+// drawing object, pushes the placement (insertion point, floor direction,
+// scale relative to the main drawing) and calls Draw; the object draws the
+// content layers chosen in gLayerSet, in a fixed order (DrawLayers), from the
+// section state of section/SecPara.h and from the live controls of the
+// dialog.  The classes keep no data of their own; the only per-object values
+// are the rough-line settings of tGraphObj, which DrawLayers sets.
+//
+// Section frame: x across the roadway, 0 on the design axis, right positive;
+// y up, 0 on the floor line; millimetres of the real roadway; angles in
+// radians, counter-clockwise from +x.
+//
+// The tree, with the kinds drawn (support kind in brackets):
+//
+//   tVornSec_X                    root: the layer dispatch and the layers all kinds share
+//     tVornSec_BA                 without steel sets: adds the arch, lining and bolt slots
+//       tVornArch_BA              arch roofs
+//         tVornSMC_B (1)          semicircular arch, bare
+//           tVornSMC_A (2)          ... with bolts and shotcrete
+//         tVornC3_B (4)           three-centred arch, bare
+//           tVornC3_A (5)           ... with bolts and shotcrete
+//         tVornARC_B (7)          segmental arch, bare
+//           tVornARC_A (8)          ... with bolts and shotcrete
+//       tVornTV_B (11)            right trapezoid (vertical walls, inclined roof), bare
+//         tVornTV_A (12)            ... with rock bolts
+//     tVornSec_UI                 with steel sets
+//       tVornArch_U               yielding U-steel arches of 3, 4 or 5 pieces
+//         tVornSMC_U (3), tVornC3_U (6)
+//       tVornTX_I                 trapezoids with I-beam sets
+//         tVornTF_I (10), tVornTS_I (9)
+//
+// Kind 13 (cable bolts) has no drawing class.  Kind 9 is computed as kind 10
+// and draws kind 10's outline and I-beam set.
+//
+// Each class declares the operations it gives a body of its own.  The tree,
+// NewSectionObject, Draw, DrawLayers and the operations that only call others
+// are in VornSupt.cpp; the drawing bodies of the layers in VornSuptLayers.cpp,
+// where a body that is still empty draws nothing.
+
+#include "kernel/VornGrph.h"
+
+// The object of the support kind's class (1..12); nullptr for kind 13 and
+// for a number that is no kind.  The caller owns it.
+tGraphObj* NewSectionObject(int Kind);
+
+class tVornSec_X : public tGraphObj {
+ public:
+  // Draws the chosen layers.  The caller has set colour 7 and pen 0.2 and
+  // pushed the placement; Draw pushes nothing.
+  void Draw() override;
+
+  // --- operations of the family, in slot order ---
+  // Sets the rough-line settings from the support thickness Az, then runs the
+  // operation of each layer of gLayerSet in the fixed order, with the pen
+  // width set to 0 before each layer and once more at the end.  Not
+  // overridden.
+  virtual void DrawLayers();
+  virtual void DrawCutHoles();           // the cut holes of the blast-hole layout
+  virtual void DrawExcavationOutline();  // layer 0: nothing here
+  virtual void DrawBlastHoleLayout();    // layer 1
+  virtual void DrawMainSupport();        // layer 2: nothing here
+  virtual void DrawRoofMesh();           // layer 3: nothing here
+  virtual void DrawSideMesh();           // layer 4: nothing here
+  virtual void DrawProps();              // layer 5: nothing here
+  virtual void DrawOuterDimensions();    // layer 6
+  virtual void DrawInnerDimensions();    // layer 7: nothing here
+  virtual void DrawCenterLine(double X);  // layer 8, at x = X
+  virtual void DrawHaunchLine(double Y);  // layer 9, at height Y
+  // The net roof at X: its height and the angle of its normal.  Here: a
+  // semicircular roof.
+  virtual void RoofAt(double X, double& Y, double& Angle);
+  // The net walls at height Y: their x and the angles of their normals.
+  // Here: walls under a semicircular roof.
+  virtual void SidesAt(double Y, double& XLeft, double& XRight, double& AngLeft, double& AngRight);
+
+  // --- the facility layers, the same for every kind ---
+  void DrawDitch();             // layer 10
+  void DrawPipes();             // layer 12: draws nothing
+  void DrawLamps();             // layer 13: draws nothing
+  void DrawTrack();             // layer 14
+  void DrawCableHooks();        // layer 17
+  void DrawJunctionSections();  // layer 18
+  void DrawConveyor();          // layer 15
+  void DrawBallastAndFloor();   // layer 11, drawn last
+};
+
+class tVornSec_BA : public tVornSec_X {
+ public:
+  // Arch outline from four values; no body here and never called.
+  virtual void DrawArchOutline(double A, double B, double C, double D);
+  virtual void DrawLining();  // no body here
+  virtual void Reserved1();   // never called
+  virtual void Reserved2();   // never called
+  virtual void DrawBolts();   // no body here
+};
+
+class tVornArch_BA : public tVornSec_BA {};
+
+class tVornSMC_B : public tVornArch_BA {
+ public:
+  void DrawExcavationOutline() override;  // the semicircle
+  void DrawMainSupport() override;        // the excavation outline again
+  void DrawInnerDimensions() override;    // the arch radius
+};
+
+class tVornSMC_A : public tVornSMC_B {
+ public:
+  void DrawMainSupport() override;  // DrawLining, then DrawBolts
+  void DrawLining() override;       // shotcrete
+  void DrawBolts() override;
+};
+
+class tVornC3_B : public tVornArch_BA {
+ public:
+  void DrawExcavationOutline() override;  // the three-centred arch
+  void DrawMainSupport() override;        // the excavation outline again
+  void DrawInnerDimensions() override;    // crown and side radii
+  void RoofAt(double X, double& Y, double& Angle) override;
+  void SidesAt(double Y, double& XLeft, double& XRight, double& AngLeft, double& AngRight) override;
+};
+
+class tVornC3_A : public tVornC3_B {
+ public:
+  void DrawMainSupport() override;  // DrawLining, then DrawBolts
+  void DrawLining() override;       // shotcrete
+  void DrawBolts() override;
+};
+
+class tVornARC_B : public tVornArch_BA {
+ public:
+  void DrawExcavationOutline() override;  // the segmental arch
+  void DrawMainSupport() override;        // the excavation outline again
+};
+
+class tVornARC_A : public tVornARC_B {
+ public:
+  void DrawMainSupport() override;  // DrawLining, then DrawBolts
+  void DrawLining() override;       // shotcrete
+  void DrawBolts() override;
+};
+
+class tVornTV_B : public tVornSec_BA {
+ public:
+  void DrawExcavationOutline() override;  // walls and the straight sloping roof
+  void DrawMainSupport() override;        // the excavation outline again
+  void RoofAt(double X, double& Y, double& Angle) override;
+  void SidesAt(double Y, double& XLeft, double& XRight, double& AngLeft, double& AngRight) override;
+};
+
+class tVornTV_A : public tVornTV_B {
+ public:
+  void DrawMainSupport() override;  // DrawBolts, then DrawLining
+  void DrawLining() override;
+  void DrawBolts() override;        // rock bolts with bearing plates
+};
+
+class tVornSec_UI : public tVornSec_X {};
+
+class tVornArch_U : public tVornSec_UI {
+ public:
+  void DrawMainSupport() override;  // the U-steel set with its backing
+  void SidesAt(double Y, double& XLeft, double& XRight, double& AngLeft, double& AngRight) override;
+};
+
+class tVornSMC_U : public tVornArch_U {
+ public:
+  void DrawExcavationOutline() override;  // the semicircle
+};
+
+class tVornC3_U : public tVornArch_U {
+ public:
+  void DrawExcavationOutline() override;  // the three-centred arch
+  void DrawInnerDimensions() override;    // crown and side radii
+  void RoofAt(double X, double& Y, double& Angle) override;
+};
+
+class tVornTX_I : public tVornSec_UI {
+ public:
+  void RoofAt(double X, double& Y, double& Angle) override;  // the inclined beam
+  void SidesAt(double Y, double& XLeft, double& XRight, double& AngLeft, double& AngRight) override;
+
+ protected:
+  // The trapezoid outline and the I-beam set, which kinds 9 and 10 share.
+  void DrawTrapezoidOutline();
+  void DrawIBeamSet();
+};
+
+class tVornTF_I : public tVornTX_I {
+ public:
+  void DrawExcavationOutline() override;  // DrawTrapezoidOutline
+  void DrawMainSupport() override;        // DrawIBeamSet
+};
+
+class tVornTS_I : public tVornTX_I {
+ public:
+  void DrawExcavationOutline() override;  // as kind 10
+  void DrawMainSupport() override;        // as kind 10
+};

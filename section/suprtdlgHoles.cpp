@@ -1,0 +1,225 @@
+// The blasting pattern: the four rings of holes, the cut holes and their
+// delay numbers.
+//
+// The ring and cut edits are read into gHolePara and laid out by the
+// routines of section/SecHoles; the dialog shows what they give back (the
+// spacings, the cut angles).  Each edit recomputes only within its limit, so
+// a value being typed does not redraw the layout from a half number.
+
+#include <array>
+#include <cmath>
+
+#include "kernel/VORNComm.h"
+#include "section/SecCtrl.h"
+#include "section/SecHoles.h"
+#include "section/suprtdlg.h"
+
+namespace {
+
+// While it lives, the ring edits' handlers do not recompute.
+class tQuietRings {
+ public:
+  explicit tQuietRings(bool& Flag) : flag_(Flag), old_(Flag) { flag_ = true; }
+  ~tQuietRings() { flag_ = old_; }
+  tQuietRings(const tQuietRings&) = delete;
+  tQuietRings& operator=(const tQuietRings&) = delete;
+
+ private:
+  bool& flag_;
+  bool old_;
+};
+
+// The pattern buttons by their number N (spdCutN).
+std::array<platform::TSpeedButton*, 10> PatternButtons(TDlgSupport& d) {
+  return {&d.spdCut0, &d.spdCut1, &d.spdCut2, &d.spdCut3, &d.spdCut4,
+          &d.spdCut5, &d.spdCut6, &d.spdCut7, &d.spdCut8, &d.spdCut9};
+}
+
+// The pattern of the button that is down (9 when none is).
+int PatternDown(TDlgSupport& d) {
+  auto buttons = PatternButtons(d);
+  for (int n = 0; n < 10; ++n)
+    if (buttons[static_cast<std::size_t>(n)]->Down()) return CutPatternOfButton(n);
+  return CutPatternOfButton(0);
+}
+
+bool HoleDistancePattern(int Pattern) { return CutPatternDefaults(Pattern).HoleDistance; }
+
+}  // namespace
+
+platform::TColor DelayColor(int Number) {
+  static constexpr std::array<platform::TColor, 6> kLegend = {
+      platform::clSilver, platform::clRed, 0xFF00FF /* fuchsia */, platform::clBlue, 0x808000 /* olive */,
+      0x008080 /* teal */};
+  if (Number < 0 || Number > 5) return platform::clDefault;
+  return kLegend[static_cast<std::size_t>(Number)];
+}
+
+// ------------------------------------------------------------------ rings
+
+bool TDlgSupport::CalcuTop(platform::TEdit*) {
+  const THolePara before = gHolePara;
+  for (int r = 1; r <= 4; ++r) {
+    TRingRef ring = HoleRing(gHolePara, r);
+    for (int s = sdTop; s <= sdBtm; ++s) {
+      const auto i = static_cast<std::size_t>(s);
+      ring.ToB[i] = EdtToInt(Rings(r)[s].ToB);
+      ring.Holes[i] = EdtToInt(Rings(r)[s].Holes);
+    }
+  }
+  if (!::CalcuTop()) {
+    gHolePara = before;  // the message has named the count or the angle
+    return false;
+  }
+  // The spacings, read-only: the tops of the four rings, the walls, the floors.
+  tQuietRings quiet(fRingsQuiet);
+  auto show = [this](int r, THoleSide s) {
+    SetEdt(Rings(r)[s].Dist, dmReadOnly, RoundText(HoleRing(gHolePara, r).Dist[static_cast<std::size_t>(s)]));
+  };
+  for (int r = 1; r <= 4; ++r) show(r, sdTop);
+  for (int r = 1; r <= 4; ++r) {
+    show(r, sdLt);
+    show(r, sdRt);
+  }
+  for (int r = 1; r <= 4; ++r) show(r, sdBtm);
+  return true;
+}
+
+void TDlgSupport::ShowRingDefaults(const THolePara& Defaults) {
+  THolePara d = Defaults;
+  {
+    // Each edit's handler would recompute from all ring edits; the layout is
+    // computed once, when all of them hold the defaults.
+    tQuietRings quiet(fRingsQuiet);
+    for (int r = 1; r <= 4; ++r) {
+      TRingRef ring = HoleRing(d, r);
+      for (int s = sdTop; s <= sdBtm; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        SetEdt(Rings(r)[s].ToB, dmEditable, RoundText(ring.ToB[i]));
+        SetEdt(Rings(r)[s].Holes, dmEditable, IntToText(ring.Holes[i]));
+      }
+    }
+  }
+  CalcuTop();
+}
+
+void TDlgSupport::RingEditChange(int Ring, THoleSide Side, platform::TEdit& Edit) {
+  if (fRingsQuiet) return;
+  const TRingSideEdits& side = Rings(Ring)[Side];
+  const int v = EdtToInt(Edit);
+  // Distances of the two outer rings and every spacing keep 20 mm at least;
+  // the other distances and the counts must not be negative.
+  const bool outerDistance = &Edit == &side.ToB && Ring <= 2;
+  const int least = outerDistance || &Edit == &side.Dist ? 20 : 0;
+  if (v >= least) CalcuTop(&Edit);
+}
+
+void TDlgSupport::spdProfClick(int Ring) {
+  for (TRingSideEdits& side : Rings(Ring).Sides) SetEdt(side.Holes, dmEditable, "0");
+}
+
+void TDlgSupport::edtTopDeepChange() {
+  for (platform::TEdit* e : {&edtLtDeep, &edtRtDeep, &edtBtmDeep}) e->setText(edtTopDeep.Text());
+}
+
+// -------------------------------------------------------------- cut holes
+
+bool TDlgSupport::CalcuCut() {
+  THolePara& h = gHolePara;
+  h.CutKind = static_cast<uint8_t>(PatternDown(*this));
+  h.CutW = EdtToInt(edtCutW);
+  h.CutH = EdtToInt(edtCutH);
+  h.CutHoleDist = h.CutH;
+  h.HorSpace = EdtToInt(edtHorSpace);
+  h.VerSpace = EdtToInt(edtVerSpace);
+  h.CutDeep = EdtToInt(edtCutDeep);
+  h.CutY = EdtToInt(edtCutY);
+  h.CutX = EdtToInt(edtCutX);
+  h.BtmVerAng = DegToRad(FloatOrZero(edtBtmVerAng.Text()));
+  h.TopVerAng = DegToRad(FloatOrZero(edtTopVerAng.Text()));
+  h.Cut00 = static_cast<uint8_t>(spnCut00.Value());
+  if (!::CalcuCut()) return false;
+  edtHorAng.setText(FixText(RadToDeg(h.HorAng)));
+  edtTopVerAng.setText(FixText(RadToDeg(h.TopVerAng)));
+  return true;
+}
+
+void TDlgSupport::edtCutWChange() {
+  if (EdtToInt(edtCutW) > 0) CalcuCut();
+}
+
+void TDlgSupport::edtVerSpaceChange() {
+  if (EdtToInt(edtVerSpace) > 0) CalcuCut();
+}
+
+void TDlgSupport::CutEditChange() { CalcuCut(); }
+
+void TDlgSupport::edtBtmVerAngChange() {
+  if (std::fabs(FloatOrZero(edtBtmVerAng.Text())) >= 0.01) CalcuCut();
+}
+
+void TDlgSupport::edtCutHChange() {
+  if (HoleDistancePattern(PatternDown(*this))) {
+    gHolePara.CutHoleDist = FloatOrZero(edtCutH.Text());
+  } else {
+    gHolePara.CutH = FloatOrZero(edtCutH.Text());
+    edtVerSpace.setText(edtCutH.Text());
+  }
+}
+
+void TDlgSupport::spdCut2Click(platform::TObject* Sender) {
+  auto buttons = PatternButtons(*this);
+  int n = 0;
+  while (n < 10 && buttons[static_cast<std::size_t>(n)] != Sender) ++n;
+  if (n == 10) return;
+  // The cut is drawn in the blast-hole layout.
+  spdHoles.setDown(true);
+  spdHolesClick();
+
+  const TCutDefaults d = CutPatternDefaults(CutPatternOfButton(n));
+  if (d.HoleDistance) {
+    // The holes stand in one row: the height edit is their distance.
+    SetLbl(lblCutH, "眼距");
+    gHolePara.CutHoleDist = d.CutH;
+    edtCutH.setText(IntToText(d.CutH));
+    edtCutW.setText(IntToText(d.CutW));
+    SetEdt(edtVerSpace, dmHidden, "0");
+    SetEdt(edtTopVerAng, dmHidden, " ");
+  } else {
+    SetLbl(lblCutH, "槽高");
+    edtCutH.setText(IntToText(d.CutH));
+    edtCutW.setText(IntToText(d.CutW));
+    SetEdt(edtTopVerAng, dmReadOnly, "90");
+    SetEdt(edtVerSpace, dmEditable, edtCutH.Text());
+  }
+  edtHorSpace.setText(edtCutW.Text());
+  CalcuCut();
+}
+
+// ---------------------------------------------------------- delay numbers
+
+void PaintDelay(platform::TSpinEdit& Spin) {
+  const platform::TColor c = DelayColor(Spin.Value());
+  if (c == platform::clDefault) return;  // another number keeps its colour
+  Spin.setColor(c);
+  // The legend's numbers in white on the dark colours, so that they stay
+  // legible (a spin that is typed into keeps dark text and visible arrows).
+  if (!Spin.ReadOnly()) return;
+  const double luminance = 0.299 * (c >> 16 & 255) + 0.587 * (c >> 8 & 255) + 0.114 * (c & 255);
+  Spin.setFontColor(luminance < 128 ? platform::clWhite : platform::clBlack);
+}
+
+void TDlgSupport::SegSpinChange(platform::TObject* Sender) {
+  if (auto* spin = dynamic_cast<platform::TSpinEdit*>(Sender)) PaintDelay(*spin);
+}
+
+void TDlgSupport::spnCut00Change() {
+  SegSpinChange(&spnCut00);
+  // A delay number charges the centre hole; 0 leaves it empty.
+  if (spnCut00.Value() != 0) {
+    spdCut00.setCaption("加槽心炮眼");
+    spdCut00.setDown(true);
+  } else {
+    spdCut00.setCaption("加槽心空眼");
+  }
+}

@@ -41,7 +41,6 @@ std::string SheetSizeText(int W, int H) { return IntToText(W) + "x" + IntToText(
 // Each leaves the list when it is built.
 bool NotBuiltYet(const platform::TForm* Dialog) {
   const platform::TForm* const notBuilt[] = {
-      gDlgSupport,    // 巷道断面
       gDlgDataExch,   // 断面参数的保存与读取
       gDlgPmJcd,      // 平面交岔点
       gDlgXmjcd,      // 斜面交岔点

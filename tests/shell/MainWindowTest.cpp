@@ -215,7 +215,6 @@ TEST_F(Shell, CommandsOfDialogsNotBuiltYetSaySoInOneBox) {
     void (*click)(TFormMain&);
   };
   const Case cases[] = {
-      {"巷道断面", [](TFormMain& m) { m.itmHDDM.Click(); }},
       {"平面交岔点", [](TFormMain& m) { m.itmPmJcd.Click(); }},
       {"斜面交岔点", [](TFormMain& m) { m.itmXmJCD.Click(); }},
       {"直道", [](TFormMain& m) { m.itmStTunnel.Click(); }},
@@ -224,8 +223,6 @@ TEST_F(Shell, CommandsOfDialogsNotBuiltYetSaySoInOneBox) {
       {"自动表格", [](TFormMain& m) { m.N8.Click(); }},
       {"取巷道断面参数", [](TFormMain& m) { m.spdGetSec.UserClick(); }},
       {"保存巷道断面参数", [](TFormMain& m) { m.spdWrtSecDlg.UserClick(); }},
-      {"巷道断面图直接打印", [](TFormMain& m) { m.spdPrntSec.UserClick(); }},
-      {"巷道断面图传送到AutoCAD", [](TFormMain& m) { m.spdAcadSec.UserClick(); }},
   };
   const tObjectKind kind = gObjectKind;
   std::vector<bool> visible;
@@ -273,12 +270,10 @@ TEST_F(Shell, SavingTheSectionNeedsTwoLinesOfGcbh) {
   EXPECT_NE(dialogs.shown().back().text.find("gcbh.txt"), std::string::npos);
 }
 
-// Until the section design is built, printing without a frame can only say
-// that the section dialog is not there yet.
 TEST_F(Shell, PrintingTheSectionNeedsAFrame) {
-  dialogs.expect("尚未实现");
+  dialogs.expect("先用屏幕设计断面,满意了再打印!");
   gFormMain->spdPrntSec.UserClick();
-  EXPECT_FALSE(gDlgSupport->Visible());
+  EXPECT_TRUE(gDlgSupport->Visible());
   EXPECT_EQ(gCurrentDevice, nullptr);
 }
 

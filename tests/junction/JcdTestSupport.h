@@ -1,6 +1,7 @@
 #pragma once
 // Test support for the plane junctions: a device that logs every path
-// operation, pen change and text in the local frame of the call, and a fixture
+// operation, pen change, text, dimension and table cell in the local frame of
+// the call (a dimension once, not the dimensions it is made of), and a fixture
 // with the reference files of the examples (turnouts DK618-4-12 and DC618-3-12,
 // standard half-widths 1-1-1 and 2-1-1), the start values of the design state
 // and a sheet frame at 1:100 on the logging device.
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "junction/VornJCD.h"
+#include "junction/pmJCD.h"
 #include "kernel/VORNComm.h"
 #include "kernel/VORNScrn.h"
 #include "kernel/VornList.h"
@@ -21,7 +23,8 @@
 #include "support/TempDir.h"
 
 struct JcdOp {
-  enum Kind { MoveTo, LineTo, EndPath, ArcAbout, SetColor, SetPenWidth, LineMode, Text, Dim };
+  enum Kind { MoveTo, LineTo, EndPath, ArcAbout, SetColor, SetPenWidth, LineMode, Text, Dim,
+              TableText, TableFont };
   Kind kind = MoveTo;
   std::vector<double> args;  // local frame
   tPoint from;               // the current point before the operation
@@ -29,7 +32,8 @@ struct JcdOp {
   double pen = 0;            // the pen width in force
   int color = 0;             // the colour index in force
   tPoint device;             // MoveTo / LineTo: the point after the transform
-  std::string text;
+  std::string text;          // Text, TableText: the text; Dim: its kind ("offset" ...)
+  std::string label;         // Dim: the text given to the dimension
 };
 
 // The null device with a log.  Path operations are kept, so the path state
@@ -74,13 +78,36 @@ class tJcdRecorder : public tDevNone {
   }
   void AlignedDim(int Kind, int Where, double X1, double Y1, double X2, double Y2,
                   const std::string& S) override {
-    log(JcdOp::Dim, {X1, Y1, X2, Y2}).text = "aligned";
+    Nested d(*this, "aligned", {X1, Y1, X2, Y2, double(Kind)}, S);
     tDevNone::AlignedDim(Kind, Where, X1, Y1, X2, Y2, S);
   }
   void OffsetDim(int Kind, int Where, double X1, double Y1, double X2, double Y2, double Row,
                  const std::string& S) override {
-    log(JcdOp::Dim, {X1, Y1, X2, Y2, Row}).text = "offset";
+    Nested d(*this, "offset", {X1, Y1, X2, Y2, Row, double(Kind)}, S);
     tDevNone::OffsetDim(Kind, Where, X1, Y1, X2, Y2, Row, S);
+  }
+  void RadiusDim(const std::string& S, double X0, double Y0, double R1, double R2,
+                 double AngleDeg) override {
+    Nested d(*this, "radius", {X0, Y0, R1, R2, AngleDeg}, S);
+    tDevNone::RadiusDim(S, X0, Y0, R1, R2, AngleDeg);
+  }
+  void AngleDim(const std::string& S, double X0, double Y0, double R, double A1,
+                double A2) override {
+    Nested d(*this, "angle", {X0, Y0, R, A1, A2}, S);
+    tDevNone::AngleDim(S, X0, Y0, R, A1, A2);
+  }
+  void AngleMark(const std::string& S, double X0, double Y0, double R, double A1,
+                 double A2) override {
+    Nested d(*this, "anglemark", {X0, Y0, R, A1, A2}, S);
+    tDevNone::AngleMark(S, X0, Y0, R, A1, A2);
+  }
+  void SetTableFont(const std::string& FontName, double H) override {
+    log(JcdOp::TableFont, {H});
+    tDevNone::SetTableFont(FontName, H);
+  }
+  void TableText(const std::string& S, double X, double Y) override {
+    log(JcdOp::TableText, {X, Y}).text = S;
+    tDevNone::TableText(S, X, Y);
   }
 
   // The pen widths selected, in order.
@@ -95,8 +122,40 @@ class tJcdRecorder : public tDevNone {
     for (const JcdOp& op : ops) n += op.kind == k;
     return n;
   }
+  // The dimensions of one kind ("offset", "aligned", "radius", "angle",
+  // "anglemark"), all or those drawn with the pen width Pen.
+  std::vector<const JcdOp*> Dims(const std::string& What, double Pen = -1) const {
+    std::vector<const JcdOp*> v;
+    for (const JcdOp& op : ops)
+      if (op.kind == JcdOp::Dim && op.text == What && (Pen < 0 || std::abs(op.pen - Pen) < 1e-9))
+        v.push_back(&op);
+    return v;
+  }
+  // The centred texts, in order, all or those drawn with the pen width Pen.
+  std::vector<std::string> Texts(double Pen = -1) const {
+    std::vector<std::string> v;
+    for (const JcdOp& op : ops)
+      if (op.kind == JcdOp::Text && (Pen < 0 || std::abs(op.pen - Pen) < 1e-9)) v.push_back(op.text);
+    return v;
+  }
 
  private:
+  // Logs the outermost dimension only: the dimensions a dimension is drawn
+  // with are the device's business.
+  struct Nested {
+    Nested(tJcdRecorder& r, const char* What, std::vector<double> Args, const std::string& S)
+        : rec(r) {
+      if (rec.dimDepth_++ == 0) {
+        JcdOp& op = rec.log(JcdOp::Dim, std::move(Args));
+        op.text = What;
+        op.label = S;
+      }
+    }
+    ~Nested() { --rec.dimDepth_; }
+    tJcdRecorder& rec;
+  };
+  int dimDepth_ = 0;
+
   JcdOp& log(JcdOp::Kind k, std::vector<double> args) {
     for (double a : args) finite = finite && std::isfinite(a);
     JcdOp op;
@@ -136,6 +195,7 @@ class JunctionTest : public ::testing::Test {
     platform::SetWorkDir(dir.path());
     InitSharedState();
     InitLists();
+    gDrawnPart = dpPlan;  // start-up leaves it as the last drawing set it
     gCurrentDevice = &dev;
     dev.Open();
     // The sheet frame: the inner frame's corner, then 1:100.
@@ -196,6 +256,29 @@ class JunctionTest : public ::testing::Test {
   testing_support::TempDir dir;
   testing_support::ScriptedDialogs dialogs;
   tJcdRecorder dev;
+};
+
+// The fixture with the plane-junction dialog in place: the branch angle as
+// the dialog computes it (CalcBranchAngle into edtbate), the arc dimensions
+// cut by its slider.
+class JunctionDialogTest : public JunctionTest {
+ protected:
+  void SetUp() override {
+    JunctionTest::SetUp();
+    gDlgPmJcd = &dlg;
+  }
+  void TearDown() override {
+    gDlgPmJcd = nullptr;
+    JunctionTest::TearDown();
+  }
+  // The example inputs with R 20000 and the dialog's branch angle (kind 9:
+  // 36.207 degrees).
+  void SetUpDesigned(int kind, int side = 1) {
+    SetUpKind(kind, side);
+    gCurveRadius = 20000;
+    CalcBranchAngle(dlg.edtbate);
+  }
+  TDlgPmJcd dlg;
 };
 
 inline void ExpectNear(const tPoint& p, double x, double y, double tol = 0.5) {

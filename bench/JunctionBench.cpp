@@ -14,10 +14,10 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
+#include "TimesReporter.h"
 #include "junction/VornJCD.h"
 #include "junction/pmJCD.h"
 #include "kernel/VORNComm.h"
@@ -141,27 +141,6 @@ void BM_EveryLayerAndTablesNullDevice(benchmark::State& state) {
 }
 BENCHMARK(BM_EveryLayerAndTablesNullDevice)->Unit(benchmark::kMicrosecond);
 
-// Remembers each benchmark's real time per iteration: the median when the
-// benchmarks are repeated (--benchmark_repetitions), else the run.
-class PerJunctionReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& r : runs) {
-      const std::string& name = r.run_name.function_name;
-      if (r.aggregate_name == "median" || (r.aggregate_name.empty() && !time.count(name)))
-        time[name] = r.GetAdjustedRealTime();  // microseconds
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double PerJunctionMs(const std::string& name) const {
-    const auto it = time.find(name);
-    return it == time.end() ? 0 : it->second / kKinds / 1000;
-  }
-
- private:
-  std::map<std::string, double> time;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,11 +150,13 @@ int main(int argc, char** argv) {
   InitSharedState();
   InitLists();
   benchmark::Initialize(&argc, argv);
-  PerJunctionReporter reporter;
+  TimesReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  // Microseconds per iteration of eight junctions, as milliseconds per junction.
+  const auto perJunctionMs = [&](const std::string& name) { return reporter.Time(name) / kKinds / 1000; };
   for (const char* device : {"", "NullDevice"}) {
-    const double outline = reporter.PerJunctionMs(std::string("BM_PlanOutline") + device);
-    const double full = reporter.PerJunctionMs(std::string("BM_EveryLayerAndTables") + device);
+    const double outline = perJunctionMs(std::string("BM_PlanOutline") + device);
+    const double full = perJunctionMs(std::string("BM_EveryLayerAndTables") + device);
     if (outline > 0 && full > 0)
       std::printf("%s per junction: outline %.3f ms, every layer and both tables %.3f ms (%.1f x), "
                   "100 junctions %.0f ms (target 100 ms)\n",

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "JcdTestSupport.h"
-#include "kernel/VornAcad.h"
 #include "kernel/VornHooks.h"
 #include "platform/Gbk.h"
+#include "support/AcadSession.h"
 #include "support/RecordingDdeClient.h"
 
 namespace {
@@ -17,14 +17,8 @@ class JcdAcadTest : public JunctionDialogTest {
  protected:
   void SetUp() override {
     JunctionDialogTest::SetUp();
-    dir.write("VORN.ini", "AutoCAD link\r\nAutoCAD.R14.DDE\r\nSystem\r\nacad.exe\r\nhztxt.shx\r\n");
-    dir.write("gcbh.txt", "x\r\nhddm\r\n");
-    gAcadSessionOpen = false;
-    gAcadLayersMade = false;
-    gAcadCommandCount = 0;
-    gAcadArcRun = false;
-    gWhzOpen = false;
-    gWhzFile.reset();
+    testing_support::WriteAcadLinkFiles(dir);
+    testing_support::ResetAcadSession();
     gSheetWidth = 420;
     gSheetHeight = 297;
     gTextSizePct = 100;

@@ -6,6 +6,7 @@
 
 #include "JcdTestSupport.h"
 #include "platform/RecordingCanvas.h"
+#include "support/ScreenPicture.h"
 
 namespace {
 
@@ -262,12 +263,7 @@ TEST_P(TinyArcsOnTheScreen, DrawWithoutAMessage) {
   const platform::CanvasFactory previous = platform::SetCanvasFactory([](platform::Picture& p) {
     return std::make_unique<platform::RecordingCanvas>(p.width(), p.height());
   });
-  gPaperOrientation = 0;
-  gSheetWidth = 420;
-  gSheetHeight = 297;
-  gScreenFormShown = false;
-  ShowScreenForm()->Image1.setBounds(2, 2, 1600, 1200);
-  gScreenFormShown = true;
+  testing_support::ShowScreenPicture(1600, 1200);
   tscreen screen;
   screen.Open();
   screen.Push(25, 10, 0, 1, 1);

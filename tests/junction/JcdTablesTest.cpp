@@ -56,6 +56,17 @@ class TablesTest : public JunctionDialogTest {
     gFullH1 = 2900, gFullH2 = 2900, gFullH3 = 2700, gFullHTW = 4650, gFullHTN = 4570;
     gSupportZj = 120, gSupportZ2 = 100, gSupportZ3 = 100;
   }
+  // Kind 9 through a turnout DK624-5-15 on a curve of 40 m, roadway 2 wide
+  // on the branch's side: its large section lies 17 657 mm from the start.
+  void SetUpLongJunction() {
+    dir.write("dc.dat", "DK624-5-15 4200 4800\r\n");
+    SetUpKind(9);
+    gRailType = 24, gFrogNo = 5, gTurnoutRadiusM = 15;
+    gCurveRadius = 40000;
+    gWidthD2 = 2500;
+    CalcBranchAngle(dlg.edtbate);
+    ExampleHeights();
+  }
   DrawnTable SizeTable(int kind) {
     dev.ops.clear();
     std::unique_ptr<tVornJcd00> j(NewPlaneJunction(kind));
@@ -206,13 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MetreWidths,
 // A large section 17 657 mm from the start would need 18 metre rows: they
 // end where the four section rows still fit the grid of 21 rows.
 TEST_F(TablesTest, MetreRowsEndWhereTheSectionsStillFitTheGrid) {
-  dir.write("dc.dat", "DK624-5-15 4200 4800\r\n");
-  SetUpKind(9);
-  gRailType = 24, gFrogNo = 5, gTurnoutRadiusM = 15;
-  gCurveRadius = 40000;
-  gWidthD2 = 2500;
-  CalcBranchAngle(dlg.edtbate);
-  ExampleHeights();
+  SetUpLongJunction();
   const DrawnTable t = SizeTable(9);
   EXPECT_NEAR(gPointT.x, 17657, 0.5);
   ASSERT_EQ(t.rows.size(), 21u);
@@ -233,13 +238,7 @@ class FiveSectionRows : public tVornJcd01 {
 };
 
 TEST_F(TablesTest, ASubclassGivesItsOwnSectionRowsAndTheMetreRowsMakeRoom) {
-  dir.write("dc.dat", "DK624-5-15 4200 4800\r\n");
-  SetUpKind(9);
-  gRailType = 24, gFrogNo = 5, gTurnoutRadiusM = 15;
-  gCurveRadius = 40000;
-  gWidthD2 = 2500;
-  CalcBranchAngle(dlg.edtbate);
-  ExampleHeights();
+  SetUpLongJunction();
   FiveSectionRows j;
   j.DrawSizeTable();
   const DrawnTable t = Table(dev);
@@ -251,6 +250,23 @@ TEST_F(TablesTest, ASubclassGivesItsOwnSectionRowsAndTheMetreRowsMakeRoom) {
   EXPECT_EQ(t.rows[18], (std::vector<std::string>{"TW", "5000", " ", " ", " ", " "}));
   EXPECT_EQ(t.rows[19][0], "QW");
   EXPECT_EQ(t.rows[20], (std::vector<std::string>{"TM", "2750", "1400", "1300", "2700", "100"}));
+}
+
+// A cell holds 20 bytes of GBK: a longer text is cut before the character
+// that would not fit whole.
+class LongLabelRow : public tVornJcd01 {
+ protected:
+  std::vector<tSizeTableRow> SizeTableSectionRows() override {
+    return {{"A大断面大断面大断面大断面", 5000, true}};
+  }
+};
+
+TEST_F(TablesTest, CellTextsAreCutToTwentyBytesOnACharacterBoundary) {
+  SetUpDesigned(9);
+  LongLabelRow j;
+  j.DrawSizeTable();
+  const DrawnTable t = Table(dev);
+  EXPECT_EQ(t.rows.back()[0], "A大断面大断面大断面");  // 19 bytes; the next character would make 21
 }
 
 TEST_F(TablesTest, HeightsNotYetWorkedOutLeaveTheirCellsOpen) {

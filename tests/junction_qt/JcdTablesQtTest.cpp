@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,19 +15,13 @@
 #include "kernel/VORNScrn.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtPrinter.h"
+#include "support/CommandOutput.h"
 #include "support/QtApp.h"
+#include "support/ScreenPicture.h"
 
 namespace {
 
-// The output of a command line.
-std::string Capture(const std::string& command) {
-  std::string out;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return out;
-  std::array<char, 4096> buf;
-  while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe.get())) out.append(buf.data(), n);
-  return out;
-}
+using testing_support::CommandOutput;
 
 void Keep(const std::string& from, const std::string& name) {
   if (const char* dir = std::getenv("QUVANE_PICTURE_DIR"))
@@ -51,13 +44,8 @@ class SizeTableOnScreen : public JunctionDialogTest {
     JunctionDialogTest::SetUp();
     testing_support::EnsureQtApp();
     platform::qt::InstallCanvasFactory();
-    gPaperOrientation = 0;
-    gSheetWidth = 420;
-    gSheetHeight = 297;
+    testing_support::ShowScreenPicture(1600, 1131);
     gTextSizePct = 100;
-    gScreenFormShown = false;
-    ShowScreenForm()->Image1.setBounds(2, 2, 1600, 1131);
-    gScreenFormShown = true;
     screen.Open();
     screen.Push(25, 10, 0, 1, 1);
     screen.Push(0, 0, 0, 0.01, 0.01);
@@ -189,14 +177,14 @@ TEST_P(SizeTablePrinted, KeepsItsPaperSizeAndItsTexts) {
   const std::string pdf = dir.file("print-001.pdf");
   ASSERT_TRUE(std::filesystem::exists(pdf));
   Keep(pdf, "size-table-1-" + std::to_string(scale) + ".pdf");
-  const std::string text = Capture("pdftotext -enc UTF-8 '" + pdf + "' - 2>&1");
+  const std::string text = CommandOutput("pdftotext -enc UTF-8 '" + pdf + "' - 2>&1");
   for (const char* s : {"巷道断面尺寸变化表", "顺序", "巷宽", "墙高", "拱高", "巷高", "支护厚", "5204", "TM"})
     EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
 
   // The page as a picture at 300 dpi: the extent of the ink across the page
   // is the table's width (the title is narrower).
   const std::string png = dir.file("page");
-  Capture("pdftoppm -r 300 -gray -png -singlefile '" + pdf + "' '" + png + "'");
+  CommandOutput("pdftoppm -r 300 -gray -png -singlefile '" + pdf + "' '" + png + "'");
   QImage page(QString::fromStdString(png + ".png"));
   ASSERT_FALSE(page.isNull());
   int left = page.width(), right = -1;

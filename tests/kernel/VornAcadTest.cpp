@@ -10,6 +10,7 @@
 #include "platform/Errors.h"
 #include "platform/Gbk.h"
 #include "platform/WorkDir.h"
+#include "support/AcadSession.h"
 #include "support/RecordingDdeClient.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -30,15 +31,9 @@ const std::string kDimVars =
 class AcadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir.write("VORN.ini", "AutoCAD link\r\nAutoCAD.R14.DDE\r\nSystem\r\nacad.exe\r\nhztxt.shx\r\n");
-    dir.write("gcbh.txt", "x\r\nhddm\r\n");
+    testing_support::WriteAcadLinkFiles(dir);
     platform::SetWorkDir(dir.path());
-    gAcadSessionOpen = false;
-    gAcadLayersMade = false;
-    gAcadCommandCount = 0;
-    gAcadArcRun = false;
-    gWhzOpen = false;
-    gWhzFile.reset();
+    testing_support::ResetAcadSession();
     gCurrentColor = 0;
     gCurrentLineStyle = 0;
     gPrevLineStyle = 0;

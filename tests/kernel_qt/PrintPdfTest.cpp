@@ -10,27 +10,14 @@
 #include "platform/Errors.h"
 #include "platform/WorkDir.h"
 #include "platform/qt/QtPrinter.h"
+#include "support/CommandOutput.h"
 #include "support/QtApp.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
+using testing_support::CommandOutput;
 using testing_support::ScriptedDialogs;
 using testing_support::TempDir;
-
-namespace {
-
-// The output of a command line (poppler's tools).
-std::string Capture(const std::string& command) {
-  std::string out;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return out;
-  std::array<char, 4096> buf;
-  while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe.get())) out.append(buf.data(), n);
-  return out;
-}
-
-
-}  // namespace
 
 TEST(PrintToPdf, TheBoxNamesThePdfWithItsFullPathWhenTheWorkingFolderIsTheCurrentDirectory) {
   // The program works in the current directory (no folder set): the box must
@@ -88,7 +75,7 @@ TEST(PrintToPdf, WithoutAPrinterTheSheetBecomesAVectorPdfInTheWorkingFolder) {
   platform::SetWorkDir("");
 
   const std::string pdf = dir.file("print-001.pdf");
-  const std::string info = Capture("pdfinfo '" + pdf + "' 2>&1");
+  const std::string info = CommandOutput("pdfinfo '" + pdf + "' 2>&1");
   int pages = 0;
   double w = 0, h = 0;
   const auto at = [&](const char* key) { return info.c_str() + std::min(info.find(key), info.size()); };
@@ -98,9 +85,9 @@ TEST(PrintToPdf, WithoutAPrinterTheSheetBecomesAVectorPdfInTheWorkingFolder) {
   // 420 x 297 mm in points; the PDF writer keeps whole points.
   EXPECT_NEAR(w, 420 / 25.4 * 72, 0.5);
   EXPECT_NEAR(h, 297 / 25.4 * 72, 0.5);
-  EXPECT_NE(Capture("pdftotext -enc UTF-8 '" + pdf + "' - 2>&1").find("巷道断面图"), std::string::npos);
+  EXPECT_NE(CommandOutput("pdftotext -enc UTF-8 '" + pdf + "' - 2>&1").find("巷道断面图"), std::string::npos);
   // Vector drawing: the page holds no picture.
-  const std::string images = Capture("pdfimages -list '" + pdf + "' 2>&1");
+  const std::string images = CommandOutput("pdfimages -list '" + pdf + "' 2>&1");
   EXPECT_EQ(images.find("image"), images.rfind("image")) << images;  // the header line only
 }
 
@@ -143,7 +130,7 @@ TEST(PrintToPdf, APageBegunIsPrintedWhenTheProgramEnds) {
     EXPECT_FALSE(platform::ThePrinter().Printing());
   }
   platform::SetWorkDir("");
-  const std::string info = Capture("pdfinfo '" + dir.file("print-001.pdf") + "' 2>&1");
+  const std::string info = CommandOutput("pdfinfo '" + dir.file("print-001.pdf") + "' 2>&1");
   EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
 }
 
@@ -176,7 +163,7 @@ TEST(PrintToPdf, AFileChosenInTheSetUpDialogTakesTheSheetsSize) {
   platform::InstallPrinter(std::move(previous));
   platform::SetWorkDir("");
 
-  const std::string info = Capture("pdfinfo '" + chosen + "' 2>&1");
+  const std::string info = CommandOutput("pdfinfo '" + chosen + "' 2>&1");
   double w = 0, h = 0;
   const char* at = info.c_str() + std::min(info.find("Page size:"), info.size());
   ASSERT_EQ(std::sscanf(at, "Page size: %lf x %lf", &w, &h), 2) << info;

@@ -9,6 +9,7 @@
 #include "kernel/VORNScrn.h"
 #include "platform/qt/QtCanvas.h"
 #include "support/QtApp.h"
+#include "support/ScreenPicture.h"
 
 using std::numbers::pi;
 
@@ -21,17 +22,12 @@ class ScreenFigure : public ::testing::Test {
   void SetUp() override {
     testing_support::EnsureQtApp();
     platform::qt::InstallCanvasFactory();
-    gPaperOrientation = 0;
-    gSheetWidth = 420;
-    gSheetHeight = 297;
+    testing_support::ShowScreenPicture(800, 600);
     gTextSizePct = 100;
     gOpeningSide = 1;
     gScale = 0.01;
     gMainScale = 0.01;
     gCurrentColor = 7;
-    gScreenFormShown = false;
-    ShowScreenForm()->Image1.setBounds(2, 2, 800, 600);
-    gScreenFormShown = true;
     screen.Open();
     screen.Push(25, 60, 0, 1, 1);              // a point of the sheet
     screen.Push(0, 0, 0, gScale, gScale);      // design millimetres at 1:100

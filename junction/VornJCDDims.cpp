@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr double kNoseClearance = 500;  // between the walls at a one-sided nose
-constexpr double kPillarWidth = 500;    // of a symmetric fork, across the axis
+// Between the walls at a one-sided nose, and across the pillar of kind 10.
+constexpr double kNoseClearance = 500;
 constexpr double kDown = 3 * kPi / 2;   // from a curve centre to its start
 // Sizes of the centred labels (hundredths of design mm, see TextCentred).
 constexpr double kLabelSize = 4;
@@ -178,6 +178,7 @@ void SymmetricLabels(const J& j) {
   Label("D2", j.EndLeft2);
 }
 
+// The pillar of a symmetric fork spans the axis: from M's mirror image to M.
 tPoint SymmetricPillarFoot() { return MirrorY(gPointM); }
 
 }  // namespace

@@ -198,15 +198,12 @@ void tVornJcd00::DimTurnout() { SelectLayerPen(6); }
 void tVornJcd00::DimWallOffsets() {}
 void tVornJcd00::DimWidths() { SelectLayerPen(7); }
 void tVornJcd00::DimLengths() { SelectLayerPen(8); }
-void tVornJcd00::DimArcs() { SelectLayerPen(9); }
-void tVornJcd00::LabelPoints() { SelectLayerPen(10); }
+// DimArcs and LabelPoints: the dimension unit.
 
 void tVornJcd07::DimTurnout() {}
 void tVornJcd08::DimTurnout() {}
 
-// The size table and the summary label are drawn by the table unit.
-void tVornJcd00::DrawSummaryTable() {}
-void tVornJcd00::DrawSizeTable() {}
+// The size table and the summary table: the table unit.
 
 tVornJcd00* NewPlaneJunction(int Kind) {
   switch (Kind) {
@@ -259,6 +256,8 @@ const tRecordFields& PlaneJunctionRecordFields() {
         {&R::Zj, &gSupportZj},       {&R::Part, &gDrawnPart},
         {&R::H1, &gWallH1},          {&R::H2, &gWallH2},          {&R::H3, &gWallH3},
         {&R::HTn, &gWallHTn},
+        {&R::FullH1, &gFullH1},      {&R::FullH2, &gFullH2},      {&R::FullH3, &gFullH3},
+        {&R::FullHTN, &gFullHTN},    {&R::FullHTW, &gFullHTW},
         {&R::TargetX, &gLabelTarget.x}, {&R::TargetY, &gLabelTarget.y},
     });
     return f;

@@ -57,6 +57,9 @@ void InstallHooks() {
   gHooks.ShowMain = [] {
     if (gFormMain) gFormMain->Show();
   };
+  gHooks.ExpandMain = [] {
+    if (gFormMain) gFormMain->IncWin();
+  };
   gHooks.FrameFieldText = [](std::string_view Name) {
     return gDlgFram ? gDlgFram->FieldText(Name) : std::string();
   };
@@ -64,6 +67,11 @@ void InstallHooks() {
     if (gDlgFram) gDlgFram->Show();
   };
 
+  for (int k = okVornStTunnel1; k <= okVornStDX; ++k)
+    gHooks.DrawingClasses[k] = {[k]() -> tGraphObj* { return NewStraightRoadway(k); },
+                                &StraightRoadwayRecordFields(k)};
+  gHooks.DrawingClasses[okVornArcTunnel] = {[]() -> tGraphObj* { return new tArcTunnel; },
+                                            &CurvedRoadwayRecordFields()};
   for (int k = okVornPmJcd1; k <= okVornPmJcd8; ++k)
     gHooks.DrawingClasses[k] = {[k]() -> tGraphObj* { return NewPlaneJunction(k); },
                                 &PlaneJunctionRecordFields()};

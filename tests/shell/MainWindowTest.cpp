@@ -59,10 +59,13 @@ TEST_F(Shell, StartUpProvidesTheDrawingClassOfEveryLayoutBuilt) {
   for (int k = 0; k < kObjectKindCount; ++k) {
     const auto kind = static_cast<tObjectKind>(k);
     std::unique_ptr<tGraphObj> object(NewDrawingObject(kind));
-    const bool plane = kind >= okVornPmJcd1 && kind <= okVornPmJcd8;
-    EXPECT_EQ(object != nullptr, plane) << gObjectKindNames[k];
-    EXPECT_EQ(RecordFieldsOf(kind) != nullptr, plane) << gObjectKindNames[k];
-    if (plane) EXPECT_EQ(dynamic_cast<tVornJcd00&>(*object).JcdKind(), kind);
+    // The straight and curved roadways and the plane junctions.
+    const bool built = kind >= okVornStTunnel1 && kind <= okVornPmJcd8;
+    EXPECT_EQ(object != nullptr, built) << gObjectKindNames[k];
+    EXPECT_EQ(RecordFieldsOf(kind) != nullptr, built) << gObjectKindNames[k];
+    if (built) {
+      EXPECT_EQ(dynamic_cast<tVornJcd00&>(*object).JcdKind(), kind);
+    }
   }
 }
 

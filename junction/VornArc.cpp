@@ -125,8 +125,8 @@ void tArcTunnel::StoreRecord() { StoreFields(CurvedRoadwayRecordFields()); }
 
 TfrmARC::TfrmARC() : TForm("frmARC") {
   setCaption("frmARC");
-  for (platform::TGroupBox* g : {&grpPlace, &grpCurve, &grpWidth}) g->setLayout(platform::TLayout::Grid, 2);
-  for (platform::TPanel* p : {&pnlScale, &pnlPoint, &pnlBottom}) p->setLayout(platform::TLayout::Row);
+  for (platform::TGroupBox* g : {&grpCurve, &grpWidth}) g->setLayout(platform::TLayout::Grid, 2);
+  for (platform::TPanel* p : {&pnlPoint, &pnlBottom}) p->setLayout(platform::TLayout::Row);
   TabSheet1.setLayout(platform::TLayout::Row);
   TrackBar1.setOrientation(platform::TTrackBarOrientation::trVertical);
   TrackBar1.setHint(" 切断半径标注的比例");
@@ -137,11 +137,6 @@ TfrmARC::TfrmARC() : TForm("frmARC") {
   OnShow = Handler(this, &TfrmARC::FormShow);
   OnActivate = Handler(this, &TfrmARC::FormActivate);
   OnDeactivate = Handler(this, &TfrmARC::FormDeactivate);
-  spnScale01.OnExit = Handler(this, &TfrmARC::spnScaleExit);
-  spnScale02.OnExit = Handler(this, &TfrmARC::spnScaleExit);
-  edtX0.OnChange = Handler(this, &TfrmARC::edtX0Change);
-  edtY0.OnChange = Handler(this, &TfrmARC::edtY0Change);
-  edtAng0.OnChange = Handler(this, &TfrmARC::edtAng0Change);
   edtVR.OnChange = Handler(this, &TfrmARC::edtVRChange);
   edtThita.OnChange = Handler(this, &TfrmARC::edtThitaChange);
   edtD1.OnChange = Handler(this, &TfrmARC::edtD1Change);
@@ -175,12 +170,9 @@ void TfrmARC::GetPoint0(platform::TEdit& EditX, platform::TEdit& EditY) {
 void TfrmARC::FormShow() { gObjectKind = okVornArcTunnel; }
 
 void TfrmARC::FormActivate() {
-  edtX0.setText(FixText(gX0));
-  edtY0.setText(FixText(gY0));
+  Place.ShowPlacement();
   gObjectKind = okVornArcTunnel;
-  edtAng0.setText(FixText(RadToDeg(gAng0)));
-  spnScale01.setValue(gScaleNum);
-  spnScale02.setValue(gScaleDen);
+  Place.ShowScale();
   edtC1.setText(IntToText(gWidthC1));
   edtD1.setText(IntToText(gWidthD1));
   edtZ1.setText(IntToText(gSupportZ1));
@@ -196,12 +188,8 @@ void TfrmARC::FormActivate() {
   for (const auto& [box, bit] : layers) box->setChecked(PlanLayerIsOn(bit));
 }
 
-void TfrmARC::FormDeactivate() { TakeScaleSpins(spnScale01, spnScale02); }
-void TfrmARC::spnScaleExit() { TakeScaleSpins(spnScale01, spnScale02); }
+void TfrmARC::FormDeactivate() { Place.TakeScale(); }
 
-void TfrmARC::edtX0Change() { gX0 = EditFloat(edtX0); }
-void TfrmARC::edtY0Change() { gY0 = EditFloat(edtY0); }
-void TfrmARC::edtAng0Change() { gAng0 = DegToRad(EditFloat(edtAng0)); }
 void TfrmARC::edtVRChange() { gCurveRadius = EditInt(edtVR); }
 void TfrmARC::edtThitaChange() { gArcTheta = DegToRad(EditFloat(edtThita)); }
 void TfrmARC::edtD1Change() { gWidthD1 = EditInt(edtD1); }
@@ -231,16 +219,16 @@ void TfrmARC::chkWidthClick() { PlanLayerFromCheckBox(chkWidth, 7); }
 void TfrmARC::chkLengthClick() { PlanLayerFromCheckBox(chkLength, 8); }
 void TfrmARC::chkRadiusClick() { PlanLayerFromCheckBox(chkRadius, 9); }
 
-void TfrmARC::SpeedButton7Click() { GetPoint0(edtX0, edtY0); }
+void TfrmARC::SpeedButton7Click() { GetPoint0(Place.edtX0, Place.edtY0); }
 
 // The curve continues the stored roadway from its end.
 void TfrmARC::spdCaptureClick() {
-  gCapturedPoint = FindPoint(EditFloat(edtX0), EditFloat(edtY0), EditFloat(edtD1));
+  gCapturedPoint = FindPoint(EditFloat(Place.edtX0), EditFloat(Place.edtY0), EditFloat(edtD1));
   if (!gCapturedPoint) return;
   const ConnPoint p = *gCapturedPoint;
-  edtX0.setText(FixText(p.X));
-  edtY0.setText(FixText(p.Y));
-  edtAng0.setText(FixText(RadToDeg(p.Alf)));
+  Place.edtX0.setText(FixText(p.X));
+  Place.edtY0.setText(FixText(p.Y));
+  Place.edtAng0.setText(FixText(RadToDeg(p.Alf)));
   edtC1.setText(IntToText(p.C));
   edtxm.setText(IntToText(p.M));
   edtD1.setText(IntToText(p.D));

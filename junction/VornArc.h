@@ -12,6 +12,7 @@
 // the left wall R - xm - D1 and the right wall R + C1.  It is drawn unmirrored
 // whatever the opening side.
 
+#include "junction/Placement.h"
 #include "junction/VornTunl.h"
 #include "platform/Forms.h"
 
@@ -56,10 +57,6 @@ class TfrmARC : public platform::TForm {
   void FormShow();
   void FormActivate();
   void FormDeactivate();
-  void spnScaleExit();
-  void edtX0Change();
-  void edtY0Change();
-  void edtAng0Change();
   void edtVRChange();
   void edtThitaChange();
   void edtD1Change();
@@ -98,18 +95,7 @@ class TfrmARC : public platform::TForm {
 
   // 平面参数: placement, curve, widths, track
   platform::TTabSheet TabSheet2{PageControl1, "TabSheet2", "平面参数"};
-  platform::TGroupBox grpPlace{TabSheet2, "grpPlace", "定位"};
-  platform::TLabel lblX0{grpPlace, "lblX0", "起始横坐标"};
-  platform::TEdit edtX0{grpPlace, "edtX0", "50.0"};
-  platform::TLabel lblY0{grpPlace, "lblY0", "起始纵坐标"};
-  platform::TEdit edtY0{grpPlace, "edtY0", "70.0"};
-  platform::TLabel lblAng0{grpPlace, "lblAng0", "方位角"};
-  platform::TEdit edtAng0{grpPlace, "edtAng0", "0.000"};
-  platform::TLabel lblScale{grpPlace, "lblScale", "比例"};
-  platform::TPanel pnlScale{grpPlace, "pnlScale"};
-  platform::TSpinEdit spnScale01{pnlScale, "spnScale01", 1, 100, 1};
-  platform::TLabel lblScaleColon{pnlScale, "lblScaleColon", "∶"};
-  platform::TSpinEdit spnScale02{pnlScale, "spnScale02", 1, 100000, 100};
+  TPlacementGroup Place{TabSheet2};
 
   platform::TGroupBox grpCurve{TabSheet2, "grpCurve", "弯道"};
   platform::TLabel lblVR{grpCurve, "lblVR", "弯道半径"};

@@ -23,6 +23,7 @@
 // to 7), the turnout (gTurnoutKind, gRailType, gFrogNo, gTurnoutKeyNo,
 // gCurveRadius).
 
+#include "junction/Placement.h"
 #include "junction/VornJCD.h"
 #include "platform/Forms.h"
 
@@ -176,11 +177,7 @@ class TDlgStTunnel : public platform::TForm {
   void FormShow();
   void FormActivate();
   void FormDeactivate();
-  void spnScaleExit();
   void rdoLinesClick();
-  void edtX0Change();
-  void edtY0Change();
-  void edtAng0Change();
   void edtLnthChange();
   void edtC1Change();
   void edtD1Change();
@@ -225,20 +222,10 @@ class TDlgStTunnel : public platform::TForm {
 
   // 平面参数: placement, widths, layout, turnout
   platform::TTabSheet TabSheet2{PageControl1, "TabSheet2", "平面参数"};
-  platform::TGroupBox grpPlace{TabSheet2, "grpPlace", "定位"};
-  platform::TLabel lblX0{grpPlace, "lblX0", "起始横坐标"};
-  platform::TEdit edtX0{grpPlace, "edtX0", "50.0"};
-  platform::TLabel lblY0{grpPlace, "lblY0", "起始纵坐标"};
-  platform::TEdit edtY0{grpPlace, "edtY0", "70.0"};
-  platform::TLabel lblAng0{grpPlace, "lblAng0", "方位角"};
-  platform::TEdit edtAng0{grpPlace, "edtAng0", "0.000"};
-  platform::TLabel lblLnth{grpPlace, "lblLnth", "巷道长度"};
-  platform::TEdit edtLnth{grpPlace, "edtLnth", "4000"};
-  platform::TLabel lblScale{grpPlace, "lblScale", "比例"};
-  platform::TPanel pnlScale{grpPlace, "pnlScale"};
-  platform::TSpinEdit spnScale01{pnlScale, "spnScale01", 1, 100, 1};
-  platform::TLabel lblScaleColon{pnlScale, "lblScaleColon", "∶"};
-  platform::TSpinEdit spnScale02{pnlScale, "spnScale02", 1, 100000, 100};
+  TPlacementGroup Place{TabSheet2};
+  platform::TPanel pnlLength{TabSheet2, "pnlLength"};
+  platform::TLabel lblLnth{pnlLength, "lblLnth", "巷道长度"};
+  platform::TEdit edtLnth{pnlLength, "edtLnth", "4000"};
 
   platform::TGroupBox grpStart{TabSheet2, "grpStart", "开始巷道宽度"};
   platform::TLabel lblD1{grpStart, "lblD1", "D1"};

@@ -36,8 +36,8 @@ int HalfXm2() { return RoundHalfEven(gStTrackXm2 / 2.0); }
 
 TDlgStTunnel::TDlgStTunnel() : TForm("DlgStTunnel") {
   setCaption("DlgStTunnel 直线巷道参数输入");
-  for (platform::TGroupBox* g : {&grpPlace, &grpStart, &grpEnd}) g->setLayout(platform::TLayout::Grid, 2);
-  for (platform::TPanel* p : {&pnlScale, &pnlDC, &pnlCurve, &pnlPoint, &pnlBottom})
+  for (platform::TGroupBox* g : {&grpStart, &grpEnd}) g->setLayout(platform::TLayout::Grid, 2);
+  for (platform::TPanel* p : {&pnlLength, &pnlDC, &pnlCurve, &pnlPoint, &pnlBottom})
     p->setLayout(platform::TLayout::Row);
   rdoLines.setItemIndex(0);
   rdoLines.setColumns(2);
@@ -60,12 +60,7 @@ TDlgStTunnel::TDlgStTunnel() : TForm("DlgStTunnel") {
   OnShow = Handler(this, &TDlgStTunnel::FormShow);
   OnActivate = Handler(this, &TDlgStTunnel::FormActivate);
   OnDeactivate = Handler(this, &TDlgStTunnel::FormDeactivate);
-  spnScale01.OnExit = Handler(this, &TDlgStTunnel::spnScaleExit);
-  spnScale02.OnExit = Handler(this, &TDlgStTunnel::spnScaleExit);
   rdoLines.OnClick = Handler(this, &TDlgStTunnel::rdoLinesClick);
-  edtX0.OnChange = Handler(this, &TDlgStTunnel::edtX0Change);
-  edtY0.OnChange = Handler(this, &TDlgStTunnel::edtY0Change);
-  edtAng0.OnChange = Handler(this, &TDlgStTunnel::edtAng0Change);
   edtLnth.OnChange = Handler(this, &TDlgStTunnel::edtLnthChange);
   edtC1.OnChange = Handler(this, &TDlgStTunnel::edtC1Change);
   edtD1.OnChange = Handler(this, &TDlgStTunnel::edtD1Change);
@@ -228,12 +223,9 @@ void TDlgStTunnel::GetPoint0(platform::TEdit& EditX, platform::TEdit& EditY) {
 void TDlgStTunnel::FormShow() { gObjectKind = gStTunnelKind; }
 
 void TDlgStTunnel::FormActivate() {
-  edtX0.setText(FixText(gX0));
-  edtY0.setText(FixText(gY0));
+  Place.ShowPlacement();
   gObjectKind = gStTunnelKind;
-  edtAng0.setText(FixText(RadToDeg(gAng0)));
-  spnScale01.setValue(gScaleNum);
-  spnScale02.setValue(gScaleDen);
+  Place.ShowScale();
   cboGX1.setText(IntToText(gRailType));
   edtC1.setText(IntToText(gWidthC1));
   edtD1.setText(IntToText(gWidthD1));
@@ -242,8 +234,7 @@ void TDlgStTunnel::FormActivate() {
   edtLnth.setText(RoundText(gRoadLength));
 }
 
-void TDlgStTunnel::FormDeactivate() { TakeScaleSpins(spnScale01, spnScale02); }
-void TDlgStTunnel::spnScaleExit() { TakeScaleSpins(spnScale01, spnScale02); }
+void TDlgStTunnel::FormDeactivate() { Place.TakeScale(); }
 
 void TDlgStTunnel::rdoLinesClick() {
   const auto kind = static_cast<tObjectKind>(rdoLines.ItemIndex() + okVornStTunnel1);
@@ -256,9 +247,6 @@ void TDlgStTunnel::rdoLinesClick() {
 
 // ------------------------------------------------------------ the edits
 
-void TDlgStTunnel::edtX0Change() { gX0 = EditFloat(edtX0); }
-void TDlgStTunnel::edtY0Change() { gY0 = EditFloat(edtY0); }
-void TDlgStTunnel::edtAng0Change() { gAng0 = DegToRad(EditFloat(edtAng0)); }
 void TDlgStTunnel::edtLnthChange() { gRoadLength = EditFloat(edtLnth); }
 
 void TDlgStTunnel::edtC1Change() {
@@ -403,11 +391,11 @@ void TDlgStTunnel::spdrightClick() {
   gOpeningSide = -1;
 }
 
-void TDlgStTunnel::SpeedButton7Click() { GetPoint0(edtX0, edtY0); }
+void TDlgStTunnel::SpeedButton7Click() { GetPoint0(Place.edtX0, Place.edtY0); }
 
 void TDlgStTunnel::spdCaptureClick() {
   platform::ShowMessage("---01=" + IntToText(gStTrackXm2));
-  gCapturedPoint = FindPoint(EditFloat(edtX0), EditFloat(edtY0), EditFloat(edtD1));
+  gCapturedPoint = FindPoint(EditFloat(Place.edtX0), EditFloat(Place.edtY0), EditFloat(edtD1));
   if (!gCapturedPoint) return;
   const ConnPoint p = *gCapturedPoint;
   const bool left = gOpeningSide >= 1;
@@ -415,9 +403,9 @@ void TDlgStTunnel::spdCaptureClick() {
   if (rdoU1.Checked()) {
     // The roadway starts at the point, continuing the stored roadway.
     edtxm1.setText(IntToText(p.M));
-    edtX0.setText(FixText(p.X));
-    edtY0.setText(FixText(p.Y));
-    edtAng0.setText(FixText(RadToDeg(p.Alf)));
+    Place.edtX0.setText(FixText(p.X));
+    Place.edtY0.setText(FixText(p.Y));
+    Place.edtAng0.setText(FixText(RadToDeg(p.Alf)));
     edtZ1.setText(IntToText(p.Z));
     edtC1.setText(IntToText(left ? p.C : p.D));
     edtD1.setText(IntToText(left ? p.D : p.C));
@@ -447,9 +435,9 @@ void TDlgStTunnel::spdCaptureClick() {
   const tPoint start = Polar(at, A, gRoadLength);
   gX0 = start.x;
   gY0 = start.y;
-  edtX0.setText(FixText(gX0));
-  edtY0.setText(FixText(gY0));
-  edtAng0.setText(FixText(RadToDeg(A + kPi)));
+  Place.edtX0.setText(FixText(gX0));
+  Place.edtY0.setText(FixText(gY0));
+  Place.edtAng0.setText(FixText(RadToDeg(A + kPi)));
 }
 
 void TDlgStTunnel::Button1Click() { ShowPoints(); }

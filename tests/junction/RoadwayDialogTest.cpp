@@ -48,6 +48,16 @@ class RoadwayDialog : public RoadwayTest {
     dialogs.expect(gObjectKindNames[kind]);
     st->rdoLines.UserSelect(kind - okVornStTunnel1);
   }
+  // A stored end at (1000, 2000) facing north, and a single-track roadway
+  // to end there, placed near it.
+  void EndAtNorthPoint() {
+    ChooseLayout(okVornStTunnel1);
+    AddPoint(1300, 0, 1500, 1000, 2000, DegToRad(90), 120);
+    st->Place.edtX0.UserSetText("1005");
+    st->Place.edtY0.UserSetText("1995");
+    st->rdoU2.UserClick();
+    dialogs.expect("---01=0");
+  }
   void DrawAndStore(platform::TSpeedButton& draw) {
     dialogs.expect("要把连接点存入数据库吗!", MsgResult::OK);
     draw.UserClick();
@@ -245,33 +255,23 @@ TEST_F(RoadwayDialog, BackToTheMainWindow) {
 // The roadway ends at the point: its start lies gRoadLength back along the
 // point's direction, facing the other way.
 TEST_F(RoadwayDialog, EndingAtAPointFacingNorthStartsTheRoadwayFurtherNorth) {
-  ChooseLayout(okVornStTunnel1);
-  AddPoint(1300, 0, 1500, 1000, 2000, DegToRad(90), 120);
-  st->edtX0.UserSetText("1005");
-  st->edtY0.UserSetText("1995");
-  st->rdoU2.UserClick();
-  dialogs.expect("---01=0");
+  EndAtNorthPoint();
   st->spdCapture.UserClick();
   EXPECT_EQ(gCapturedPoint, gPointList);
-  EXPECT_EQ(st->edtX0.Text(), "1000.000");
-  EXPECT_EQ(st->edtY0.Text(), "6000.000");
-  EXPECT_EQ(st->edtAng0.Text(), "270.000");
+  EXPECT_EQ(st->Place.edtX0.Text(), "1000.000");
+  EXPECT_EQ(st->Place.edtY0.Text(), "6000.000");
+  EXPECT_EQ(st->Place.edtAng0.Text(), "270.000");
   EXPECT_EQ(st->edtZ1.Text(), "120");
   EXPECT_EQ(st->edtc2.Text(), "1500");
   EXPECT_EQ(st->edtd2.Text(), "1300");
 }
 
 TEST_F(RoadwayDialog, EndingAtAPointWithoutADeviceStopsAtTheSearch) {
-  ChooseLayout(okVornStTunnel1);
-  AddPoint(1300, 0, 1500, 1000, 2000, DegToRad(90), 120);
+  EndAtNorthPoint();
   gCurrentDevice = nullptr;
-  st->edtX0.UserSetText("1005");
-  st->edtY0.UserSetText("1995");
-  st->rdoU2.UserClick();
-  dialogs.expect("---01=0");
   st->spdCapture.UserClick();
   EXPECT_EQ(gCapturedPoint, gPointList);
-  EXPECT_EQ(st->edtX0.Text(), "1005");
+  EXPECT_EQ(st->Place.edtX0.Text(), "1005");
   EXPECT_EQ(st->edtZ1.Text(), "100");
 }
 
@@ -312,13 +312,13 @@ TEST_P(Join, TheMeetingEndLiesOnTheStoredEnd) {
   if (curve) {
     arc->Show();
     arc->rdoDouble.UserSelect(c.tracks - 1);
-    arc->edtX0.UserSetText("5010");
-    arc->edtY0.UserSetText("7990");
+    arc->Place.edtX0.UserSetText("5010");
+    arc->Place.edtY0.UserSetText("7990");
   } else {
     ChooseLayout(c.kind);
     if (c.side < 0) st->spdright.UserClick();
-    st->edtX0.UserSetText("5010");
-    st->edtY0.UserSetText("7990");
+    st->Place.edtX0.UserSetText("5010");
+    st->Place.edtY0.UserSetText("7990");
     (c.continues ? st->rdoU1 : st->rdoU2).UserClick();
   }
   AddPoint(P.C, P.M, P.D, P.X, P.Y, P.Alf, P.Z);
@@ -368,9 +368,9 @@ INSTANTIATE_TEST_SUITE_P(Roadways, Join, ::testing::ValuesIn(JoinCases()),
 // the ends are refused and no record is stored.
 TEST_F(RoadwayDialog, TheCurvesSpinsTakeTheScale) {
   arc->Show();
-  arc->spnScale02.SetFocus();
-  arc->spnScale02.UserSetText("200");
-  arc->edtX0.SetFocus();
+  arc->Place.spnScale02.SetFocus();
+  arc->Place.spnScale02.UserSetText("200");
+  arc->Place.edtX0.SetFocus();
   EXPECT_DOUBLE_EQ(gScale, 0.005);
   EXPECT_EQ(gScaleDen, 200);
   dialogs.expect("要把连接点存入数据库吗!", MsgResult::OK);

@@ -81,8 +81,8 @@ TEST(RoadwayEndToEnd, ATurnoutRoadwayIsDrawnAndACurveJoinsItsEnd) {
     dialogs.expect("vornstDK");
     dk->click();
     EXPECT_EQ(gObjectKind, okVornStDK);
-    gDlgStTunnel->edtX0.UserSetText("5000");
-    gDlgStTunnel->edtY0.UserSetText("15000");
+    gDlgStTunnel->Place.edtX0.UserSetText("5000");
+    gDlgStTunnel->Place.edtY0.UserSetText("15000");
     dialogs.expect("要把连接点存入数据库吗!", MsgResult::OK);
     Find<QToolButton>(app, *gDlgStTunnel, "spdDrawGraph")->click();
 
@@ -111,10 +111,10 @@ TEST(RoadwayEndToEnd, ATurnoutRoadwayIsDrawnAndACurveJoinsItsEnd) {
     EXPECT_EQ(curve->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
     curve->trigger();
     ASSERT_TRUE(gFrmARC->Visible());
-    gFrmARC->edtX0.UserSetText(FixText(end.X + 30));
-    gFrmARC->edtY0.UserSetText(FixText(end.Y - 20));
+    gFrmARC->Place.edtX0.UserSetText(FixText(end.X + 30));
+    gFrmARC->Place.edtY0.UserSetText(FixText(end.Y - 20));
     Find<QToolButton>(app, *gFrmARC, "spdCapture")->click();
-    EXPECT_EQ(gFrmARC->edtX0.Text(), FixText(end.X));
+    EXPECT_EQ(gFrmARC->Place.edtX0.Text(), FixText(end.X));
     dialogs.expect("要把连接点存入数据库吗!", MsgResult::OK);
     Find<QToolButton>(app, *gFrmARC, "spdDrawGraph")->click();
 

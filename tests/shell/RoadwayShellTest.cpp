@@ -42,22 +42,26 @@ TEST_F(Shell, APickReturnsToTheRoadwayDialogItCameFrom) {
   const int x = static_cast<int>(std::lround(gDevFrameOrigin.x)) + 19;
   const int y = static_cast<int>(std::lround(gDevFrameOrigin.y));
 
-  gFormMain->itmStTunnel.Click();
-  gDlgStTunnel->SpeedButton7.UserClick();
-  EXPECT_FALSE(gDlgStTunnel->Visible());
-  dialogs.expect("Mx=500.000  MY=0.000\r满意这个点吗？", MsgResult::Yes);
-  gFormScrn->Image1.UserMouseDown(platform::TMouseButton::mbLeft, 0, x, y);
-  EXPECT_TRUE(gDlgStTunnel->Visible());
-  EXPECT_EQ(gDlgStTunnel->edtX0.Text(), "500.000");
-  EXPECT_EQ(gX0, 500);
-
-  gFormMain->itmArcTunnel.Click();
-  gFrmARC->SpeedButton7.UserClick();
-  EXPECT_FALSE(gFrmARC->Visible());
-  dialogs.expect("Mx=500.000  MY=0.000\r满意这个点吗？", MsgResult::Yes);
-  gFormScrn->Image1.UserMouseDown(platform::TMouseButton::mbLeft, 0, x, y);
-  EXPECT_TRUE(gFrmARC->Visible());
-  EXPECT_EQ(gFrmARC->edtX0.Text(), "500.000");
+  struct Dialog {
+    platform::TMenuItem& item;
+    platform::TForm& form;
+    platform::TSpeedButton& pick;
+    platform::TEdit& x;
+  };
+  for (const Dialog& d : {Dialog{gFormMain->itmStTunnel, *gDlgStTunnel, gDlgStTunnel->SpeedButton7,
+                                 gDlgStTunnel->Place.edtX0},
+                          Dialog{gFormMain->itmArcTunnel, *gFrmARC, gFrmARC->SpeedButton7,
+                                 gFrmARC->Place.edtX0}}) {
+    d.item.Click();
+    d.pick.UserClick();
+    EXPECT_FALSE(d.form.Visible());
+    dialogs.expect("Mx=500.000  MY=0.000\r满意这个点吗？", MsgResult::Yes);
+    gFormScrn->Image1.UserMouseDown(platform::TMouseButton::mbLeft, 0, x, y);
+    EXPECT_TRUE(d.form.Visible()) << d.form.Name();
+    EXPECT_EQ(d.x.Text(), "500.000");
+    EXPECT_EQ(gX0, 500);
+    d.form.Hide();
+  }
 }
 
 // On AutoCAD the dialog gives way, and the Chinese texts of the drawing go

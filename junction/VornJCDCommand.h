@@ -30,6 +30,9 @@
 //   plan.ShowAgain = true;
 //   RunJcdDrawCommand(*this, plan);
 //
+//   // A curve, never mirrored:
+//   curve.Placement = [] { return PlanPlacement(false); };
+//
 //   // A size table at the corner typed on the page:
 //   tJcdDrawCommand table;
 //   table.Part = dpSizeTable;
@@ -38,13 +41,28 @@
 //   table.Placement = [] { return TablePlacement(); };
 //   table.Body = [](tVornJcd00& J) { J.DrawSizeTable(); };
 //
-//   // A summary label: the leader in the sheet's frame, then the table
-//   // inside the placement, with the label's own extra pushes:
-//   label.BeforePush = [&] { tGraphObj::Line(gLabelTarget.x, gLabelTarget.y, gX0, gY0); ... };
-//   label.Body = [&](tVornJcd00& J) { tPushGuard turn(...); tPushGuard shift(...); J.DrawSummaryTable(); };
+//   // A summary label: its leader in the sheet's frame, then the table,
+//   // turned with the frame and moved 34 mm of paper to the left when the
+//   // label lies left of its target on the device:
+//   label.Part = dpSummaryTable;
+//   label.Placement = [] { return TablePlacement(); };
+//   bool leftOfTarget = false;
+//   label.BeforePush = [&] {
+//     tGraphObj::Line(gLabelTarget.x, gLabelTarget.y, gX0, gY0);
+//     leftOfTarget = tGraphObj::ToDevicePixel(gX0, gY0).x <
+//                    tGraphObj::ToDevicePixel(gLabelTarget.x, gLabelTarget.y).x;
+//   };
+//   label.Body = [&](tVornJcd00& J) {
+//     if (!leftOfTarget) return J.DrawSummaryTable();
+//     tPushGuard turn(0, 0, gCurrentDevice->DeviceAngle(0), 1, 1);
+//     tPushGuard shift(-34 / gScale, 0, 0, 1, 1);
+//     J.DrawSummaryTable();
+//   };
 //
 //   // A gradient profile at its own scale p:
+//   profile.Part = dpProfile;
 //   profile.Placement = [] { return TablePlacement(gProfileScale / gMainScale); };
+//   profile.Body = [](tVornJcd00& J) { J.CalcLayout(); J.AfterCalc(); /* the profile */ };
 
 #include <functional>
 

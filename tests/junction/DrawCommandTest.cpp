@@ -11,11 +11,6 @@ using platform::MsgResult;
 
 class DrawCommand : public RoadwayTest {
  protected:
-  void TearDown() override {
-    delete gCurrentObject;
-    gCurrentObject = nullptr;
-    RoadwayTest::TearDown();
-  }
   // A command that counts the objects it makes.
   tJcdDrawCommand Counting() {
     tJcdDrawCommand c;

@@ -35,8 +35,6 @@ class RoadwayDialog : public RoadwayTest {
     gFrmARC = nullptr;
     st.reset();
     arc.reset();
-    delete gCurrentObject;
-    gCurrentObject = nullptr;
     ResetHooks();
     RoadwayTest::TearDown();
   }
@@ -123,7 +121,9 @@ TEST_P(Layouts, ALayoutSetsItsTurnoutTrackDistancesLengthAndControls) {
   EXPECT_EQ(st->cboM1.FontColor(), c.turnoutPanel ? platform::clBlack : platform::clWhite);
   EXPECT_EQ(st->cboCS1.Enabled(), c.spacingCombo);
   EXPECT_EQ(st->lblDC1.Caption(), "");
-  if (c.keyNo) EXPECT_EQ(gTurnoutKeyNo, c.keyNo);
+  if (c.keyNo) {
+    EXPECT_EQ(gTurnoutKeyNo, c.keyNo);
+  }
   EXPECT_EQ(st->edtc2.Text(), IntToText(c.c2));
   EXPECT_EQ(st->edtd2.Text(), IntToText(c.d2));
   EXPECT_EQ((std::vector<int>{gWidthC2, gWidthD2}), (std::vector<int>{c.c2, c.d2}));
@@ -165,7 +165,9 @@ TEST_P(EqualWidths, TheEndDistanceTypedSetsTheStartWidths) {
   EXPECT_EQ(gWidthC1, c2 + c.c1);
   EXPECT_EQ(st->edtD1.Text(), IntToText(d2 + c.d1));
   EXPECT_EQ(gStTrackXm2, 1900);
-  if (c.kind == okVornStDK) EXPECT_EQ(st->edtLnth.Text(), "12756");
+  if (c.kind == okVornStDK) {
+    EXPECT_EQ(st->edtLnth.Text(), "12756");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EqualWidths,

@@ -93,6 +93,24 @@ class RoadwayTest : public JunctionTest {
     gDevPoint11 = road.ToDevice(1, 1);
     road.ops.clear();
   }
+  // What the roadway tests write beyond the start values goes back to the
+  // values the program loads with, for the tests that follow in the process.
+  void TearDown() override {
+    gStTrackXm2 = gTrackXm2 = gTrackXm3 = gTrackXmCopy = 0;
+    gWidthC3 = gWidthD3 = 0;
+    gSupportZ2 = gSupportZ3 = 100;
+    gRailType = gCrossoverSpacing = 0;
+    gTurnoutKind = tkNone;
+    gTurnoutA = gTurnoutB = 0;
+    gTurnoutAlpha = 0;
+    gDrawnPart = dpPlan;
+    gDeviceInUse = dkNone;
+    gStTunnelKind = okNoneGraph;
+    gScaleNum = gScaleDen = 0;
+    delete gCurrentObject;
+    gCurrentObject = nullptr;
+    JunctionTest::TearDown();
+  }
 
   // A straight roadway of the kind: widths C1 = D1 = C2 = D2 = 1300, z 100,
   // xm1 = xm2 = 1900 (1200 for the crossover; 0 at a turnout's start), R

@@ -22,7 +22,8 @@ std::vector<PathStep> PathSteps(const tRoadRecorder& d) {
   std::vector<PathStep> v;
   for (const Op& op : d.ops)
     if (op.kind == Op::MoveTo || op.kind == Op::LineTo)
-      v.push_back({op.kind, {op.args[0], op.args[1]}, op.kind == Op::LineTo ? op.mode : kSegLine});
+      v.push_back({op.kind, {op.args[0], op.args[1]},
+                   op.kind == Op::LineTo ? op.mode : static_cast<uint8_t>(kSegLine)});
   return v;
 }
 
@@ -67,7 +68,9 @@ TEST_P(TurnoutLayout, LengthsAndTrackFollowFromTheTurnout) {
   const auto steps = PathSteps(road);
   for (size_t i = 0, line = 0; i < steps.size(); ++i) {
     if (steps[i].kind != L) continue;
-    if (steps[i].mode == kSegTangentArc) EXPECT_NEAR(AngleDiff(road.directions[line], 0), 0, 1e-9);
+    if (steps[i].mode == kSegTangentArc) {
+      EXPECT_NEAR(AngleDiff(road.directions[line], 0), 0, 1e-9);
+    }
     ++line;
   }
   EXPECT_TRUE(road.finite);

@@ -88,7 +88,8 @@ class tVornJcd00 : public tGraphObj {
   tPoint EndLeft3;         // end of the branch's left-hand wall ("D3")
   tPoint EndRight3;        // end of the branch's right-hand wall ("C3")
 
-  // The object kind of the layout (9..16); none for the base.
+  // The object kind of the class (3..16: the roadways and the layouts); none
+  // for the base.
   virtual tObjectKind JcdKind() const { return okNoneGraph; }
 
   // --- operations of tVornObject ---
@@ -156,6 +157,12 @@ class tVornJcd00 : public tGraphObj {
   static tSizeTableRow SizeTableTWRow(const std::string& Label);
   static tSizeTableRow SizeTableQWRow();
   static tSizeTableRow SizeTableTMRow();
+  // Roadway ends are joined only at the main drawing's scale: false, with
+  // the message, at another one.
+  static bool ScaleAllowsJoining();
+  // A point of the frame pushed on the current device taken to the main
+  // drawing's coordinates through the device (the frame's device points).
+  static tPoint ToMainDrawing(const tPoint& P);
 
  public:
   // --- helpers of the layout and plan code (shared by the layouts of the

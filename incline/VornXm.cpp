@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "kernel/VornList.h"
-#include "kernel/VornPick.h"
 #include "platform/Dialogs.h"
 #include "platform/Gbk.h"
 
@@ -111,8 +110,7 @@ void tVornxmJcd00::DrawSummaryTable() {
   tTableCells cells;
   for (auto& row : cells) row.fill("AAAAA");
   // Kinds 20 and 17 select their colour here; the label is drawn in it.
-  CalcLayout();
-  AfterCalc();
+  if (!Layout()) return;
   const std::string rows[] = {
       "a1=" + AngleDMSText(gXmAlpha1), "a2=" + AngleDMSText(gXmAlpha2),
       "T2=" + AngleDMSText(gXmTheta2), "B=" + AngleDMSText(gInclineBeta),
@@ -165,10 +163,7 @@ void tVornxmJcd00::StoreRecord() { StoreFields(InclinedJunctionRecordFields()); 
 bool tVornxmJcd00::AddConnectionPoints() {
   const tObjectKind kind = JcdKind();
   if (kind < okVornXmJcd1 || kind > okVornXmJcd4 || !gCurrentDevice) return false;
-  if (std::abs(gMainScale - gScale) > 0.00001) {
-    platform::ShowMessage("与主图比例尺不一致，不能联入");
-    return false;
-  }
+  if (!ScaleAllowsJoining()) return false;
   gTrackXm1 = 0;
   gTrackXm2 = 0;
   gTrackXm3 = DoubleTrack() ? gXmTrackXm : 0;
@@ -182,12 +177,8 @@ bool tVornxmJcd00::AddConnectionPoints() {
   const tPoint end3 = left ? E : MirrorY(Polar(E, phi + kPi / 2, gTrackXm3));
 
   tPushGuard placement(gX0, gY0, gAng0, 1, 1);
-  const auto toMain = [](const tPoint& P) {
-    const tPoint d = ToDevice(P.x, P.y);
-    return MapDevicePoint(d.x, d.y);
-  };
-  const tPoint p2 = toMain(Plan(gPointU2));
-  const tPoint p3 = toMain(end3);
+  const tPoint p2 = ToMainDrawing(Plan(gPointU2));
+  const tPoint p3 = ToMainDrawing(end3);
   // C is the half-width on the right seen along the point's direction: looking
   // back out of roadway 1 that is its branch-side wall D1 for a left-hand
   // junction; along roadway 2 its wall C2, mirrored for a right-hand one.

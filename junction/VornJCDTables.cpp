@@ -62,8 +62,7 @@ bool TwoSided(tObjectKind Kind) {
 void tVornJcd00::DrawSummaryTable() {
   if (!FrameReady()) return;
   tTableCells cells = Filled("AAAAA");
-  CalcLayout();
-  AfterCalc();
+  if (!Layout()) return;
   // After the layout: the symmetric turnout's leaves the device colour at 4.
   SelectLayerPen(7);
 
@@ -123,8 +122,7 @@ std::vector<tSizeTableRow> tVornJcd00::SizeTableSectionRows() {
 void tVornJcd00::DrawSizeTable() {
   if (!FrameReady()) return;
   tTableCells cells = Filled("?");
-  CalcLayout();
-  AfterCalc();
+  if (!Layout()) return;
   SetPenWidth(0.2);
   SetColor(4);
 

@@ -298,20 +298,38 @@ TEST_F(TablesTest, NoseSectionAtTheStartGivesOneMetreRow) {
     }
 }
 
-class TablesNeedTheFrame : public TablesTest, public ::testing::WithParamInterface<bool> {};
+// Without the sheet frame, or for a junction the layout refuses, a table
+// says why in one message and draws nothing.
+struct TableRefusalCase {
+  const char* name;
+  bool sizeTable;
+  void (*spoil)();
+  const char* message;
+  friend void PrintTo(const TableRefusalCase& c, std::ostream* os) { *os << c.name; }
+};
 
-TEST_P(TablesNeedTheFrame, SayWhatIsMissingAndDrawNothing) {
+class TablesRefused : public TablesTest, public ::testing::WithParamInterface<TableRefusalCase> {};
+
+TEST_P(TablesRefused, SayWhyAndDrawNothing) {
+  const TableRefusalCase& c = GetParam();
   SetUpDesigned(9);
-  gMainScale = 0;
-  dialogs.expect("尚未绘制图框，请先绘制图框，再绘制交岔点！");
-  const DrawnTable t = GetParam() ? SizeTable(9) : SummaryTable(9);
+  c.spoil();
+  dialogs.expect(c.message);
+  const DrawnTable t = c.sizeTable ? SizeTable(9) : SummaryTable(9);
+  dialogs.verifyDone();
   EXPECT_TRUE(dev.ops.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, TablesNeedTheFrame, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& i) {
-                           return i.param ? "sizeTable" : "summaryTable";
-                         });
+constexpr const char* kNoFrame = "尚未绘制图框，请先绘制图框，再绘制交岔点！";
+constexpr const char* kNoAngle = "转角β应大于0°、小于90°：0.000";
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, TablesRefused,
+    ::testing::Values(TableRefusalCase{"sizeTableWithoutFrame", true, [] { gMainScale = 0; }, kNoFrame},
+                      TableRefusalCase{"summaryTableWithoutFrame", false, [] { gMainScale = 0; }, kNoFrame},
+                      TableRefusalCase{"sizeTableWithoutAngle", true, [] { gBeta = 0; }, kNoAngle},
+                      TableRefusalCase{"summaryTableWithoutAngle", false, [] { gBeta = 0; }, kNoAngle}),
+    testing_support::CaseName());
 
 // The record of a size table keeps the heights it was drawn with, so the
 // sheet's redraw draws the same table.

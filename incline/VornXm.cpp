@@ -125,6 +125,19 @@ void tVornxmJcd00::DrawSummaryTable() {
   SetColor(7);
 }
 
+// ------------------------------------------------------------ size table
+
+void tVornxmJcd00::DrawSizeTable() {
+  if (!Sound(dpSizeTable)) return;
+  tVornJcd00::DrawSizeTable();
+}
+
+std::vector<tSizeTableRow> tVornxmJcd00::SizeTableSectionRows() {
+  return {SizeTableTNRow(), SizeTableTWRow("(TW)"),
+          {"TW", Dist(Plan(gPointT), Plan(gPointW)), true},
+          SizeTableQWRow(), SizeTableTMRow()};
+}
+
 // ------------------------------------------------------------ storing
 
 const tRecordFields& InclinedJunctionRecordFields() {
@@ -146,13 +159,12 @@ const tRecordFields& InclinedJunctionRecordFields() {
         {&R::Zj, &gSupportZj},
         {&R::Rail2, &gXmRailType2},   {&R::FrogNo2, &gXmFrogNo2},    {&R::CurveNo2, &gXmTurnoutRadius2},
         {&R::Theta2, &gXmTheta2},     {&R::Part, &gDrawnPart},
-        {&R::H1, &gWallH1},           {&R::H2, &gWallH2},            {&R::H3, &gWallH3},
-        {&R::HTn, &gWallHTn},
         {&R::TargetX, &gLabelTarget.x}, {&R::TargetY, &gLabelTarget.y},
         {&R::Rp, &gXmRp},             {&R::Rsg, &gXmRsg},            {&R::Rsd, &gXmRsd},
         {&R::Id, &gXmGradeId},        {&R::Ig, &gXmGradeIg},
         {&R::ProfileScale, &gProfileScale},
     });
+    f.insert(f.end(), SectionHeightRecordFields().begin(), SectionHeightRecordFields().end());
     return f;
   }();
   return fields;

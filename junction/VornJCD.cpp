@@ -255,14 +255,21 @@ const tRecordFields& PlaneJunctionRecordFields() {
         {&R::Kind, &gPmJcdKind},
         {&R::Kind, &gObjectKind, tRecordField::kRestoreOnly},
         {&R::Zj, &gSupportZj},       {&R::Part, &gDrawnPart},
-        {&R::H1, &gWallH1},          {&R::H2, &gWallH2},          {&R::H3, &gWallH3},
-        {&R::HTn, &gWallHTn},
-        {&R::FullH1, &gFullH1},      {&R::FullH2, &gFullH2},      {&R::FullH3, &gFullH3},
-        {&R::FullHTN, &gFullHTN},    {&R::FullHTW, &gFullHTW},
         {&R::TargetX, &gLabelTarget.x}, {&R::TargetY, &gLabelTarget.y},
     });
+    f.insert(f.end(), SectionHeightRecordFields().begin(), SectionHeightRecordFields().end());
     return f;
   }();
+  return fields;
+}
+
+const tRecordFields& SectionHeightRecordFields() {
+  using R = DrawingRecord;
+  static const tRecordFields fields = {
+      {&R::H1, &gWallH1},       {&R::H2, &gWallH2},       {&R::H3, &gWallH3},       {&R::HTn, &gWallHTn},
+      {&R::FullH1, &gFullH1},   {&R::FullH2, &gFullH2},   {&R::FullH3, &gFullH3},
+      {&R::FullHTN, &gFullHTN}, {&R::FullHTW, &gFullHTW},
+  };
   return fields;
 }
 

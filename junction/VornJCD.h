@@ -350,6 +350,9 @@ tVornJcd00* NewPlaneJunction(int Kind);
 // What a plane junction's drawing record keeps of the design state (the
 // store and the redraw walk it).
 const tRecordFields& PlaneJunctionRecordFields();
+// The nine heights of the size table, walls and full heights, which the
+// records of both junction families keep.
+const tRecordFields& SectionHeightRecordFields();
 
 // After a junction or roadway drawing: asks by gDrawnPart whether to store it
 // (OK/Cancel, caption "对话框") and, on OK, stores the connection points (a

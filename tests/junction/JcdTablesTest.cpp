@@ -4,47 +4,13 @@
 #include <ostream>
 
 #include "JcdTestSupport.h"
+#include "support/DrawnTable.h"
 
 namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
-
-// A table as the device received it: its cells row by row from the top, its
-// title and sizes (design mm of the frame, font heights in design units).
-struct DrawnTable {
-  Rows rows;
-  std::string title;
-  double colWidth = 0, rowHeight = 0;
-  double cellFont = 0, titleFont = 0;
-  std::vector<const DrawOp*> cells;
-};
-
-// DrawTable writes the rows from the bottom up, each from its first column,
-// then the title.
-DrawnTable Table(const RecordingDevice& dev) {
-  DrawnTable t;
-  std::vector<double> fonts;
-  for (const DrawOp& op : dev.ops) {
-    if (op.kind == DrawOp::TableText) t.cells.push_back(&op);
-    if (op.kind == DrawOp::TableFont) fonts.push_back(op.args[0]);
-  }
-  if (t.cells.empty() || fonts.size() != 2) return t;
-  t.title = t.cells.back()->text;
-  t.cells.pop_back();
-  t.cellFont = fonts[0];
-  t.titleFont = fonts[1];
-  const double y0 = t.cells.front()->args[1];
-  size_t cols = 0;
-  while (cols < t.cells.size() && t.cells[cols]->args[1] == y0) ++cols;
-  t.colWidth = 2 * t.cells.front()->args[0];
-  if (t.cells.size() > cols) t.rowHeight = t.cells[cols]->args[1] - y0;
-  for (size_t i = 0; i < t.cells.size(); i += cols) {
-    std::vector<std::string> row;
-    for (size_t j = 0; j < cols; ++j) row.push_back(t.cells[i + j]->text);
-    t.rows.insert(t.rows.begin(), row);
-  }
-  return t;
-}
+using testing_support::DrawnTable;
+using testing_support::ReadTable;
 
 class TablesTest : public JunctionDialogTest {
  protected:
@@ -71,13 +37,13 @@ class TablesTest : public JunctionDialogTest {
     dev.ops.clear();
     std::unique_ptr<tVornJcd00> j(NewPlaneJunction(kind));
     j->DrawSizeTable();
-    return Table(dev);
+    return ReadTable(dev);
   }
   DrawnTable SummaryTable(int kind) {
     dev.ops.clear();
     std::unique_ptr<tVornJcd00> j(NewPlaneJunction(kind));
     j->DrawSummaryTable();
-    return Table(dev);
+    return ReadTable(dev);
   }
 };
 
@@ -241,7 +207,7 @@ TEST_F(TablesTest, ASubclassGivesItsOwnSectionRowsAndTheMetreRowsMakeRoom) {
   SetUpLongJunction();
   FiveSectionRows j;
   j.DrawSizeTable();
-  const DrawnTable t = Table(dev);
+  const DrawnTable t = ReadTable(dev);
   ASSERT_EQ(t.rows.size(), 21u);
   EXPECT_EQ(t.rows[15][0], "15");
   EXPECT_EQ(t.rows[16], (std::vector<std::string>{"TN", RoundText(gWidthTN), "1800", "2770", "4570",
@@ -265,7 +231,7 @@ TEST_F(TablesTest, CellTextsAreCutToTwentyBytesOnACharacterBoundary) {
   SetUpDesigned(9);
   LongLabelRow j;
   j.DrawSizeTable();
-  const DrawnTable t = Table(dev);
+  const DrawnTable t = ReadTable(dev);
   EXPECT_EQ(t.rows.back()[0], "A大断面大断面大断面");  // 19 bytes; the next character would make 21
 }
 

@@ -25,6 +25,7 @@
 #include "kernel/VornList.h"
 #include "platform/WorkDir.h"
 #include "platform/qt/QtCanvas.h"
+#include "support/SheetAtScale.h"
 
 namespace {
 
@@ -53,23 +54,16 @@ void Design(int kind, TDlgPmJcd& dlg) {
 class Sheet {
  public:
   explicit Sheet(bool Screen) {
-    gPaperOrientation = 0;
-    gSheetWidth = 420;
-    gSheetHeight = 297;
-    gTextSizePct = 100;
+    testing_support::UseA3Sheet(0.01);
     if (Screen) {
       platform::qt::InstallCanvasFactory();
-      gScreenFormShown = false;
-      ShowScreenForm()->Image1.setBounds(2, 2, 1600, 1131);
-      gScreenFormShown = true;
+      testing_support::ShowScreenPicture(1600, 1131);
       device = std::make_unique<tscreen>();
     } else {
       device = std::make_unique<tDevNone>();
     }
     device->Open();
-    device->Push(25, 10, 0, 1, 1);
-    device->Push(0, 0, 0, 0.01, 0.01);
-    gScale = gMainScale = 0.01;
+    testing_support::PushFrame(*device);
     gCurrentDevice = device.get();
   }
   ~Sheet() {

@@ -8,21 +8,13 @@
 
 #include <cmath>
 
+#include "ProgramOnQt.h"
 #include "junction/VornArc.h"
 #include "junction/VornTunl.h"
-#include "kernel/VORNComm.h"
 #include "kernel/VORNScrn.h"
 #include "kernel/VornGeom.h"
 #include "kernel/VornList.h"
-#include "platform/WorkDir.h"
-#include "platform/qt/QtApplication.h"
-#include "shell/VORNmain.h"
-#include "shell/VornStart.h"
 #include "shell/vornfram.h"
-#include "ShippedData.h"
-#include "support/QtApp.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -46,20 +38,10 @@ W* Find(platform::qt::QtApplication& app, platform::TForm& form, const char* nam
 }
 
 TEST(RoadwayEndToEnd, ATurnoutRoadwayIsDrawnAndACurveJoinsItsEnd) {
-  testing_support::EnsureQtApp();
-  testing_support::TempDir dir;
-  testing_support::UseShippedData(dir);
-  ResetRunState();
   {
-    int argc = 1;
-    char name[] = "quvane";
-    char* argv[] = {name, nullptr};
-    platform::qt::QtApplication app(argc, argv);
-    testing_support::ScriptedDialogs dialogs;
-    InitProgram();
-    InstallHooks();
-    app.CreateForms(ProgramForms());
-    gFormMain->Show();
+    testing_support::ProgramOnQt program;
+    platform::qt::QtApplication& app = program.app;
+    testing_support::ScriptedDialogs& dialogs = program.dialogs;
     gFormMain->spdInit.UserClick();  // the screen
     gDlgFram->PageControl1.setActivePage(gDlgFram->TabSheet1);
     gDlgFram->OKBtn.UserClick();
@@ -128,11 +110,7 @@ TEST(RoadwayEndToEnd, ATurnoutRoadwayIsDrawnAndACurveJoinsItsEnd) {
     EXPECT_EQ(stored, 4);
     EXPECT_EQ(gRecordList->Kind, okVornArcTunnel);
     EXPECT_EQ(gRecordList->Next->Kind, okVornStDK);
-
-    FreeForms();
   }
-  platform::SetWorkDir("");
-  ResetRunState();
 }
 
 }  // namespace

@@ -15,20 +15,11 @@
 #include <QTabWidget>
 #include <QWidget>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "kernel/VORNComm.h"
-#include "platform/WorkDir.h"
-#include "platform/qt/QtApplication.h"
+#include "ProgramOnQt.h"
 #include "section/suprtdlg.h"
-#include "shell/VORNmain.h"
-#include "shell/VornStart.h"
 #include "shell/vornfram.h"
-#include "support/QtApp.h"
-#include "support/ScriptedDialogs.h"
-#include "ShippedData.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -81,21 +72,10 @@ void ExpectReadable(QWidget* window, QWidget* page, int index) {
 }
 
 TEST(SectionDialogQt, UserDesignsASemicircularSectionAndDrawsIt) {
-  testing_support::EnsureQtApp();
-  testing_support::TempDir dir;
-  testing_support::UseShippedData(dir);
-  gMainScale = 0;
   const char* shots = std::getenv("QUVANE_SHOT_DIR");
   {
-    int argc = 1;
-    char name[] = "quvane";
-    char* argv[] = {name, nullptr};
-    platform::qt::QtApplication app(argc, argv);
-    testing_support::ScriptedDialogs dialogs;
-    InitProgram();
-    InstallHooks();
-    app.CreateForms(ProgramForms());
-    gFormMain->Show();
+    testing_support::ProgramOnQt program;
+    platform::qt::QtApplication& app = program.app;
     gFormMain->spdInit.UserClick();  // the screen is selected at start-up
     Settle();
 
@@ -149,11 +129,8 @@ TEST(SectionDialogQt, UserDesignsASemicircularSectionAndDrawsIt) {
     Child<QAbstractButton>(dlg, "spdDraw")->click();
     Settle();
     EXPECT_FALSE(dlg->isVisible()) << "the drawing takes the screen";
-    EXPECT_TRUE(dialogs.shown().empty());
-    FreeForms();
+    EXPECT_TRUE(program.dialogs.shown().empty());
   }
-  platform::SetWorkDir("");
-  InitSharedState();
 }
 
 }  // namespace

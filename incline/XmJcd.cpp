@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "junction/Placement.h"
 #include "kernel/VornGeom.h"
 #include "kernel/VornList.h"
 
@@ -16,13 +17,6 @@ constexpr int kJoinedTrackXm = 1300;
 
 bool IsDoubleTrackKind(int Kind) { return Kind == okVornXmJcd3 || Kind == okVornXmJcd4; }
 
-// The edit keeps its number in the design state.
-void Keep(platform::TEdit& E, int& V) {
-  E.OnChange = [&E, &V] { V = EditInt(E); };
-}
-void Keep(platform::TEdit& E, double& V) {
-  E.OnChange = [&E, &V] { V = EditFloat(E); };
-}
 // ... an angle typed in degrees, kept in radians.
 void KeepDegrees(platform::TEdit& E, double& V) {
   E.OnChange = [&E, &V] { V = DegToRad(EditFloat(E)); };
@@ -46,19 +40,19 @@ TDlgXmjcd::TDlgXmjcd() : TForm("dlgXmjcd") {
   TrackBar1.setHint(" 切断半径标注的比例");
   TrackBar1.OnChange = [this] { TrackBar1.setSelStart(TrackBar1.Position()); };
 
-  Keep(edtX0, gX0);
-  Keep(edtY0, gY0);
+  KeepNumber(edtX0, gX0);
+  KeepNumber(edtY0, gY0);
   KeepDegrees(edtAng0, gAng0);
-  Keep(edtC1, gWidthC1);
-  Keep(edtD1, gWidthD1);
-  Keep(edtC2, gWidthC2);
-  Keep(edtD2, gWidthD2);
-  Keep(edtC3, gWidthC3);
-  Keep(edtD3, gWidthD3);
-  Keep(edtxm, gXmTrackXm);
-  Keep(Edtz1, gSupportZ1);
-  Keep(Edtz2, gSupportZ2);
-  Keep(Edtz3, gSupportZ3);
+  KeepNumber(edtC1, gWidthC1);
+  KeepNumber(edtD1, gWidthD1);
+  KeepNumber(edtC2, gWidthC2);
+  KeepNumber(edtD2, gWidthD2);
+  KeepNumber(edtC3, gWidthC3);
+  KeepNumber(edtD3, gWidthD3);
+  KeepNumber(edtxm, gXmTrackXm);
+  KeepNumber(Edtz1, gSupportZ1);
+  KeepNumber(Edtz2, gSupportZ2);
+  KeepNumber(Edtz3, gSupportZ3);
   edtbate.OnChange = platform::Handler(this, &TDlgXmjcd::edtbateChange);
   edtThita20.OnChange = platform::Handler(this, &TDlgXmjcd::edtThita20Change);
   cboGX1.OnChange = platform::Handler(this, &TDlgXmjcd::cboGX1Change);

@@ -1,8 +1,42 @@
+// The page "大断面": widths from the layout, heights of the arch, the section
+// handed to the section design dialog.
+
 #include "junction/LargeSection.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "junction/VornJCD.h"
 #include "kernel/VORNComm.h"
+#include "kernel/VornDevi.h"
+#include "platform/Dialogs.h"
+#include "section/suprtdlg.h"
+
+namespace {
+
+// A full height is taken only as digits alone above this, mm.
+constexpr int kMinFullHeight = 1000;
+// An along-junction span below this (mm) has no slope to interpolate with.
+constexpr double kNoSpan = 1e-6;
+// The section dialog's items: its support kinds "半圆拱锚喷支护" (2) and
+// "三心拱锚喷支护" (5), and the sixth model of a kind.
+constexpr int kSemicircularBolted = 1;
+constexpr int kThreeCentredBolted = 4;
+constexpr int kHandOverModel = 5;
+
+// A full height typed: digits alone, above kMinFullHeight.
+bool FullHeight(const platform::TEdit& E, int& Value) {
+  return ParseUnsigned(E.Text(), Value) && Value > kMinFullHeight;
+}
+
+// |cos| of the angle between two directions: how obliquely a section across
+// the first cuts a roadway along the second.
+double Ratio(const tPoint& A, const tPoint& B) {
+  return std::abs(std::cos(VectorAngle(A.x, A.y) - VectorAngle(B.x, B.y)));
+}
+tPoint Minus(const tPoint& P, const tPoint& Q) { return {P.x - Q.x, P.y - Q.y}; }
+
+}  // namespace
 
 TLargeSectionPage::TLargeSectionPage(platform::TWinControl& Parent) : TPanel(Parent, "pnlLargeSection") {
   for (platform::TGroupBox* g : {&grpRoad1, &grpRoad2, &grpRoad3, &grpLargest})
@@ -34,6 +68,120 @@ TLargeSectionPage* TLargeSectionPage::Active() {
   return nullptr;
 }
 
+// ------------------------------------------------------------ the host
+
+void TLargeSectionPage::Connect(const tLargeSectionHost& Host) {
+  host_.emplace(Host);
+  tLargeSectionHost& h = *host_;
+
+  btnGetB.OnClick = [this] { btnGetBClick(); };
+  spdSMC.OnClick = [this] { spdSMCClick(); };
+  spdC3.OnClick = [this] { spdC3Click(); };
+  for (platform::TRadioButton* r : {&rdoTW, &rdoTN, &rdoTMW}) r->OnClick = [this, r] { ChooseSection(*r); };
+  BitBtn1.OnClick = [this] { BitBtn1Click(); };
+
+  // Wall heights: the two pages show the same.  Each roadway's full height
+  // follows its wall for a semicircular arch over its width.
+  struct Wall {
+    platform::TEdit &Page, &Table;
+    int& Height;
+    platform::TEdit* Whole;
+    const int* Width;
+  };
+  const Wall walls[] = {
+      {edtWallH10, h.WallH1, gWallH1, &edtWholeH10, &gWidthB1},
+      {edtWallH20, h.WallH2, gWallH2, &edtWholeH20, &gWidthB2},
+      {edtWallH30, h.WallH3, gWallH3, &edtWholeH30, &gWidthB3},
+      {edtWallHTn0, h.WallHTn, gWallHTn, nullptr, nullptr},
+  };
+  for (const Wall& w : walls) {
+    w.Table.OnChange = [w] {
+      w.Height = EditInt(w.Table);
+      w.Page.setText(w.Table.Text());
+    };
+    w.Page.OnChange = [this, w] {
+      w.Height = EditInt(w.Page);
+      w.Table.setText(w.Page.Text());
+      if (w.Whole) {
+        w.Whole->setText(RoundText(*w.Width / 2.0 + w.Height));
+        return;
+      }
+      // The large sections' heights follow the wall once the widths are known.
+      if (!host_->WidthsTaken || !rdoSMC.Checked()) return;
+      edtTN_H.setText(RoundText(gWidthTN / 2 + gWallHTn));
+      edtTW_H.setText(RoundText(gWidthTW / 2 + gWallHTn));
+      edtWholeHtw0.setText(edtTW_H.Text());
+      edtTMW_H.setText(edtTW_H.Text());
+    };
+  }
+
+  // Full heights: taken only as digits above 1000; each copies into the
+  // 表格 page (and the inclined dialog's copy back).
+  struct Whole {
+    platform::TEdit &Page, &Table;
+    int* Height;
+  };
+  const Whole wholes[] = {
+      {edtWholeH10, h.WholeH1, &gFullH1},
+      {edtWholeH20, h.WholeH2, &gFullH2},
+      {edtWholeH30, h.WholeH3, nullptr},
+  };
+  for (const Whole& w : wholes) {
+    w.Page.OnChange = [w] {
+      int v = 0;
+      if (!FullHeight(w.Page, v)) return;
+      w.Table.setText(w.Page.Text());
+      if (w.Height) *w.Height = v;
+    };
+  }
+  edtTW_H.OnChange = [this] {
+    int v = 0;
+    if (FullHeight(edtTW_H, v)) edtWholeHtw0.setText(edtTW_H.Text());
+  };
+  edtWholeHtw0.OnChange = [this] {
+    int v = 0;
+    if (!FullHeight(edtWholeHtw0, v)) return;
+    edtTW_H.setText(edtWholeHtw0.Text());
+    host_->WholeHTw.setText(edtWholeHtw0.Text());
+    edtTMW_H.setText(edtWholeHtw0.Text());
+    InterpolateTnHeight();
+  };
+
+  if (!h.TableCopiesBack) return;
+  const std::pair<platform::TEdit*, platform::TEdit*> back[] = {
+      {&h.WholeHTw, &edtWholeHtw0}, {&h.WholeH1, &edtWholeH10}, {&h.WholeH2, &edtWholeH20}};
+  for (const auto& [table, page] : back)
+    table->OnChange = [table, page] {
+      int v = 0;
+      if (FullHeight(*table, v)) page->setText(table->Text());
+    };
+  h.WholeH3.OnChange = [this] {
+    int v = 0;
+    if (!FullHeight(host_->WholeH3, v)) return;
+    edtWholeH30.setText(host_->WholeH3.Text());
+    gFullH3 = v;
+  };
+}
+
+void TLargeSectionPage::InterpolateTnHeight() {
+  gFullHTW = EditInt(edtTW_H);
+  gFullH1 = EditInt(host_->WholeH1);
+  const tPoint T = gPointT, M = gPointM;
+  const double span = M.x + T.x;
+  // The rise above the walls grows from roadway 1's to the large section's.
+  const double rise1 = double(gFullH1) - gWallH1;
+  if (std::abs(span) < kNoSpan) {
+    gFullHTN = gFullHTW;
+  } else {
+    const double d = (double(gFullHTW) - gWallHTn) - rise1;
+    const double k = d / span * 2;
+    gFullHTN = RoundHalfEven(T.x * k + (rise1 + gWallHTn));
+  }
+  edtTN_H.setText(IntToText(gFullHTN));
+}
+
+// ------------------------------------------------------------ widths, heights
+
 void TLargeSectionPage::ShowSectionWidths() {
   edtTN_w.setText(RoundText(gWidthTN));
   edtTW_w.setText(RoundText(gWidthTW));
@@ -57,4 +205,116 @@ void TLargeSectionPage::ShowArchHeights() {
   edtTW_H.setText(RoundText(gWidthTW / 2 + gWallHTn));
   edtTMW_H.setText(edtTW_H.Text());
   edtWholeHtw0.setText(edtTW_H.Text());
+}
+
+bool TLargeSectionPage::TakeWidths() {
+  if (!gCurrentDevice || !host_) return false;
+  if (host_->Check && !host_->Check()) return false;
+  tVornJcd00* junction = host_->Begin();
+  if (!junction || !junction->Layout()) return false;
+  gWidthsTaken = true;
+  host_->WidthsTaken = true;
+  tVornJcd00::GetWidths(junction);
+  return true;
+}
+
+void TLargeSectionPage::btnGetBClick() { TakeWidths(); }
+
+bool TLargeSectionPage::DeriveArchHeights() {
+  rdoSMC.setChecked(true);
+  if (!TakeWidths()) return false;
+  tVornJcd00::GetArchHeights();
+  LockLargeHeights(true);
+  return true;
+}
+
+void TLargeSectionPage::LockLargeHeights(bool Locked) {
+  for (platform::TEdit* e : {&host_->WholeHTw, &edtTW_H}) {
+    e->setEnabled(!Locked);
+    e->setColor(Locked ? platform::clSilver : platform::clWhite);
+  }
+}
+
+void TLargeSectionPage::spdSMCClick() {
+  if (!gCurrentDevice || !host_) return;
+  gHeightsTaken = true;
+  if (!spdSMC.Down()) return;
+  if (DeriveArchHeights()) BitBtn1.SetFocus();
+}
+
+void TLargeSectionPage::spdC3Click() {
+  if (!gCurrentDevice || !host_) return;
+  gHeightsTaken = true;
+  if (!spdC3.Down()) {
+    DeriveArchHeights();
+    return;
+  }
+  rdoC3.setChecked(true);
+  LockLargeHeights(false);
+  edtTW_H.SetFocus();
+  platform::ShowMessage("请修改最大断面全高");
+}
+
+void TLargeSectionPage::ChooseSection(platform::TRadioButton& Chosen) {
+  for (platform::TRadioButton* r : {&rdoTW, &rdoTN, &rdoTMW})
+    if (r != &Chosen) r->setChecked(false);
+}
+
+// ------------------------------------------------------------ the hand-over
+
+std::optional<tSectionHandOver> TLargeSectionPage::HandOver() const {
+  const platform::TEdit *height = &edtTMW_H, *width = &edtTMW_w;
+  if (rdoTN.Checked()) height = &edtTN_H, width = &edtTN_w;
+  if (rdoTW.Checked()) height = &edtTW_H, width = &edtTW_w;
+  if (!IsFloatText(height->Text()) || !IsFloatText(width->Text())) return std::nullopt;
+
+  // How obliquely the section cuts roadways 2 and 3.
+  const tPoint T = gPointT, N = gPointN, W = gPointW, M = gPointM;
+  const double rW = Ratio(Minus(M, T), Minus(W, T));
+  const double rT = Ratio(Minus(T, W), Minus(M, W));
+  const double rN = Ratio(Minus(M, T), {N.x - T.x, M.y - T.y});
+  std::string cos2 = "1.000", cos3 = "1.000";
+  if (rdoTN.Checked()) cos3 = FixText(rN);
+  if (rdoTW.Checked()) cos2 = FixText(rT), cos3 = FixText(rW);
+
+  tSectionHandOver s;
+  s.SupportIndex = rdoC3.Checked() ? kThreeCentredBolted : kSemicircularBolted;
+  s.ModelIndex = kHandOverModel;
+  if (rdoC3.Checked()) s.Writes.push_back({"edtH30", edtWallHTn0.Text()});
+  s.Writes.insert(s.Writes.end(), {
+      {"edtH1", height->Text()},
+      {"edtB1", width->Text()},
+      {"edtCosB2", cos2},
+      {"edtCosB3", cos3},
+      {"edtB21", edtB21.Text()},
+      {"edtWallH21", edtWallH20.Text()},
+      {"edtWholeH21", edtWholeH20.Text()},
+      {"edtB31", edtB31.Text()},
+      {"edtWallH31", edtWallH30.Text()},
+      {"edtWholeH31", edtWholeH30.Text()},
+      {"edtHaunchY", edtWallHTn0.Text()},
+      {"edtAz", host_ ? host_->Zj.Text() : std::string()},
+  });
+  return s;
+}
+
+void TLargeSectionPage::HandOverTo(const tSectionHandOver& Section, TDlgSupport& Dialog) {
+  Dialog.cboSupport.setItemIndex(Section.SupportIndex);
+  Dialog.cboSupportChange();
+  Dialog.cboMdl.setItemIndex(std::min(Section.ModelIndex, Dialog.cboMdl.Items().Count() - 1));
+  Dialog.cboMdlChange();
+  Dialog.Show();
+  for (const auto& [name, text] : Section.Writes)
+    if (auto* edit = dynamic_cast<platform::TEdit*>(Dialog.FindControl(name))) edit->setText(text);
+}
+
+void TLargeSectionPage::BitBtn1Click() {
+  if (!gCurrentDevice) return;
+  const std::optional<tSectionHandOver> section = HandOver();
+  if (!section) {
+    platform::ShowMessage("尚未取得巷道宽、高参数!");
+    return;
+  }
+  if (Form()) Form()->Close();
+  if (gDlgSupport) HandOverTo(*section, *gDlgSupport);
 }

@@ -8,14 +8,88 @@
 // characteristic sections TW, TN and TMW, the arch shape, and the buttons that
 // take the widths from the layout, derive the heights and hand the chosen
 // section to the section design dialog.  The controls carry the same names in
-// both dialogs.
+// both dialogs, and the page's handlers are written once, here.  The user
+// works from the top down:
+//
+//   btnGetB  "取巷道宽度"    the widths from the junction's layout;
+//   spdSMC   "按半圆拱巷高"  the full heights of a semicircular arch, derived;
+//   spdC3    "按三心拱巷高"  a three-centred arch: the large section's height typed;
+//   rdoTW / rdoTN / rdoTMW   the section to design;
+//   BitBtn1  "处理断面图"    that section handed to the section dialog.
 //
 // The layout writes its widths and arch heights into the page of the junction
 // dialog that is the active window (tVornJcd00::GetWidths, GetArchHeights).
+//
+// The host.  What differs between the two dialogs the dialog hands to
+// Connect once, in its constructor, after its own controls exist:
+//
+//   LargeSection.Connect({
+//       .Begin = [this] { return beg(); },      // its junction, the current object
+//       .Check = [this] { return ...; },        // its own input check, or empty
+//       .WidthsTaken = gPmJcdWidthsTaken,       // gXmJcdWidthsTaken for the inclined
+//       .WallH1 = edtWallH1, .WallH2 = EdtWallH2, .WallH3 = EdtWallH3, .WallHTn = EdtWallHTn,
+//       .WholeH1 = edtWholeH1, .WholeH2 = edtWholeH2, .WholeH3 = edtWholeH3,
+//       .WholeHTw = edtWholeHTw,                // the 表格 page's edits
+//       .Zj = Edtzj,                            // the junction's support thickness
+//       .TableCopiesBack = false,               // true for the inclined dialog
+//   });
+//
+// Connect attaches the page's handlers and those of the host's 表格 page:
+// the host's wall-height edits keep gWallH1 ... gWallHTn and copy their text
+// into this page's, whose handlers copy back, so both pages always show the
+// same wall heights; this page's full heights copy into the host's.  With
+// TableCopiesBack the host's full-height edits copy back as well (digits
+// only, above 1000; 岔道's also keeps gFullH3), as the inclined dialog's do;
+// without it they have no handlers.  The page focuses its own BitBtn1 after
+// spdSMC.  The host clears gWidthsTaken and gHeightsTaken itself where its
+// creation asks for it (the inclined dialog).
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Forms.h"
+
+class tVornJcd00;
+class TDlgSupport;
+
+struct tLargeSectionHost {
+  // The dialog's junction from its fields, made the current drawing object
+  // (its beg); nullptr when it makes none.
+  std::function<tVornJcd00*()> Begin;
+  // The dialog's own check of its inputs before the layout: shows why and
+  // returns false to refuse.  Empty: none beyond the layout's.
+  std::function<bool()> Check;
+  // The dialog's own flag, set once this page has taken its widths.
+  bool& WidthsTaken;
+  // The dialog's 表格 page: the wall heights of roadways 1 to 3 and of the
+  // large sections, the full heights of roadways 1 to 3 and of TW.
+  platform::TEdit& WallH1;
+  platform::TEdit& WallH2;
+  platform::TEdit& WallH3;
+  platform::TEdit& WallHTn;
+  platform::TEdit& WholeH1;
+  platform::TEdit& WholeH2;
+  platform::TEdit& WholeH3;
+  platform::TEdit& WholeHTw;
+  // The junction's support thickness, which the section takes as its
+  // shotcrete thickness.
+  platform::TEdit& Zj;
+  // The 表格 page's full heights copy back into this page.
+  bool TableCopiesBack = false;
+};
+
+// The section handed to the section design dialog: its support kind (item of
+// cboSupport: 1 semicircular arch, 4 three-centred arch, both with bolts and
+// shotcrete), the model (item 5, or the last of a kind with fewer), and the
+// texts written into its edits, by control name, in order.
+struct tSectionHandOver {
+  int SupportIndex = 1;
+  int ModelIndex = 5;
+  std::vector<std::pair<std::string, std::string>> Writes;
+};
 
 class TLargeSectionPage : public platform::TPanel {
  public:
@@ -23,6 +97,9 @@ class TLargeSectionPage : public platform::TPanel {
   ~TLargeSectionPage() override;
   TLargeSectionPage(const TLargeSectionPage&) = delete;
   TLargeSectionPage& operator=(const TLargeSectionPage&) = delete;
+
+  // Plugs the host in and attaches the handlers (see above).  Once.
+  void Connect(const tLargeSectionHost& Host);
 
   // The page on the active window; nullptr when the active window has none.
   static TLargeSectionPage* Active();
@@ -36,6 +113,24 @@ class TLargeSectionPage : public platform::TPanel {
   // nothing unless 半圆拱 is chosen.  The three roadways' come first, so the
   // large sections' heights that are derived from roadway 1's see its new one.
   void ShowArchHeights();
+
+  // --- the steps (nothing without an output device)
+  // The widths from the host's junction laid out: false, after the layout's
+  // or the host's message, when it cannot be laid out; the flags stay as
+  // they were then.
+  bool TakeWidths();
+  void btnGetBClick();
+  void spdSMCClick();
+  void spdC3Click();
+  // The section to design: one of the three, on their separate panels.
+  void ChooseSection(platform::TRadioButton& Chosen);
+  // The chosen section for the section dialog; nothing while its width or
+  // height is no number (not yet taken).
+  std::optional<tSectionHandOver> HandOver() const;
+  // The hand-over's support kind and model chosen in the section dialog,
+  // the dialog shown, the texts written into its edits.
+  static void HandOverTo(const tSectionHandOver& Section, TDlgSupport& Dialog);
+  void BitBtn1Click();
 
   platform::TLabel lblNote1{*this, "lblNote1", "设定交岔点类型后"};
   platform::TLabel lblNote2{*this, "lblNote2", "从上往下依次执行"};
@@ -100,4 +195,14 @@ class TLargeSectionPage : public platform::TPanel {
 
  private:
   static std::vector<TLargeSectionPage*>& Pages();
+  // The full heights of the large section TW and of the 表格 page's TW
+  // locked (derived for a semicircular arch) or open for typing.
+  void LockLargeHeights(bool Locked);
+  // The full heights of a semicircular arch from the widths just taken.
+  bool DeriveArchHeights();
+  // The TN section's full height interpolated along the junction from
+  // roadway 1's and the large section's rise above their walls.
+  void InterpolateTnHeight();
+
+  std::optional<tLargeSectionHost> host_;
 };

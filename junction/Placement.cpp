@@ -30,3 +30,10 @@ void TPlacementGroup::ShowScale() {
 bool TPlacementGroup::TakeScale() {
   return TakeScaleSpins(spnScale01, spnScale02, !(AcadKeepsScale && gSelectedDevice == dkAcad));
 }
+
+void KeepNumber(platform::TEdit& Edit, int& Value) {
+  Edit.OnChange = [&Edit, &Value] { Value = EditInt(Edit); };
+}
+void KeepNumber(platform::TEdit& Edit, double& Value) {
+  Edit.OnChange = [&Edit, &Value] { Value = EditFloat(Edit); };
+}

@@ -40,3 +40,9 @@ class TPlacementGroup : public platform::TGroupBox {
   platform::TLabel lblScaleColon{pnlScale, "lblScaleColon", "∶"};
   platform::TSpinEdit spnScale02{pnlScale, "spnScale02", 1, 100000, 100};
 };
+
+// An edit that keeps its number (a whole number, or any number) in a
+// variable of the design state whenever its text changes; text that is no
+// number keeps 0.
+void KeepNumber(platform::TEdit& Edit, int& Value);
+void KeepNumber(platform::TEdit& Edit, double& Value);

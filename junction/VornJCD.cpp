@@ -56,6 +56,11 @@ auto Values(const Refs& refs) {
 }
 
 std::optional<std::string> LayoutResultRefusal(const tVornJcd00& j) {
+  // A turnout the table lacks has no lengths or angle to lay the junction
+  // out with.
+  const tObjectKind kind = j.JcdKind();
+  if (kind >= okVornPmJcd1 && kind <= okVornPmJcd6 && !(gTurnoutAlpha >= kMinTurnoutAlpha))
+    return "道岔表中没有此型号，不能计算交岔点！";
   // The branch's end section carried on to roadway 2's end (the nose pillar of
   // the one-sided kinds): a branch ending parallel to the main roadway never
   // gets there.
@@ -119,6 +124,7 @@ std::optional<std::string> tVornJcd00::InputRefusal() const { return JunctionInp
 std::optional<std::string> tVornJcd00::ResultRefusal() const { return LayoutResultRefusal(*this); }
 
 bool tVornJcd00::Layout() {
+  layoutRefused_ = true;
   if (auto refusal = InputRefusal()) {
     platform::ShowMessage(*refusal);
     return false;
@@ -136,6 +142,7 @@ bool tVornJcd00::Layout() {
     platform::ShowMessage(*refusal);
     return false;
   }
+  layoutRefused_ = false;
   return true;
 }
 

@@ -48,6 +48,9 @@ extern double gInnerTangentB, gInnerStartX, gInnerRadius;
 
 // The extension drawn beyond the roadway ends when gExtensionOn is set, mm.
 inline constexpr int kExtensionLength = 2300;
+// A frog angle below this (radians) is the turnout table's answer for a
+// turnout it lacks.
+inline constexpr double kMinTurnoutAlpha = 0.001;
 
 // The branch curve's centre in the junction frame.
 namespace jcd {
@@ -55,6 +58,11 @@ namespace jcd {
 // from gCurveCentre, which holds it across-coordinate first.
 inline tPoint CurveCentre() { return {gCurveCentre.y, gCurveCentre.x}; }
 inline void SetCurveCentre(const tPoint& K) { gCurveCentre = {K.y, K.x}; }
+// The layouts whose roadway 2 turns away to the other side of the branch
+// (kinds 10, 13 to 15).
+inline bool TwoSided(int Kind) {
+  return Kind == okVornPmJcd2 || Kind == okVornPmJcd5 || Kind == okVornPmJcd6 || Kind == okVornPmJcd7;
+}
 }  // namespace jcd
 
 // ------------------------------------------------------------------ classes
@@ -132,6 +140,8 @@ class tVornJcd00 : public tGraphObj {
 
   // Characteristic widths of the large sections into the design state and
   // into the 大断面 page of the junction dialog that is the active window.
+  // The two-sided layouts (kinds 10, 13 to 15) keep the TN width their
+  // layout measured across both roadways.
   static void GetWidths(tVornJcd00* J);
   // Full heights of semicircular-arch sections into the same page.
   static void GetArchHeights();
@@ -173,8 +183,12 @@ class tVornJcd00 : public tGraphObj {
   static bool FrameReady();
   // CalcLayout and AfterCalc on inputs that InputRefusal accepts, with
   // results that are finite and within kMaxPlanLength; otherwise one message,
-  // the design state as it was, and false.
+  // the design state as it was, and false.  A plane junction of kinds 9 to 14
+  // also refuses a turnout the table lacks.
   bool Layout();
+  // The object's last Layout refused (its message shown): what it was to
+  // draw was not drawn, and a draw command asks nothing and stores nothing.
+  bool LayoutRefused() const { return layoutRefused_; }
   // What the layout refuses before it computes: the plane junctions' inputs
   // with their turning angle beta.  A family that turns otherwise (the
   // inclined junctions) checks its own angles and leaves beta out.
@@ -208,6 +222,9 @@ class tVornJcd00 : public tGraphObj {
   static void LineTo(const tPoint& P) { tGraphObj::LineTo(P.x, P.y); }
   static void Line(const tPoint& P, const tPoint& Q) { tGraphObj::Line(P.x, P.y, Q.x, Q.y); }
   static void ArcAbout(double A, const tPoint& C) { tGraphObj::ArcAbout(A, C.x, C.y); }
+
+ private:
+  bool layoutRefused_ = false;
 };
 
 // Kind 9: single track, simple turnout, branch to one side.

@@ -41,6 +41,9 @@ tVornJcd00* RunJcdDrawCommand(platform::TForm& Dialog, const tJcdDrawCommand& Co
       object->Draw();
     }
   }
+  // A layout refused has shown its one message and drawn nothing: there is
+  // nothing to look at and nothing to store.
+  if (object->LayoutRefused()) return nullptr;
 
   if (gDeviceInUse == dkScrn || gDeviceInUse == dkAcad) Dialog.Close();
   if (gDeviceInUse == dkAcad)

@@ -22,6 +22,10 @@
 //   8. the store question by gDrawnPart (AskStoreDrawing);
 //   9. the dialog shown again when ShowAgain is set.
 //
+// A drawing whose layout refused (tVornJcd00::LayoutRefused: its one message
+// shown, nothing drawn) ends after step 6: the dialog stays open for the
+// user to mend the input, nothing is asked and nothing stored.
+//
 // Examples:
 //
 //   // A plan (the straight roadway's command):
@@ -114,7 +118,7 @@ struct tJcdDrawCommand {
 
 // Runs a draw command of Dialog (the steps above).  Returns the object drawn,
 // which is gCurrentObject; nullptr when nothing was drawn (no device, no
-// frame, refused by Check).
+// frame, refused by Check or by the layout).
 tVornJcd00* RunJcdDrawCommand(platform::TForm& Dialog, const tJcdDrawCommand& Command);
 
 // Frees gCurrentObject and makes Object the current object.

@@ -391,6 +391,7 @@ void tVornJcd07::CalcLayout() {
   gTurnoutA = 0;
   gTurnoutB = 0;
   gTurnoutEnd = {0, 0};
+  gWidthB1 = C1 + D1 + gTrackXm1;  // both tracks lie between the walls
   const tPoint K{0, gTrackXm1 / 2.0 + R};
   jcd::SetCurveCentre(K);
   const double Phi = ArcCos((K.y - kHalfPillar) / (R + D3));

@@ -50,11 +50,6 @@ void PutSection(tTableCells& Cells, int Row, double Width, double Wall, double A
   Put(Cells, Row, 5, RoundText(Support));
 }
 
-bool TwoSided(tObjectKind Kind) {
-  return Kind == okVornPmJcd2 || Kind == okVornPmJcd5 || Kind == okVornPmJcd6 ||
-         Kind == okVornPmJcd7;
-}
-
 }  // namespace
 
 // ------------------------------------------------------------ summary table
@@ -142,7 +137,7 @@ void tVornJcd00::DrawSizeTable() {
   // others a semicircle.
   const tPoint T = gPointT, W = gPointW;
   const tRoadwayWalls walls = RoadwayOneWalls();
-  const bool toW = TwoSided(JcdKind());
+  const bool toW = jcd::TwoSided(JcdKind());
   const bool divisible = T.x >= kNoLength && (!toW || W.x >= kNoLength);
   const auto widthAt = [&](double x) {
     if (x == 0) return walls.Left - walls.Right;

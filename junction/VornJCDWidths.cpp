@@ -9,7 +9,7 @@
 
 void tVornJcd00::GetWidths(tVornJcd00* J) {
   const tPoint T = gPointT, W = gPointW, M = gPointM;
-  gWidthTN = J->C1 + T.y;
+  if (!jcd::TwoSided(J->JcdKind())) gWidthTN = J->C1 + T.y;
   gWidthTW = Dist(T, W);
   gWidthTM = Dist(T, M);
   gWidthTMW = gWidthTM + M.y - W.y;

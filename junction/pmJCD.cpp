@@ -1,15 +1,21 @@
-// The plane-junction dialog: the standard half-widths (jcd.dat) and the
-// branch angle.
+// The plane-junction dialog: its creation, the choice of layout, car and
+// boundary class, the standard values they bring (jcd.dat, the turnout
+// defaults) and the branch angle.
 
 #include "junction/pmJCD.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "junction/VornJCD.h"
+#include "junction/VornJCDCommand.h"
 #include "kernel/VORNComm.h"
 #include "kernel/VornGeom.h"
 #include "platform/Dialogs.h"
+#include "platform/Gbk.h"
 #include "platform/TextFile.h"
 #include "platform/WorkDir.h"
 
@@ -22,15 +28,202 @@ constexpr double kHalfPillar = 250;
 
 }  // namespace
 
+namespace {
+
+// The note of the page 说明, line by line.
+const char* const kNote[] = {
+    "连接说明",
+    "1.所有接头按下列顺序留设：",
+    "--------------------------------",
+    "       d         左侧",
+    "--------------------------------",
+    "       m  ---->  前进方向",
+    "--------------------------------",
+    "       C     右侧",
+    "--------------------------------",
+    "2.靠近c的轨道为主轨，连接点",
+    "在主轨上",
+    "3. 注意，欲从连接点取得巷宽参数，",
+    "  必须先设定交岔点类型、左右开，",
+    "  否则取不到正确的参数。",
+    "4.对于第六类而言，左开就是双轨在左。",
+};
+
+// The plan layers' pens on the page 线形, entries 0 to 10.
+const char* const kLineStyleNames[] = {" 净轮廓",   " 线路",     " 毛轮廓",     " 附加外轮廓",
+                                       " 每米断面", " 牛鼻子墩", " 道岔标注",   " 巷宽标注",
+                                       " 长度标注", " 弧与半径标注", " 型值点"};
+// Every name padded with underscores to one width (GBK bytes, as shown).
+constexpr std::size_t kLineStyleNameBytes = 16;
+const std::vector<std::string> kColourNames = {"白色", "红色", "兰色", "黄色",
+                                               "绿色", "灰色", "栗色", "黑色"};
+constexpr int kMaxPenWidth = 50;  // tenths of a mm
+
+const char* const kClassNames[] = {"第一类", "第二类", "第三类", "第四类", "第五类", "第六类"};
+constexpr int kFewClasses = 3;
+
+// The track-centre distance of a double track for each car, mm.
+int CarTrackXm(int Car) { return Car == 3 ? 1800 : 1600; }
+
+// The turnout defaults of a layout with a turnout and a car.
+struct tTurnoutDefaults {
+  TurnoutKind Kind;
+  int FrogNo, CurveCode, Radius;
+};
+std::optional<tTurnoutDefaults> TurnoutDefaults(int Kind, int Car) {
+  const bool three = Car == 3;
+  if (Kind >= okVornPmJcd1 && Kind <= okVornPmJcd4)
+    return three ? tTurnoutDefaults{tkDK, 5, 15, 25000} : tTurnoutDefaults{tkDK, 4, 12, 15000};
+  if (Kind == okVornPmJcd5 || Kind == okVornPmJcd6)
+    return tTurnoutDefaults{tkDC, 3, 12, three ? 25000 : 15000};
+  return std::nullopt;  // kinds 15 and 16 have no turnout
+}
+
+}  // namespace
+
+TVariantPanel::TVariantPanel(platform::TWinControl& Parent, std::string Name, int Type, int Classes)
+    : TPanel(Parent, std::move(Name)), Type(Type) {
+  setLayout(platform::TLayout::Row);
+  for (int c = 1; c <= Classes; ++c) {
+    buttons_.push_back(std::make_unique<platform::TSpeedButton>(
+        *this, "spdjcd" + std::to_string(Type) + std::to_string(c), kClassNames[c - 1]));
+    buttons_.back()->setGroupIndex(1);
+  }
+  buttons_.front()->setDown(true);
+}
+
+TLineStyleRow::TLineStyleRow(platform::TWinControl& Parent, int Entry, const std::string& Caption)
+    : Name(Parent, "lblStyle" + std::to_string(Entry),
+           Caption + std::string(kLineStyleNameBytes - std::min(kLineStyleNameBytes, platform::ToGbk(Caption).size()), '_')),
+      Color(Parent, "cboColor" + std::to_string(Entry), kColourNames),
+      Width(Parent, "spnWidth" + std::to_string(Entry), 0, kMaxPenWidth, 0),
+      Unit(Parent, "lblUnit" + std::to_string(Entry), "0.1mm") {}
+
+using platform::Handler;
+
 TDlgPmJcd::TDlgPmJcd() : TForm("DlgPmJcd") {
   setCaption("DlgPmJcd  平面交岔点设计");
-  edtbate.OnChange = platform::Handler(this, &TDlgPmJcd::edtbateChange);
+  for (platform::TPanel* p : {&pnlDC, &pnlGross, &pnlPlace, &pnlBar}) p->setLayout(platform::TLayout::Row);
+  pnlLayers.setLayout(platform::TLayout::Row);
+  grpWidths.setLayout(platform::TLayout::Grid, 3);
+  grpHeights.setLayout(platform::TLayout::Grid, 3);
+  grpStyles.setLayout(platform::TLayout::Grid, 4);
+  grpLabel.setLayout(platform::TLayout::Grid, 3);
+  for (platform::TGroupBox* g : {&grpCurve, &grpSupports, &grpSizeTable}) g->setLayout(platform::TLayout::Grid, 2);
+  grpJoin.setLayout(platform::TLayout::Row);
+  pnlChoice.setLayout(platform::TLayout::Grid, 2);
+
+  // Stored values, before any handler is attached.
+  rdoPmJcd.setItemIndex(0);
+  rdoPmJcd.setColumns(2);
+  rdoKChe.setItemIndex(0);
+  rdoKChe.setColumns(2);
+  cboBJ.setItemIndex(0);
+  for (platform::TEdit* e : {&edtPmJcd, &edtDC, &edtGJ, &edtWholeH1, &edtWholeH2, &edtWholeH3}) e->setReadOnly(true);
+  lblDC1.setFontColor(platform::clRed);
+  spdleft.setEnabled(false);  // opening to the left
+  // The adjustment button stays down or up as it is clicked.
+  spdCapture.setGroupIndex(1);
+  spdCapture.setAllowAllUp(true);
   TrackBar1.setOrientation(platform::TTrackBarOrientation::trVertical);
   TrackBar1.setSelStart(0);
   TrackBar1.setSelEnd(10);
   TrackBar1.setHint(" 切断半径标注的比例");
-  TrackBar1.OnChange = platform::Handler(this, &TDlgPmJcd::TrackBar1Change);
+  memNote.Lines().Assign(std::vector<std::string>(std::begin(kNote), std::end(kNote)));
+  memNote.setReadOnly(true);
+  for (int n = 0; n < static_cast<int>(std::size(kLineStyleNames)); ++n)
+    LineStyles.push_back(std::make_unique<TLineStyleRow>(grpStyles, n, kLineStyleNames[n]));
+  Place.AcadKeepsScale = true;  // AutoCAD keeps the scale of its drawing
+  visiPnl(pnlJcd1);
   PageControl1.setActivePage(TabSheet3);
+
+  // --- the form and the choices
+  OnCreate = Handler(this, &TDlgPmJcd::FormCreate);
+  OnShow = Handler(this, &TDlgPmJcd::FormShow);
+  OnActivate = Handler(this, &TDlgPmJcd::FormActivate);
+  OnDeactivate = Handler(this, &TDlgPmJcd::FormDeactivate);
+  rdoPmJcd.OnClick = Handler(this, &TDlgPmJcd::rdoPmJcdClick);
+  rdoKChe.OnClick = Handler(this, &TDlgPmJcd::rdoKCheClick);
+  cboBJ.OnChange = Handler(this, &TDlgPmJcd::cboBJChange);
+  for (TVariantPanel* p : {&pnlJcd1, &PnlJcd2, &pnlJcd3, &pnlJcd4, &pnlJcd5, &pnlJcd6, &pnlJcd7, &pnljcd8})
+    for (int c = 1; c <= p->Classes(); ++c) p->Button(c).OnClick = [this, c] { procJcdSpd(c); };
+
+  // --- the edits (pmJCDEdits.cpp)
+  cboGX.OnChange = Handler(this, &TDlgPmJcd::cboGXChange);
+  cboM.OnChange = Handler(this, &TDlgPmJcd::cboMChange);
+  cboCR.OnChange = Handler(this, &TDlgPmJcd::cboCRChange);
+  KeepNumber(edtC1, gWidthC1);
+  KeepNumber(edtD1, gWidthD1);
+  KeepNumber(edtC2, gWidthC2);
+  edtD2.OnChange = Handler(this, &TDlgPmJcd::edtD2Change);
+  KeepNumber(edtC3, gWidthC3);
+  edtD3.OnChange = Handler(this, &TDlgPmJcd::edtD3Change);
+  KeepNumber(edtVR, gCurveRadius);
+  KeepNumber(edtxm, gTrackXm1);
+  KeepNumber(Edtz1, gSupportZ1);
+  KeepNumber(Edtz2, gSupportZ2);
+  KeepNumber(Edtz3, gSupportZ3);
+  KeepNumber(Edtzj, gSupportZj);
+  KeepNumber(edtAddGross, gSupportZm);
+  edtbate.OnChange = Handler(this, &TDlgPmJcd::edtbateChange);
+  edtbate.OnDblClick = Handler(this, &TDlgPmJcd::edtbateDblClick);
+  TrackBar1.OnChange = Handler(this, &TDlgPmJcd::TrackBar1Change);
+  const std::pair<platform::TCheckBox*, int> layers[] = {
+      {&chkPurify, 0}, {&chkRoute, 1},  {&chkGross, 2},  {&chkEveryMeter, 4}, {&chkBeezer, 5},
+      {&chkCrotch, 6}, {&chkWidth, 7},  {&chkLength, 8}, {&chkRadius, 9},     {&chkPoints, 10}};
+  for (const auto& [box, bit] : layers) box->OnClick = [box, bit] { PlanLayerFromCheckBox(*box, bit); };
+  chkProlong.OnClick = [this] { gExtensionOn = chkProlong.Checked(); };
+  BitBtn2.OnClick = Handler(this, &TDlgPmJcd::CheckAllLayers);
+  BitBtn3.OnClick = Handler(this, &TDlgPmJcd::CheckAllLayers);
+  for (int n = 0; n < static_cast<int>(LineStyles.size()); ++n) {
+    TLineStyleRow& row = *LineStyles[static_cast<std::size_t>(n)];
+    row.Color.OnChange = [&row, n] {
+      if (row.Color.ItemIndex() >= 0) gLayerColor[static_cast<std::size_t>(n)] = static_cast<uint8_t>(row.Color.ItemIndex());
+    };
+    row.Width.OnChange = [&row, n] { gLayerWidth[static_cast<std::size_t>(n)] = row.Width.Value(); };
+  }
+  spdleft.OnClick = Handler(this, &TDlgPmJcd::spdleftClick);
+  spdright.OnClick = Handler(this, &TDlgPmJcd::spdrightClick);
+
+  // --- picks, drawing, storing, joining (pmJCDDraw.cpp, pmJCDJoin.cpp)
+  SpeedButton7.OnClick = Handler(this, &TDlgPmJcd::SpeedButton7Click);
+  SpeedButton3.OnClick = Handler(this, &TDlgPmJcd::SpeedButton3Click);
+  SpeedButton4.OnClick = Handler(this, &TDlgPmJcd::SpeedButton4Click);
+  SpeedButton5.OnClick = Handler(this, &TDlgPmJcd::SpeedButton5Click);
+  for (platform::TButton* b : {&btnDraw0, &btnDraw1, static_cast<platform::TButton*>(&btnOK)})
+    b->OnClick = Handler(this, &TDlgPmJcd::btnDraw0Click);
+  SpeedButton16.OnClick = Handler(this, &TDlgPmJcd::SpeedButton16Click);
+  SpeedButton2.OnClick = Handler(this, &TDlgPmJcd::SpeedButton2Click);
+  btnSavePoints.OnClick = Handler(this, &TDlgPmJcd::btnSavePointsClick);
+  btnHelp.OnClick = Handler(this, &TDlgPmJcd::btnHelpClick);
+  spdCapture.OnClick = Handler(this, &TDlgPmJcd::spdCaptureClick);
+
+  // --- 大断面, and the heights of 表格 it keeps equal to its own
+  LargeSection.Connect({
+      .Begin = [this] { return beg(); },
+      .Check = nullptr,  // the layout's own refusals suffice
+      .WidthsTaken = gPmJcdWidthsTaken,
+      .WallH1 = edtWallH1,
+      .WallH2 = EdtWallH2,
+      .WallH3 = EdtWallH3,
+      .WallHTn = EdtWallHTn,
+      .WholeH1 = edtWholeH1,
+      .WholeH2 = edtWholeH2,
+      .WholeH3 = edtWholeH3,
+      .WholeHTw = edtWholeHTw,
+      .Zj = Edtzj,
+      .TableCopiesBack = false,
+  });
+}
+
+// The standard values of the start-up design state (type 1, car 1, class 1).
+// A reference file that cannot be read says so once; the dialog keeps the
+// values it was built with.
+void TDlgPmJcd::FormCreate() {
+  cboBJ.setItemIndex(0);
+  read_data(gJunctionType, gMineCar, gBoundaryClass, gWidthC1, gWidthD1, gWidthC2, gWidthD2, gWidthC3,
+            gWidthD3);
+  ToEdtXX();
 }
 
 void TDlgPmJcd::read_data(int Type, int Car, int Boundary, int& C1, int& D1, int& C2, int& D2,
@@ -55,6 +248,175 @@ void TDlgPmJcd::read_data(int Type, int Car, int Boundary, int& C1, int& D1, int
   D3 = v[5];
 }
 
+// ------------------------------------------------------------ standard values
+
+void TDlgPmJcd::ToEdtXX() {
+  const int kind = gPmJcdKind;
+  // The placement and the layout.
+  rdoPmJcd.setItemIndex(gJunctionType - 1);
+  Place.ShowPlacement();
+  Place.ShowScale();
+
+  // The turnout and rail of the layout and car.
+  if (const auto t = TurnoutDefaults(kind, gMineCar)) {
+    gTurnoutKind = t->Kind;
+    gFrogNo = t->FrogNo;
+    gTurnoutRadiusM = t->CurveCode;
+    gCurveRadius = t->Radius;
+  }
+  gRailType = gMineCar == 3 ? 24 : 18;
+  cboGX.setText(IntToText(gRailType));
+  if (rdoPmJcd.ItemIndex() >= 0) edtPmJcd.setText(rdoPmJcd.Items()[rdoPmJcd.ItemIndex()]);
+  const bool turnout = kind != okVornPmJcd7 && kind != okVornPmJcd8;
+  for (platform::TControl* c : std::initializer_list<platform::TControl*>{&cboM, &cboCR, &cboGX, &edtGJ})
+    c->setVisible(turnout);
+  edtDC.setText(!turnout ? "无" : kind >= okVornPmJcd5 ? "DC" : "DK");
+
+  // The values into the edits, whose handlers keep them.
+  cboM.setText(IntToText(gFrogNo));
+  cboCR.setText(IntToText(gTurnoutRadiusM));
+  // Each value read as it is written: a handler (D2's of the symmetric
+  // kinds, which copies into D3) may change the next one.
+  const std::pair<platform::TEdit*, const int*> values[] = {
+      {&edtC1, &gWidthC1},    {&edtD1, &gWidthD1},     {&edtC2, &gWidthC2},       {&edtD2, &gWidthD2},
+      {&edtC3, &gWidthC3},    {&edtD3, &gWidthD3},     {&Edtz1, &gSupportZ1},     {&Edtz2, &gSupportZ2},
+      {&Edtz3, &gSupportZ3},  {&Edtzj, &gSupportZj},   {&edtAddGross, &gSupportZm}, {&edtVR, &gCurveRadius},
+      {&edtWallH1, &gWallH1}, {&EdtWallH2, &gWallH2},  {&EdtWallH3, &gWallH3},    {&EdtWallHTn, &gWallHTn},
+  };
+  for (const auto& [edit, value] : values) edit->setText(IntToText(*value));
+
+  // Track-centre distances of the three roadways, and their full widths.
+  const int xm = gTrackXm1;
+  int b1 = gWidthC1 + gWidthD1 + xm, b2 = gWidthC2 + gWidthD2, b3 = gWidthC3 + gWidthD3;
+  switch (kind) {
+    case okVornPmJcd1:
+    case okVornPmJcd2:
+    case okVornPmJcd5:
+      gTrackXm1 = 0;
+      b1 = gWidthC1 + gWidthD1;
+      break;
+    case okVornPmJcd3:
+      gTrackXm2 = xm;
+      b2 += xm;
+      break;
+    case okVornPmJcd4:
+    case okVornPmJcd6:
+      gTrackXm3 = xm;
+      b3 += xm;
+      break;
+    default:  // kinds 15, 16: the distances as they are
+      break;
+  }
+  gWidthB1 = b1;
+  gWidthB2 = b2;
+  gWidthB3 = b3;
+
+  edtxm.setText(IntToText(gTrackXm1));
+  CalcBranchAngle(edtbate);
+  edtbate.setText(FixText(RadToDeg(gBeta)));
+}
+
+void TDlgPmJcd::ReadDialog() {
+  gX0 = EditFloat(edtX0);
+  gY0 = EditFloat(edtY0);
+  gAng0 = DegToRad(EditFloat(edtAng0));
+  gOpeningSide = spdright.Enabled() ? 1 : -1;
+  const int index = std::max(rdoPmJcd.ItemIndex(), 0);
+  gJunctionType = index + 1;
+  gPmJcdKind = static_cast<tObjectKind>(okVornPmJcd1 + index);
+  gObjectKind = gPmJcdKind;
+  gSupportZ1 = EditInt(Edtz1);
+  gSupportZ2 = EditInt(Edtz2);
+  gSupportZ3 = EditInt(Edtz3);
+  gSupportZj = EditInt(Edtzj);
+  gFrogNo = IntOrZero(cboM.Text());
+  gTurnoutRadiusM = IntOrZero(cboCR.Text());
+  gRailType = IntOrZero(cboGX.Text());
+  gWidthD1 = EditInt(edtD1);
+  gWidthD2 = EditInt(edtD2);
+  gWidthD3 = EditInt(edtD3);
+  gWidthC3 = EditInt(edtC3);
+  gWidthC2 = EditInt(edtC2);
+  gWidthC1 = EditInt(edtC1);
+  gCurveRadius = EditInt(edtVR);
+  gBeta = DegToRad(EditFloat(edtbate));
+  gTrackXm1 = EditInt(edtxm);
+}
+
+tVornJcd00* TDlgPmJcd::NewJunction() {
+  ReadDialog();
+  return NewPlaneJunction(gPmJcdKind);
+}
+
+tVornJcd00* TDlgPmJcd::beg() { return MakeCurrentObject(NewJunction()); }
+
+// ------------------------------------------------------------ the choices
+
+TVariantPanel& TDlgPmJcd::VariantPanel(int Type) {
+  TVariantPanel* const panels[] = {&pnlJcd1, &PnlJcd2, &pnlJcd3, &pnlJcd4,
+                                   &pnlJcd5, &pnlJcd6, &pnlJcd7, &pnljcd8};
+  return *panels[std::clamp(Type, 1, 8) - 1];
+}
+
+void TDlgPmJcd::visiPnl(TVariantPanel& Panel) {
+  for (int t = 1; t <= 8; ++t) VariantPanel(t).setVisible(&VariantPanel(t) == &Panel);
+}
+
+void TDlgPmJcd::procJcdSpd(int n) {
+  if (n < 1 || n > cboBJ.Items().Count()) return;
+  cboBJ.setItemIndex(n - 1);
+  cboBJChange();
+}
+
+void TDlgPmJcd::rdoPmJcdClick() {
+  const int index = rdoPmJcd.ItemIndex();
+  if (index < 0) return;
+  gJunctionType = index + 1;
+  gPmJcdKind = static_cast<tObjectKind>(okVornPmJcd1 + index);
+  gObjectKind = gPmJcdKind;
+  // The first class before the car, whose handler looks the widths up at
+  // once: the new type may have fewer classes than the one chosen before.
+  gBoundaryClass = 1;
+  cboBJ.setItemIndex(0);
+  gMineCar = 1;
+  rdoKChe.setItemIndex(0);
+  TVariantPanel& panel = VariantPanel(gJunctionType);
+  visiPnl(panel);
+  panel.Button(1).setDown(true);
+  // The classes the type has.
+  platform::TStrings& classes = cboBJ.Items();
+  if (panel.Classes() == kFewClasses) {
+    for (int i = classes.Count() - 1; i >= kFewClasses; --i) classes.Delete(i);
+  } else if (classes.Count() == kFewClasses) {
+    for (int i = kFewClasses; i < panel.Classes(); ++i) classes.Insert(i, kClassNames[i]);
+  }
+  gTrackXm1 = CarTrackXm(gMineCar);
+  read_data(gJunctionType, gMineCar, gBoundaryClass, gWidthC1, gWidthD1, gWidthC2, gWidthD2, gWidthC3,
+            gWidthD3);
+  ToEdtXX();
+}
+
+void TDlgPmJcd::rdoKCheClick() {
+  gMineCar = rdoKChe.ItemIndex() == 1 ? 3 : 1;
+  gTrackXm1 = CarTrackXm(gMineCar);
+  read_data(gJunctionType, gMineCar, gBoundaryClass, gWidthC1, gWidthD1, gWidthC2, gWidthD2, gWidthC3,
+            gWidthD3);
+  ToEdtXX();
+}
+
+void TDlgPmJcd::cboBJChange() {
+  if (cboBJ.ItemIndex() < 0) return;
+  gBoundaryClass = cboBJ.ItemIndex() + 1;
+  read_data(gJunctionType, gMineCar, gBoundaryClass, gWidthC1, gWidthD1, gWidthC2, gWidthD2, gWidthC3,
+            gWidthD3);
+  ToEdtXX();
+  // Every panel shows the class chosen.
+  for (int t = 1; t <= 8; ++t)
+    if (gBoundaryClass <= VariantPanel(t).Classes()) VariantPanel(t).Button(gBoundaryClass).setDown(true);
+}
+
+// ------------------------------------------------------------ the angle
+
 void TDlgPmJcd::edtbateChange() {
   const double deg = FloatOrZero(edtbate.Text());
   // The value typed is the design's, also outside the angles a branch can
@@ -71,6 +433,8 @@ void TDlgPmJcd::edtbateChange() {
   edtbate.setHint("巷道转角β=" + std::to_string(d) + "°" + std::to_string(m) + "′" +
                   std::to_string(s) + "″");
 }
+
+void TDlgPmJcd::edtbateDblClick() { platform::ShowMessage("edtBatedblClick??????????" + edtbate.Hint()); }
 
 void TDlgPmJcd::TrackBar1Change() { TrackBar1.setSelStart(TrackBar1.Position()); }
 

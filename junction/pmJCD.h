@@ -4,16 +4,62 @@
 // values: the standard half-widths of jcd.dat and the branch angle.
 //
 // The dialog is created once at start-up (gDlgPmJcd) and afterwards only shown
-// and hidden; every value it edits lives in the shared design state.
+// and hidden; it is modeless and closes itself after a drawing on the screen or
+// AutoCAD.  Every edit writes its value into the shared design state whenever
+// its text changes, also when the program writes it; ReadDialog copies the
+// whole dialog once more before a junction is made.  The user chooses a
+// layout, car, boundary class and turnout (ToEdtXX then fills in the standard
+// values and the branch angle), adjusts widths, radius and angle, places the
+// junction (typed, picked, or at a stored connection point), chooses the plan
+// layers and their pens, and draws the plan, the section size table or the
+// summary label through the shared draw command.  The page 大断面 takes the
+// large sections' widths and heights and hands one to the section dialog.
+//
+// The units: pmJCD.cpp (creation, choices, standard values, branch angle),
+// pmJCDEdits.cpp (the edits, layers and pens), pmJCDDraw.cpp (show and
+// activation, picks, the draw commands, storing) and pmJCDJoin.cpp (the
+// adjustment to a connection point).
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "junction/LargeSection.h"
+#include "junction/Placement.h"
+#include "kernel/VORNComm.h"
 #include "platform/Forms.h"
+
+class tVornJcd00;
+
+// The variant buttons of one junction type, one per boundary class
+// (spdjcd<type><class>), one of them down; a button chooses its class.
+class TVariantPanel : public platform::TPanel {
+ public:
+  TVariantPanel(platform::TWinControl& Parent, std::string Name, int Type, int Classes);
+
+  const int Type;
+  int Classes() const { return static_cast<int>(buttons_.size()); }
+  platform::TSpeedButton& Button(int Class) { return *buttons_.at(static_cast<std::size_t>(Class - 1)); }
+
+ private:
+  std::vector<std::unique_ptr<platform::TSpeedButton>> buttons_;
+};
+
+// One plan layer's pen on the page 线形: its name, colour (cboColor<n>) and
+// width in tenths of a millimetre (spnWidth<n>).
+struct TLineStyleRow {
+  TLineStyleRow(platform::TWinControl& Parent, int Entry, const std::string& Caption);
+  platform::TLabel Name;
+  platform::TComboBox Color;
+  platform::TSpinEdit Width;
+  platform::TLabel Unit;
+};
 
 class TDlgPmJcd : public platform::TForm {
  public:
   TDlgPmJcd();
+
+  // ============================================ standard values (pmJCD.cpp)
 
   // The standard half-widths C and D of the three roadways of a junction of
   // the type (1..8), car (1, 3) and boundary class (1..6), from jcd.dat.  A key
@@ -22,16 +68,79 @@ class TDlgPmJcd : public platform::TForm {
   // platform::FileError, again leaving them as they were.
   static void read_data(int Type, int Car, int Boundary, int& C1, int& D1, int& C2, int& D2,
                         int& C3, int& D3);
+  // The standard values of the layout (gPmJcdKind) and car into the design
+  // state and the dialog: placement, turnout defaults, rail, half-widths,
+  // supports, radius, wall heights, track-centre distances and full widths,
+  // then the branch angle.
+  void ToEdtXX();
+  // The dialog into the design state: placement, side, layout, supports,
+  // turnout, half-widths, radius, angle, track-centre distance.
+  void ReadDialog();
+  // ReadDialog, then a new junction of the chosen layout (not yet current).
+  tVornJcd00* NewJunction();
+  // ReadDialog, then the junction of the chosen layout as the current object.
+  tVornJcd00* beg();
+  // A point pick into EditX, EditY.
+  void GetPoint0(platform::TEdit& EditX, platform::TEdit& EditY);
+  // Shows the variant panel alone.
+  void visiPnl(TVariantPanel& Panel);
+  // Boundary class n chosen with a variant button.
+  void procJcdSpd(int n);
+  // The variant panel of a junction type (1..8).
+  TVariantPanel& VariantPanel(int Type);
 
+  // ================================================== handlers
+
+  // --- the form (pmJCD.cpp, pmJCDDraw.cpp)
+  void FormCreate();
+  void FormShow();
+  void FormActivate();
+  void FormDeactivate();
+  // --- the choices
+  void rdoPmJcdClick();
+  void rdoKCheClick();
+  void cboBJChange();
+  // --- the turnout model: into the design state, "无" for a turnout the
+  // table lacks (pmJCDEdits.cpp)
+  void cboGXChange();
+  void cboMChange();
+  void cboCRChange();
   // The turning angle typed or written (degrees): kept in gBeta, shown in
   // degrees, minutes and seconds in the hint; outside 0 to 90 degrees the hint
   // says so (and the drawing refuses it).
   void edtbateChange();
+  void edtbateDblClick();
+  // The symmetric layouts (kinds 13 to 15) keep D2 and D3 equal.
+  void edtD2Change();
+  void edtD3Change();
   // The cut of the radius dimensions follows the slider: its selection starts
   // where it stands.
   void TrackBar1Change();
+  // Every dimension layer, the gross outline, the metre sections and the
+  // extensions on (BitBtn2 and BitBtn3).
+  void CheckAllLayers();
+  void spdleftClick();
+  void spdrightClick();
+  // --- picks, drawing, storing (pmJCDDraw.cpp)
+  void SpeedButton7Click();
+  void SpeedButton3Click();
+  void SpeedButton4Click();
+  void SpeedButton5Click();
+  // The plan (btnDraw0, btnDraw1, btnOK).
+  void btnDraw0Click();
+  // The section size table at its corner (Edit1, Edit2), with the heights of
+  // the 表格 and 大断面 pages.
+  void SpeedButton16Click();
+  // The summary label at Edit5, Edit6 with its leader to Edit3, Edit4.
+  void SpeedButton2Click();
+  // The ends of the junction the dialog places into the connection-point
+  // list, without a question (also after a table).
+  void btnSavePointsClick();
+  void btnHelpClick();
+  // --- the adjustment to a connection point (pmJCDJoin.cpp)
+  void spdCaptureClick();
 
-  // --- pages, in tab order ---
+  // ================================================== pages, in tab order
   platform::TPageControl PageControl1{*this, "PageControl1"};
   platform::TTabSheet TabSheet1{PageControl1, "TabSheet1", "参数选定与调整"};
   platform::TTabSheet TabSheet2{PageControl1, "TabSheet2", "主图图层"};
@@ -43,16 +152,184 @@ class TDlgPmJcd : public platform::TForm {
   platform::TTabSheet TabSheet8{PageControl1, "TabSheet8", "断面参数"};
   platform::TTabSheet TabSheet9{PageControl1, "TabSheet9", "大断面"};
 
-  // --- 参数选定与调整: the turning angle
-  platform::TLabel lblbate{TabSheet1, "lblbate", "转角β(度)"};
-  platform::TEdit edtbate{TabSheet1, "edtbate"};
+  // --- 参数选定与调整: type, car, class, turnout
+  platform::TPanel pnlChoice{TabSheet1, "pnlChoice"};
+  platform::TLabel lblPmJcd{pnlChoice, "lblPmJcd", "交岔点类型"};
+  platform::TEdit edtPmJcd{pnlChoice, "edtPmJcd"};
+  platform::TRadioGroup rdoKChe{pnlChoice, "rdoKChe", "矿车", {"1吨矿车", "3吨矿车"}};
+  platform::TLabel lblBJ{pnlChoice, "lblBJ", "界限类别"};
+  platform::TComboBox cboBJ{pnlChoice, "cboBJ",
+                            {"第一类", "第二类", "第三类", "第四类", "第五类", "第六类"}};
 
-  // --- 主图图层: where the radius lines of the arc dimensions start, in
-  // tenths of the radius (the selection's start)
-  platform::TTrackBar TrackBar1{TabSheet2, "TrackBar1", 0, 10};
+  // The turnout model, reading like DK618-4-12.
+  platform::TPanel pnlDC{TabSheet1, "pnlDC"};
+  platform::TLabel lblDC{pnlDC, "lblDC", "道岔型号"};
+  platform::TEdit edtDC{pnlDC, "edtDC", "DK"};
+  platform::TEdit edtGJ{pnlDC, "edtGJ", "6"};
+  platform::TComboBox cboGX{pnlDC, "cboGX", {"15", "18", "24", "30"}};
+  platform::TLabel lblDash1{pnlDC, "lblDash1", "-"};
+  platform::TComboBox cboM{pnlDC, "cboM", {"2", "3", "4", "5", "6"}};
+  platform::TLabel lblDash2{pnlDC, "lblDash2", "-"};
+  platform::TComboBox cboCR{pnlDC, "cboCR", {"4", "6", "9", "12", "15", "20", "25", "30"}};
+  platform::TLabel lblDC1{pnlDC, "lblDC1"};
+
+  // Half-widths of the three roadways, track centre to the walls.
+  platform::TGroupBox grpWidths{TabSheet1, "grpWidths", "巷道宽度参数"};
+  platform::TLabel lblRoadHead{grpWidths, "lblRoadHead"};
+  platform::TLabel lblC{grpWidths, "lblC", "c"};
+  platform::TLabel lblD{grpWidths, "lblD", "d"};
+  platform::TLabel lblRoad1{grpWidths, "lblRoad1", "分岔前主巷"};
+  platform::TEdit edtC1{grpWidths, "edtC1"};
+  platform::TEdit edtD1{grpWidths, "edtD1"};
+  platform::TLabel lblRoad2{grpWidths, "lblRoad2", "分岔后主巷"};
+  platform::TEdit edtC2{grpWidths, "edtC2"};
+  platform::TEdit edtD2{grpWidths, "edtD2"};
+  platform::TLabel lblRoad3{grpWidths, "lblRoad3", "岔巷"};
+  platform::TEdit edtC3{grpWidths, "edtC3"};
+  platform::TEdit edtD3{grpWidths, "edtD3"};
+
+  platform::TGroupBox grpCurve{TabSheet1, "grpCurve", "曲线与转角"};
+  platform::TLabel lblVR{grpCurve, "lblVR", "曲线半径R"};
+  platform::TEdit edtVR{grpCurve, "edtVR"};
+  platform::TLabel lblbate{grpCurve, "lblbate", "转角β(度)"};
+  platform::TEdit edtbate{grpCurve, "edtbate"};
+  platform::TLabel lblxm{grpCurve, "lblxm", "轨中心距"};
+  platform::TEdit edtxm{grpCurve, "edtxm"};
+
+  // One panel of variant buttons per type; only the chosen type's shows.
+  platform::TGroupBox grpVariants{TabSheet1, "grpVariants", "界限类别"};
+  TVariantPanel pnlJcd1{grpVariants, "pnlJcd1", 1, 6};
+  TVariantPanel PnlJcd2{grpVariants, "PnlJcd2", 2, 3};
+  TVariantPanel pnlJcd3{grpVariants, "pnlJcd3", 3, 6};
+  TVariantPanel pnlJcd4{grpVariants, "pnlJcd4", 4, 6};
+  TVariantPanel pnlJcd5{grpVariants, "pnlJcd5", 5, 3};
+  TVariantPanel pnlJcd6{grpVariants, "pnlJcd6", 6, 3};
+  TVariantPanel pnlJcd7{grpVariants, "pnlJcd7", 7, 3};
+  TVariantPanel pnljcd8{grpVariants, "pnljcd8", 8, 6};
+
+  // --- 主图图层: the plan, its layers, the arc-dimension cut, supports
+  platform::TButton btnDraw0{TabSheet2, "btnDraw0", "绘制交岔点主图"};
+  platform::TPanel pnlLayers{TabSheet2, "pnlLayers"};
+  platform::TGroupBox grpLayers{pnlLayers, "grpLayers", "主图图层"};
+  platform::TCheckBox chkPurify{grpLayers, "chkPurify", "净巷道轮廓", true};
+  platform::TCheckBox chkRoute{grpLayers, "chkRoute", "线路", true};
+  platform::TCheckBox chkGross{grpLayers, "chkGross", "毛巷道轮廓"};
+  platform::TCheckBox chkEveryMeter{grpLayers, "chkEveryMeter", "每米断面线"};
+  platform::TCheckBox chkBeezer{grpLayers, "chkBeezer", "牛鼻子柱墩", true};
+  platform::TCheckBox chkProlong{grpLayers, "chkProlong", "巷道延长段"};
+  platform::TGroupBox grpDims{pnlLayers, "grpDims", "标注图层"};
+  platform::TCheckBox chkCrotch{grpDims, "chkCrotch", "道岔a,b,af"};
+  platform::TCheckBox chkWidth{grpDims, "chkWidth", "宽度c,d,TW"};
+  platform::TCheckBox chkLength{grpDims, "chkLength", "长度L,P,s,g"};
+  platform::TCheckBox chkRadius{grpDims, "chkRadius", "弧与半径"};
+  platform::TCheckBox chkPoints{grpDims, "chkPoints", "型值点标识"};
+  // Where the radius lines of the arc dimensions start, in tenths of the
+  // radius (the selection's start).
+  platform::TTrackBar TrackBar1{pnlLayers, "TrackBar1", 0, 10};
+  platform::TPanel pnlGross{TabSheet2, "pnlGross"};
+  platform::TLabel lblAddGross{pnlGross, "lblAddGross", "附加外轮廓宽度"};
+  platform::TEdit edtAddGross{pnlGross, "edtAddGross"};
+  platform::TBitBtn BitBtn2{pnlGross, "BitBtn2", "全部标注"};
+  platform::TGroupBox grpSupports{TabSheet2, "grpSupports", "支护厚度"};
+  platform::TLabel lblz1{grpSupports, "lblz1", "分岔前主巷"};
+  platform::TEdit Edtz1{grpSupports, "Edtz1"};
+  platform::TLabel lblz2{grpSupports, "lblz2", "分岔后主巷"};
+  platform::TEdit Edtz2{grpSupports, "Edtz2"};
+  platform::TLabel lblz3{grpSupports, "lblz3", "岔巷"};
+  platform::TEdit Edtz3{grpSupports, "Edtz3"};
+  platform::TLabel lblzj{grpSupports, "lblzj", "交岔点"};
+  platform::TEdit Edtzj{grpSupports, "Edtzj"};
+
+  // --- 表格: the size table, the summary label, the heights
+  platform::TGroupBox grpSizeTable{TabSheet3, "grpSizeTable", "断面尺寸表"};
+  platform::TLabel lblEdit1{grpSizeTable, "lblEdit1", "x左"};
+  platform::TEdit Edit1{grpSizeTable, "Edit1", "0"};
+  platform::TLabel lblEdit2{grpSizeTable, "lblEdit2", "y下"};
+  platform::TEdit Edit2{grpSizeTable, "Edit2", "0"};
+  platform::TSpeedButton SpeedButton3{grpSizeTable, "SpeedButton3", "鼠标取点"};
+  platform::TSpeedButton SpeedButton16{grpSizeTable, "SpeedButton16", "绘制尺寸表"};
+
+  platform::TGroupBox grpLabel{TabSheet3, "grpLabel", "综合标注"};
+  platform::TLabel lblEdit3{grpLabel, "lblEdit3", "指向x"};
+  platform::TEdit Edit3{grpLabel, "Edit3", "0"};
+  platform::TLabel lblEdit4{grpLabel, "lblEdit4", "指向y"};
+  platform::TEdit Edit4{grpLabel, "Edit4", "0"};
+  platform::TSpeedButton SpeedButton4{grpLabel, "SpeedButton4", "鼠标取指向点"};
+  platform::TLabel lblLabelSpace{grpLabel, "lblLabelSpace"};
+  platform::TLabel lblEdit5{grpLabel, "lblEdit5", "位置x"};
+  platform::TEdit Edit5{grpLabel, "Edit5", "0"};
+  platform::TLabel lblEdit6{grpLabel, "lblEdit6", "位置y"};
+  platform::TEdit Edit6{grpLabel, "Edit6", "0"};
+  platform::TSpeedButton SpeedButton5{grpLabel, "SpeedButton5", "鼠标取位置"};
+  platform::TSpeedButton SpeedButton2{grpLabel, "SpeedButton2", "绘制综合标注"};
+
+  platform::TGroupBox grpHeights{TabSheet3, "grpHeights", "巷道高度"};
+  platform::TLabel lblHeightHead{grpHeights, "lblHeightHead"};
+  platform::TLabel lblWallHead{grpHeights, "lblWallHead", "墙高"};
+  platform::TLabel lblWholeHead{grpHeights, "lblWholeHead", "全高"};
+  platform::TLabel lblHeight1{grpHeights, "lblHeight1", "分岔前主巷"};
+  platform::TEdit edtWallH1{grpHeights, "edtWallH1"};
+  platform::TEdit edtWholeH1{grpHeights, "edtWholeH1", "待计算"};
+  platform::TLabel lblHeight2{grpHeights, "lblHeight2", "分岔后主巷"};
+  platform::TEdit EdtWallH2{grpHeights, "EdtWallH2"};
+  platform::TEdit edtWholeH2{grpHeights, "edtWholeH2", "待计算"};
+  platform::TLabel lblHeight3{grpHeights, "lblHeight3", "岔巷"};
+  platform::TEdit EdtWallH3{grpHeights, "EdtWallH3"};
+  platform::TEdit edtWholeH3{grpHeights, "edtWholeH3", "待计算"};
+  platform::TLabel lblHeightTn{grpHeights, "lblHeightTn", "最大断面"};
+  platform::TEdit EdtWallHTn{grpHeights, "EdtWallHTn"};
+  platform::TEdit edtWholeHTw{grpHeights, "edtWholeHTw", "待计算"};
+
+  // --- 线形: the pens of the eleven plan layers
+  platform::TGroupBox grpStyles{TabSheet4, "grpStyles", "线形"};
+  std::vector<std::unique_ptr<TLineStyleRow>> LineStyles;
+
+  // --- 图例: no picture is shipped
+  platform::TLabel lblLegend{TabSheet5, "lblLegend"};
+
+  // --- 选型与定位: layout, placement, side, joining
+  platform::TRadioGroup rdoPmJcd{TabSheet6, "rdoPmJcd", "交岔点类型",
+                                 {"&1.单轨单开单侧分岔", "&2.单轨单开两侧分岔", "&3.双轨单开分岔单轨",
+                                  "&4.双轨单开分岔双轨", "&5.单轨对称道岔分岔", "&6.双轨对称单双分岔",
+                                  "&7.双轨无道岔对称分岔", "&8.双轨无道岔单侧分岔"}};
+  TPlacementGroup Place{TabSheet6, "0.000", "0.000"};
+  platform::TEdit& edtX0 = Place.edtX0;
+  platform::TEdit& edtY0 = Place.edtY0;
+  platform::TEdit& edtAng0 = Place.edtAng0;
+  platform::TPanel pnlPlace{TabSheet6, "pnlPlace"};
+  platform::TSpeedButton SpeedButton7{pnlPlace, "SpeedButton7", "鼠标取点"};
+  platform::TSpeedButton spdleft{pnlPlace, "spdleft", "左开"};
+  platform::TSpeedButton spdright{pnlPlace, "spdright", "右开"};
+  platform::TBitBtn BitBtn3{pnlPlace, "BitBtn3", "全部标注"};
+  platform::TGroupBox grpJoin{TabSheet6, "grpJoin", "连接"};
+  platform::TRadioButton rdoU1{grpJoin, "rdoU1", "主巷顺接", true};
+  platform::TRadioButton rdoU2{grpJoin, "rdoU2", "主巷反接"};
+  platform::TRadioButton rdoU3{grpJoin, "rdoU3", "岔巷连接"};
+  platform::TSpeedButton spdCapture{grpJoin, "spdCapture", "调整到连接点"};
+
+  // --- 说明: how the roadway ends are joined
+  platform::TMemo memNote{TabSheet7, "memNote"};
 
   // --- 大断面: widths and heights of the large sections
   TLargeSectionPage LargeSection{TabSheet9};
+
+  // --- the bar below the pages
+  platform::TPanel pnlBar{*this, "pnlBar"};
+  platform::TButton btnDraw1{pnlBar, "btnDraw1", "绘制交岔点主图"};
+  platform::TBitBtn btnOK{pnlBar, "btnOK", "OK", platform::TBitBtnKind::bkOK};
+  platform::TButton btnSavePoints{pnlBar, "btnSavePoints", "保存连接点信息"};
+  platform::TButton btnHelp{pnlBar, "btnHelp", "&H帮助"};
+
+ private:
+  // The size table's heights from the 表格 and 大断面 pages.
+  void TakeHeights();
+  // A turnout field chosen: its number into the design state, the turnout
+  // looked up, "无" beside a turnout the table lacks.
+  void TakeTurnout(const platform::TComboBox& Box, int& Value);
+  // The ends joined to the point P: the branch (rdoU3) or roadway 2 (rdoU2).
+  void JoinBranch(const ConnPoint& P);
+  void JoinMainEnd(const ConnPoint& P);
+  void ShowPlacement(const tPoint& Origin, double Azimuth);
 };
 
 // The branch angle: looks the turnout up, places the centre of the branch

@@ -111,6 +111,7 @@ int gFullHTN = 0, gFullH1 = 0, gFullH2 = 0, gFullH3 = 0, gFullHTW = 0;
 int gTailLen = 0;
 tPoint gLabelTarget;
 bool gWidthsTaken = false, gHeightsTaken = false;
+bool gPmJcdWidthsTaken = false, gXmJcdWidthsTaken = false;
 
 int gXmRailType1 = 0, gXmFrogNo1 = 0, gXmTurnoutRadius1 = 0;
 int gXmRailType2 = 0, gXmFrogNo2 = 0, gXmTurnoutRadius2 = 0;

@@ -218,6 +218,10 @@ extern int gFullHTN, gFullH1, gFullH2, gFullH3, gFullHTW;
 extern int gTailLen;  // roadway drawn beyond a junction's end sections
 extern tPoint gLabelTarget;
 extern bool gWidthsTaken, gHeightsTaken;
+// Set once the plane (inclined) junction dialog's 大断面 page has taken its
+// widths from the layout; until then a wall height typed there derives no
+// large-section heights.
+extern bool gPmJcdWidthsTaken, gXmJcdWidthsTaken;
 
 // --- Inclined junction
 extern int gXmRailType1, gXmFrogNo1, gXmTurnoutRadius1;

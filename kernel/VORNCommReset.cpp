@@ -40,7 +40,7 @@ auto RunVariables() {
       gPointU2, gPointU30, gPointU31, gPointU3, gPointT, gPointN, gPointW, gPointM, gWidthTN,
       gWidthTW, gWidthTMW, gWidthTM, gBranchEndWidth, gWallH1, gWallHTn, gWallH2, gWallH3,
       gFullHTN, gFullH1, gFullH2, gFullH3, gFullHTW, gTailLen, gLabelTarget, gWidthsTaken,
-      gHeightsTaken,
+      gHeightsTaken, gPmJcdWidthsTaken, gXmJcdWidthsTaken,
       gXmRailType1, gXmFrogNo1, gXmTurnoutRadius1, gXmRailType2, gXmFrogNo2,
       gXmTurnoutRadius2, gXmTrackXm, gInclineBeta, gXmTheta2, gXmRp, gXmRsg, gXmRsd,
       gXmGradeId, gXmGradeIg, gProfileScale, gXmTurnoutA1, gXmTurnoutB1, gXmTurnoutA2,

@@ -117,6 +117,42 @@ TEST_F(DrawCommand, AFailingDrawingLeavesTheStackAsItWasAndAsksNothing) {
   EXPECT_EQ(dev.Depth(), depth);
 }
 
+// A layout that refuses (here a branch angle of 0) shows its one message and
+// draws nothing: the dialog stays for the input to be mended, and nothing is
+// asked or stored, whatever the part.
+struct RefusedCase {
+  const char* name;
+  DrawnPart part;
+  void (*body)(tVornJcd00&);
+  friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RefusedDrawing : public DrawCommand, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedDrawing, AsksNothingStoresNothingAndLeavesTheDialogOpen) {
+  gBeta = 0;
+  gDeviceInUse = dkScrn;
+  dialog.Show();
+  tJcdDrawCommand c = Counting();
+  c.Part = GetParam().part;
+  if (GetParam().body) c.Body = GetParam().body;
+  dialogs.expect("转角β应大于0°、小于90°：0.000");
+  EXPECT_EQ(RunJcdDrawCommand(dialog, c), nullptr);
+  dialogs.verifyDone();
+  EXPECT_TRUE(dialog.Visible());
+  EXPECT_EQ(gRecordList, nullptr);
+  EXPECT_EQ(gPointList, nullptr);
+  EXPECT_EQ(dev.Count(DrawOp::LineTo), 0);
+  gDeviceInUse = dkNone;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, RefusedDrawing,
+    ::testing::Values(RefusedCase{"plan", dpPlan, nullptr},
+                      RefusedCase{"sizeTable", dpSizeTable, [](tVornJcd00& J) { J.DrawSizeTable(); }},
+                      RefusedCase{"summaryTable", dpSummaryTable, [](tVornJcd00& J) { J.DrawSummaryTable(); }}),
+    testing_support::CaseName());
+
 struct DeviceCase {
   const char* name;
   tDeviceKind device;

@@ -235,7 +235,9 @@ TEST_F(PmJcdTest, WidthsAndArchHeightsGoIntoTheActiveDialog) {
   EXPECT_EQ(dlg.LargeSection.edtTN_H.Text(), "待计算");
   dlg.LargeSection.rdoSMC.setChecked(true);
   tVornJcd00::GetArchHeights();
-  EXPECT_EQ(dlg.LargeSection.edtTN_H.Text(), RoundText(gWidthTN / 2 + 1300));
+  // TN's height is TW's carried back along the junction by the page.
+  EXPECT_EQ(dlg.LargeSection.edtTN_H.Text(), IntToText(gFullHTN));
+  EXPECT_EQ(gFullHTW, std::lround(gWidthTW / 2 + 1300));
   EXPECT_EQ(dlg.LargeSection.edtTW_H.Text(), RoundText(gWidthTW / 2 + 1300));
   EXPECT_EQ(dlg.LargeSection.edtTMW_H.Text(), dlg.LargeSection.edtTW_H.Text());
   EXPECT_EQ(dlg.LargeSection.edtWholeHtw0.Text(), dlg.LargeSection.edtTW_H.Text());

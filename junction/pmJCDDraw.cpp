@@ -1,0 +1,126 @@
+// The plane-junction dialog shown and left, its point picks, its three draw
+// commands and the store of its connection points.
+
+#include <memory>
+
+#include "junction/VornJCD.h"
+#include "junction/VornJCDCommand.h"
+#include "junction/pmJCD.h"
+#include "kernel/VornDevi.h"
+#include "kernel/VornList.h"
+#include "kernel/VornPick.h"
+
+namespace {
+
+// A summary label left of its target is drawn this far of paper to the left
+// of its position, so that it ends there, mm.
+constexpr double kLabelWidth = 34;
+
+}  // namespace
+
+// ------------------------------------------------------------ the form
+
+// A point pick returns to the dialog of the current object kind.
+void TDlgPmJcd::FormShow() {
+  gObjectKind = gPmJcdKind;
+  Place.ShowScale();
+}
+
+void TDlgPmJcd::FormActivate() {
+  // Back from another design dialog, a pick must come here again.
+  gObjectKind = gPmJcdKind;
+  for (std::size_t n = 0; n < LineStyles.size(); ++n) {
+    LineStyles[n]->Color.setItemIndex(gLayerColor[n]);
+    LineStyles[n]->Width.setValue(gLayerWidth[n]);
+  }
+}
+
+void TDlgPmJcd::FormDeactivate() { Place.TakeScale(); }
+
+// ------------------------------------------------------------ picks
+
+void TDlgPmJcd::GetPoint0(platform::TEdit& EditX, platform::TEdit& EditY) { ::GetPoint0(*this, EditX, EditY); }
+
+void TDlgPmJcd::SpeedButton7Click() { GetPoint0(edtX0, edtY0); }
+void TDlgPmJcd::SpeedButton3Click() { GetPoint0(Edit1, Edit2); }
+void TDlgPmJcd::SpeedButton4Click() { GetPoint0(Edit3, Edit4); }
+void TDlgPmJcd::SpeedButton5Click() { GetPoint0(Edit5, Edit6); }
+
+// ------------------------------------------------------------ drawing
+
+void TDlgPmJcd::btnDraw0Click() {
+  tJcdDrawCommand plan;
+  plan.Create = [this] { return NewJunction(); };
+  RunJcdDrawCommand(*this, plan);
+}
+
+void TDlgPmJcd::TakeHeights() {
+  gWallH1 = EditInt(edtWallH1);
+  gWallH2 = EditInt(EdtWallH2);
+  gWallH3 = EditInt(EdtWallH3);
+  gWallHTn = EditInt(EdtWallHTn);
+  // A full height not yet worked out ("待计算") reads 0: the table leaves it open.
+  gFullH1 = EditInt(edtWholeH1);
+  gFullH2 = EditInt(edtWholeH2);
+  gFullH3 = EditInt(edtWholeH3);
+  gFullHTW = EditInt(edtWholeHTw);
+  gFullHTN = EditInt(LargeSection.edtTN_H);
+}
+
+void TDlgPmJcd::SpeedButton16Click() {
+  tJcdDrawCommand table;
+  table.Part = dpSizeTable;
+  table.Create = [this] { return NewJunction(); };
+  table.TakeInputs = [this] {
+    gX0 = EditFloat(Edit1);
+    gY0 = EditFloat(Edit2);
+    TakeHeights();
+  };
+  table.Placement = [] { return TablePlacement(); };
+  table.Body = [](tVornJcd00& J) { J.DrawSizeTable(); };
+  RunJcdDrawCommand(*this, table);
+}
+
+void TDlgPmJcd::SpeedButton2Click() {
+  tJcdDrawCommand label;
+  label.Part = dpSummaryTable;
+  // The leader is drawn before the label's table lays the junction out: a
+  // layout that refuses draws neither.
+  label.Check = [this] {
+    const std::unique_ptr<tVornJcd00> probe(NewJunction());
+    return probe && probe->Layout();
+  };
+  label.Create = [this] { return NewJunction(); };
+  label.TakeInputs = [this] {
+    gX0 = EditFloat(Edit5);
+    gY0 = EditFloat(Edit6);
+    gLabelTarget = {EditFloat(Edit3), EditFloat(Edit4)};
+  };
+  label.Placement = [] { return TablePlacement(); };
+  bool leftOfTarget = false;
+  label.BeforePush = [&leftOfTarget] {
+    tGraphObj::Line(gLabelTarget.x, gLabelTarget.y, gX0, gY0);
+    leftOfTarget = tGraphObj::ToDevicePixel(gX0, gY0).x < tGraphObj::ToDevicePixel(gLabelTarget.x, gLabelTarget.y).x;
+  };
+  // Left of its target the label turns with the frame and ends at its
+  // position.
+  label.Body = [&leftOfTarget](tVornJcd00& J) {
+    if (!leftOfTarget) return J.DrawSummaryTable();
+    tPushGuard turn(0, 0, gCurrentDevice->DeviceAngle(0), 1, 1);
+    tPushGuard shift(-kLabelWidth / gScale, 0, 0, 1, 1);
+    J.DrawSummaryTable();
+  };
+  RunJcdDrawCommand(*this, label);
+}
+
+// ------------------------------------------------------------ storing
+
+// The junction as the dialog places it, whatever was drawn last (a table
+// leaves its own corner in the insertion point).
+void TDlgPmJcd::btnSavePointsClick() {
+  if (!gCurrentDevice) return;
+  tVornJcd00* junction = beg();
+  if (junction && junction->Layout()) junction->AddConnectionPoints();
+}
+
+void TDlgPmJcd::btnHelpClick() { ShowPoints(); }

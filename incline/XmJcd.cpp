@@ -29,7 +29,6 @@ std::string Degrees(double A) { return FixText(RadToDeg(A)); }
 TDlgXmjcd::TDlgXmjcd() : TForm("dlgXmjcd") {
   setCaption("dlgXmjcd  斜面交岔点设计");
   for (platform::TGroupBox* g : {&grpPlace, &grpAngles, &grpSupports}) g->setLayout(platform::TLayout::Grid, 2);
-  grpWidths.setLayout(platform::TLayout::Grid, 3);
   for (platform::TPanel* p : {&pnlDc1, &pnlDc2, &pnlBar}) p->setLayout(platform::TLayout::Row);
   for (platform::TEdit* e : {&edtDC1, &edtGJ1, &edtDC2, &edtGJ2, &edtAlf1, &EdtAlf2}) e->setReadOnly(true);
   for (platform::TLabel* l : {&lblDC1, &lblDC2}) l->setFontColor(platform::clRed);
@@ -43,12 +42,6 @@ TDlgXmjcd::TDlgXmjcd() : TForm("dlgXmjcd") {
   KeepNumber(edtX0, gX0);
   KeepNumber(edtY0, gY0);
   KeepDegrees(edtAng0, gAng0);
-  KeepNumber(edtC1, gWidthC1);
-  KeepNumber(edtD1, gWidthD1);
-  KeepNumber(edtC2, gWidthC2);
-  KeepNumber(edtD2, gWidthD2);
-  KeepNumber(edtC3, gWidthC3);
-  KeepNumber(edtD3, gWidthD3);
   KeepNumber(edtxm, gXmTrackXm);
   KeepNumber(Edtz1, gSupportZ1);
   KeepNumber(Edtz2, gSupportZ2);

@@ -12,6 +12,7 @@
 
 #include "incline/VornXm.h"
 #include "junction/LargeSection.h"
+#include "junction/Placement.h"
 #include "platform/Forms.h"
 
 class TDlgXmjcd : public platform::TForm {
@@ -90,21 +91,15 @@ class TDlgXmjcd : public platform::TForm {
   platform::TButton Button1{TabSheet1, "Button1", "调整到连接点"};
 
   // --- 巷道参数: half-widths, track-centre distance, supports
-  platform::TGroupBox grpWidths{TabSheet2, "grpWidths", "巷道宽度参数"};
-  platform::TLabel lblRoadHead{grpWidths, "lblRoadHead"};
-  platform::TLabel lblC{grpWidths, "lblC", "c"};
-  platform::TLabel lblD{grpWidths, "lblD", "d"};
-  platform::TLabel lblRoad1{grpWidths, "lblRoad1", "分岔前主巷"};
-  platform::TEdit edtC1{grpWidths, "edtC1"};
-  platform::TEdit edtD1{grpWidths, "edtD1"};
-  platform::TLabel lblRoad2{grpWidths, "lblRoad2", "分岔后主巷"};
-  platform::TEdit edtC2{grpWidths, "edtC2"};
-  platform::TEdit edtD2{grpWidths, "edtD2"};
-  platform::TLabel lblRoad3{grpWidths, "lblRoad3", "岔巷"};
-  platform::TEdit edtC3{grpWidths, "edtC3"};
-  platform::TEdit edtD3{grpWidths, "edtD3"};
-  platform::TLabel lblxm{grpWidths, "lblxm", "轨中心距"};
-  platform::TEdit edtxm{grpWidths, "edtxm"};
+  THalfWidthGroup Widths{TabSheet2};
+  platform::TEdit& edtC1 = Widths.edtC1;
+  platform::TEdit& edtD1 = Widths.edtD1;
+  platform::TEdit& edtC2 = Widths.edtC2;
+  platform::TEdit& edtD2 = Widths.edtD2;
+  platform::TEdit& edtC3 = Widths.edtC3;
+  platform::TEdit& edtD3 = Widths.edtD3;
+  platform::TLabel lblxm{Widths, "lblxm", "轨中心距"};
+  platform::TEdit edtxm{Widths, "edtxm"};
   platform::TGroupBox grpSupports{TabSheet2, "grpSupports", "支护厚度"};
   platform::TLabel lblz1{grpSupports, "lblz1", "主巷分岔前"};
   platform::TEdit Edtz1{grpSupports, "Edtz1"};

@@ -39,6 +39,7 @@ tPoint Minus(const tPoint& P, const tPoint& Q) { return {P.x - Q.x, P.y - Q.y}; 
 }  // namespace
 
 TLargeSectionPage::TLargeSectionPage(platform::TWinControl& Parent) : TPanel(Parent, "pnlLargeSection") {
+  pnlRoads.setLayout(platform::TLayout::Grid, 2);
   for (platform::TGroupBox* g : {&grpRoad1, &grpRoad2, &grpRoad3, &grpLargest})
     g->setLayout(platform::TLayout::Grid, 2);
   for (platform::TPanel* p : {&pnlTW, &pnlTN, &pnlTMW, &pnlSteps}) p->setLayout(platform::TLayout::Row);

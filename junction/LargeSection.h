@@ -136,8 +136,10 @@ class TLargeSectionPage : public platform::TPanel {
   platform::TLabel lblNote2{*this, "lblNote2", "从上往下依次执行"};
   platform::TButton btnGetB{*this, "btnGetB", "取巷道宽度"};
 
-  // --- the three roadways: bottom width, wall height, full height
-  platform::TGroupBox grpRoad1{*this, "grpRoad1", "分岔前主巷"};
+  // --- the three roadways and the largest section: bottom width, wall
+  // height, full height
+  platform::TPanel pnlRoads{*this, "pnlRoads"};
+  platform::TGroupBox grpRoad1{pnlRoads, "grpRoad1", "分岔前主巷"};
   platform::TLabel lblB11{grpRoad1, "lblB11", "底宽"};
   platform::TEdit edtB11{grpRoad1, "edtB11"};
   platform::TLabel lblWallH10{grpRoad1, "lblWallH10", "墙高"};
@@ -145,7 +147,7 @@ class TLargeSectionPage : public platform::TPanel {
   platform::TLabel lblWholeH10{grpRoad1, "lblWholeH10", "全高"};
   platform::TEdit edtWholeH10{grpRoad1, "edtWholeH10", "待计算"};
 
-  platform::TGroupBox grpRoad2{*this, "grpRoad2", "岔后主巷"};
+  platform::TGroupBox grpRoad2{pnlRoads, "grpRoad2", "岔后主巷"};
   platform::TLabel lblB21{grpRoad2, "lblB21", "底宽"};
   platform::TEdit edtB21{grpRoad2, "edtB21"};
   platform::TLabel lblWallH20{grpRoad2, "lblWallH20", "墙高"};
@@ -153,7 +155,7 @@ class TLargeSectionPage : public platform::TPanel {
   platform::TLabel lblWholeH20{grpRoad2, "lblWholeH20", "全高"};
   platform::TEdit edtWholeH20{grpRoad2, "edtWholeH20", "待计算"};
 
-  platform::TGroupBox grpRoad3{*this, "grpRoad3", "岔道"};
+  platform::TGroupBox grpRoad3{pnlRoads, "grpRoad3", "岔道"};
   platform::TLabel lblB31{grpRoad3, "lblB31", "底宽"};
   platform::TEdit edtB31{grpRoad3, "edtB31"};
   platform::TLabel lblWallH30{grpRoad3, "lblWallH30", "墙高"};
@@ -161,8 +163,7 @@ class TLargeSectionPage : public platform::TPanel {
   platform::TLabel lblWholeH30{grpRoad3, "lblWholeH30", "全高"};
   platform::TEdit edtWholeH30{grpRoad3, "edtWholeH30", "待计算"};
 
-  // --- the largest section
-  platform::TGroupBox grpLargest{*this, "grpLargest", "最大断面"};
+  platform::TGroupBox grpLargest{pnlRoads, "grpLargest", "最大断面"};
   platform::TLabel lblTW_W1{grpLargest, "lblTW_W1", "底宽"};
   platform::TEdit edtTW_W1{grpLargest, "edtTW_W1"};
   platform::TLabel lblWallHTn0{grpLargest, "lblWallHTn0", "墙高"};

@@ -37,3 +37,23 @@ void KeepNumber(platform::TEdit& Edit, int& Value) {
 void KeepNumber(platform::TEdit& Edit, double& Value) {
   Edit.OnChange = [&Edit, &Value] { Value = EditFloat(Edit); };
 }
+
+THalfWidthGroup::THalfWidthGroup(platform::TWinControl& Parent)
+    : TGroupBox(Parent, "grpWidths", "巷道宽度参数") {
+  setLayout(platform::TLayout::Grid, 3);
+  KeepNumber(edtC1, gWidthC1);
+  KeepNumber(edtD1, gWidthD1);
+  KeepNumber(edtC2, gWidthC2);
+  KeepNumber(edtC3, gWidthC3);
+  const auto symmetric = [] {
+    return gObjectKind == okVornPmJcd5 || gObjectKind == okVornPmJcd6 || gObjectKind == okVornPmJcd7;
+  };
+  edtD2.OnChange = [this, symmetric] {
+    gWidthD2 = EditInt(edtD2);
+    if (symmetric()) edtD3.setText(edtD2.Text());
+  };
+  edtD3.OnChange = [this, symmetric] {
+    gWidthD3 = EditInt(edtD3);
+    if (symmetric()) edtD2.setText(edtD3.Text());
+  };
+}

@@ -1,5 +1,6 @@
 #pragma once
-// The placement fields of the junction and roadway dialogs.
+// Control groups the junction and roadway dialogs share: the placement
+// fields and the junctions' half-widths.
 //
 // Every junction and roadway dialog places its drawing by an insertion point,
 // an azimuth and a drawing scale S01 : S02.  TPlacementGroup holds these
@@ -46,3 +47,28 @@ class TPlacementGroup : public platform::TGroupBox {
 // number keeps 0.
 void KeepNumber(platform::TEdit& Edit, int& Value);
 void KeepNumber(platform::TEdit& Edit, double& Value);
+
+// The half-widths of a junction's three roadways ("巷道宽度参数"), track
+// centre to the walls: c and d of 分岔前主巷 (edtC1, edtD1), 分岔后主巷 (edtC2,
+// edtD2) and 岔巷 (edtC3, edtD3), a row each under the heads c and d, the same
+// names in both junction dialogs.  Each edit keeps gWidthC1 ... gWidthD3;
+// while the object kind is one of the symmetric layouts (13 to 15) D2 and D3
+// copy into each other, so that they stay equal.  A dialog may add a row of
+// its own after these (a label and an edit, and an empty cell).
+class THalfWidthGroup : public platform::TGroupBox {
+ public:
+  explicit THalfWidthGroup(platform::TWinControl& Parent);
+
+  platform::TLabel lblRoadHead{*this, "lblRoadHead"};
+  platform::TLabel lblC{*this, "lblC", "c"};
+  platform::TLabel lblD{*this, "lblD", "d"};
+  platform::TLabel lblRoad1{*this, "lblRoad1", "分岔前主巷"};
+  platform::TEdit edtC1{*this, "edtC1"};
+  platform::TEdit edtD1{*this, "edtD1"};
+  platform::TLabel lblRoad2{*this, "lblRoad2", "分岔后主巷"};
+  platform::TEdit edtC2{*this, "edtC2"};
+  platform::TEdit edtD2{*this, "edtD2"};
+  platform::TLabel lblRoad3{*this, "lblRoad3", "岔巷"};
+  platform::TEdit edtC3{*this, "edtC3"};
+  platform::TEdit edtD3{*this, "edtD3"};
+};

@@ -105,10 +105,9 @@ TDlgPmJcd::TDlgPmJcd() : TForm("DlgPmJcd") {
   setCaption("DlgPmJcd  平面交岔点设计");
   for (platform::TPanel* p : {&pnlDC, &pnlGross, &pnlPlace, &pnlBar}) p->setLayout(platform::TLayout::Row);
   pnlLayers.setLayout(platform::TLayout::Row);
-  grpWidths.setLayout(platform::TLayout::Grid, 3);
   grpHeights.setLayout(platform::TLayout::Grid, 3);
   grpStyles.setLayout(platform::TLayout::Grid, 4);
-  grpLabel.setLayout(platform::TLayout::Grid, 3);
+  grpLabel.setLayout(platform::TLayout::Grid, 5);
   for (platform::TGroupBox* g : {&grpCurve, &grpSupports, &grpSizeTable}) g->setLayout(platform::TLayout::Grid, 2);
   grpJoin.setLayout(platform::TLayout::Row);
   pnlChoice.setLayout(platform::TLayout::Grid, 2);
@@ -131,6 +130,8 @@ TDlgPmJcd::TDlgPmJcd() : TForm("DlgPmJcd") {
   TrackBar1.setHint(" 切断半径标注的比例");
   memNote.Lines().Assign(std::vector<std::string>(std::begin(kNote), std::end(kNote)));
   memNote.setReadOnly(true);
+  memNote.setAlign(platform::TAlign::alClient);
+  for (platform::TEdit* e : {&edtDC, &edtGJ}) e->setWidth(40);
   for (int n = 0; n < static_cast<int>(std::size(kLineStyleNames)); ++n)
     LineStyles.push_back(std::make_unique<TLineStyleRow>(grpStyles, n, kLineStyleNames[n]));
   Place.AcadKeepsScale = true;  // AutoCAD keeps the scale of its drawing
@@ -152,12 +153,6 @@ TDlgPmJcd::TDlgPmJcd() : TForm("DlgPmJcd") {
   cboGX.OnChange = Handler(this, &TDlgPmJcd::cboGXChange);
   cboM.OnChange = Handler(this, &TDlgPmJcd::cboMChange);
   cboCR.OnChange = Handler(this, &TDlgPmJcd::cboCRChange);
-  KeepNumber(edtC1, gWidthC1);
-  KeepNumber(edtD1, gWidthD1);
-  KeepNumber(edtC2, gWidthC2);
-  edtD2.OnChange = Handler(this, &TDlgPmJcd::edtD2Change);
-  KeepNumber(edtC3, gWidthC3);
-  edtD3.OnChange = Handler(this, &TDlgPmJcd::edtD3Change);
   KeepNumber(edtVR, gCurveRadius);
   KeepNumber(edtxm, gTrackXm1);
   KeepNumber(Edtz1, gSupportZ1);
@@ -221,9 +216,7 @@ TDlgPmJcd::TDlgPmJcd() : TForm("DlgPmJcd") {
 // values it was built with.
 void TDlgPmJcd::FormCreate() {
   cboBJ.setItemIndex(0);
-  read_data(gJunctionType, gMineCar, gBoundaryClass, gWidthC1, gWidthD1, gWidthC2, gWidthD2, gWidthC3,
-            gWidthD3);
-  ToEdtXX();
+  TakeStandardValues();
 }
 
 void TDlgPmJcd::read_data(int Type, int Car, int Boundary, int& C1, int& D1, int& C2, int& D2,
@@ -281,7 +274,6 @@ void TDlgPmJcd::ToEdtXX() {
       {&edtC1, &gWidthC1},    {&edtD1, &gWidthD1},     {&edtC2, &gWidthC2},       {&edtD2, &gWidthD2},
       {&edtC3, &gWidthC3},    {&edtD3, &gWidthD3},     {&Edtz1, &gSupportZ1},     {&Edtz2, &gSupportZ2},
       {&Edtz3, &gSupportZ3},  {&Edtzj, &gSupportZj},   {&edtAddGross, &gSupportZm}, {&edtVR, &gCurveRadius},
-      {&edtWallH1, &gWallH1}, {&EdtWallH2, &gWallH2},  {&EdtWallH3, &gWallH3},    {&EdtWallHTn, &gWallHTn},
   };
   for (const auto& [edit, value] : values) edit->setText(IntToText(*value));
 
@@ -310,6 +302,11 @@ void TDlgPmJcd::ToEdtXX() {
   gWidthB1 = b1;
   gWidthB2 = b2;
   gWidthB3 = b3;
+  // The wall heights once the widths are known: the page 大断面 derives each
+  // roadway's full height from its width and wall.
+  const std::pair<platform::TEdit*, const int*> walls[] = {
+      {&edtWallH1, &gWallH1}, {&EdtWallH2, &gWallH2}, {&EdtWallH3, &gWallH3}, {&EdtWallHTn, &gWallHTn}};
+  for (const auto& [edit, value] : walls) edit->setText(IntToText(*value));
 
   edtxm.setText(IntToText(gTrackXm1));
   CalcBranchAngle(edtbate);
@@ -352,6 +349,12 @@ tVornJcd00* TDlgPmJcd::beg() { return MakeCurrentObject(NewJunction()); }
 
 // ------------------------------------------------------------ the choices
 
+void TDlgPmJcd::TakeStandardValues() {
+  read_data(gJunctionType, gMineCar, gBoundaryClass, gWidthC1, gWidthD1, gWidthC2, gWidthD2, gWidthC3,
+            gWidthD3);
+  ToEdtXX();
+}
+
 TVariantPanel& TDlgPmJcd::VariantPanel(int Type) {
   TVariantPanel* const panels[] = {&pnlJcd1, &PnlJcd2, &pnlJcd3, &pnlJcd4,
                                    &pnlJcd5, &pnlJcd6, &pnlJcd7, &pnljcd8};
@@ -391,25 +394,19 @@ void TDlgPmJcd::rdoPmJcdClick() {
     for (int i = kFewClasses; i < panel.Classes(); ++i) classes.Insert(i, kClassNames[i]);
   }
   gTrackXm1 = CarTrackXm(gMineCar);
-  read_data(gJunctionType, gMineCar, gBoundaryClass, gWidthC1, gWidthD1, gWidthC2, gWidthD2, gWidthC3,
-            gWidthD3);
-  ToEdtXX();
+  TakeStandardValues();
 }
 
 void TDlgPmJcd::rdoKCheClick() {
   gMineCar = rdoKChe.ItemIndex() == 1 ? 3 : 1;
   gTrackXm1 = CarTrackXm(gMineCar);
-  read_data(gJunctionType, gMineCar, gBoundaryClass, gWidthC1, gWidthD1, gWidthC2, gWidthD2, gWidthC3,
-            gWidthD3);
-  ToEdtXX();
+  TakeStandardValues();
 }
 
 void TDlgPmJcd::cboBJChange() {
   if (cboBJ.ItemIndex() < 0) return;
   gBoundaryClass = cboBJ.ItemIndex() + 1;
-  read_data(gJunctionType, gMineCar, gBoundaryClass, gWidthC1, gWidthD1, gWidthC2, gWidthD2, gWidthC3,
-            gWidthD3);
-  ToEdtXX();
+  TakeStandardValues();
   // Every panel shows the class chosen.
   for (int t = 1; t <= 8; ++t)
     if (gBoundaryClass <= VariantPanel(t).Classes()) VariantPanel(t).Button(gBoundaryClass).setDown(true);

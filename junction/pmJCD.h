@@ -110,9 +110,6 @@ class TDlgPmJcd : public platform::TForm {
   // says so (and the drawing refuses it).
   void edtbateChange();
   void edtbateDblClick();
-  // The symmetric layouts (kinds 13 to 15) keep D2 and D3 equal.
-  void edtD2Change();
-  void edtD3Change();
   // The cut of the radius dimensions follows the slider: its selection starts
   // where it stands.
   void TrackBar1Change();
@@ -156,7 +153,8 @@ class TDlgPmJcd : public platform::TForm {
   platform::TPanel pnlChoice{TabSheet1, "pnlChoice"};
   platform::TLabel lblPmJcd{pnlChoice, "lblPmJcd", "交岔点类型"};
   platform::TEdit edtPmJcd{pnlChoice, "edtPmJcd"};
-  platform::TRadioGroup rdoKChe{pnlChoice, "rdoKChe", "矿车", {"1吨矿车", "3吨矿车"}};
+  platform::TLabel lblKChe{pnlChoice, "lblKChe", "矿车"};
+  platform::TRadioGroup rdoKChe{pnlChoice, "rdoKChe", "", {"1吨矿车", "3吨矿车"}};
   platform::TLabel lblBJ{pnlChoice, "lblBJ", "界限类别"};
   platform::TComboBox cboBJ{pnlChoice, "cboBJ",
                             {"第一类", "第二类", "第三类", "第四类", "第五类", "第六类"}};
@@ -174,19 +172,13 @@ class TDlgPmJcd : public platform::TForm {
   platform::TLabel lblDC1{pnlDC, "lblDC1"};
 
   // Half-widths of the three roadways, track centre to the walls.
-  platform::TGroupBox grpWidths{TabSheet1, "grpWidths", "巷道宽度参数"};
-  platform::TLabel lblRoadHead{grpWidths, "lblRoadHead"};
-  platform::TLabel lblC{grpWidths, "lblC", "c"};
-  platform::TLabel lblD{grpWidths, "lblD", "d"};
-  platform::TLabel lblRoad1{grpWidths, "lblRoad1", "分岔前主巷"};
-  platform::TEdit edtC1{grpWidths, "edtC1"};
-  platform::TEdit edtD1{grpWidths, "edtD1"};
-  platform::TLabel lblRoad2{grpWidths, "lblRoad2", "分岔后主巷"};
-  platform::TEdit edtC2{grpWidths, "edtC2"};
-  platform::TEdit edtD2{grpWidths, "edtD2"};
-  platform::TLabel lblRoad3{grpWidths, "lblRoad3", "岔巷"};
-  platform::TEdit edtC3{grpWidths, "edtC3"};
-  platform::TEdit edtD3{grpWidths, "edtD3"};
+  THalfWidthGroup Widths{TabSheet1};
+  platform::TEdit& edtC1 = Widths.edtC1;
+  platform::TEdit& edtD1 = Widths.edtD1;
+  platform::TEdit& edtC2 = Widths.edtC2;
+  platform::TEdit& edtD2 = Widths.edtD2;
+  platform::TEdit& edtC3 = Widths.edtC3;
+  platform::TEdit& edtD3 = Widths.edtD3;
 
   platform::TGroupBox grpCurve{TabSheet1, "grpCurve", "曲线与转角"};
   platform::TLabel lblVR{grpCurve, "lblVR", "曲线半径R"};
@@ -197,7 +189,7 @@ class TDlgPmJcd : public platform::TForm {
   platform::TEdit edtxm{grpCurve, "edtxm"};
 
   // One panel of variant buttons per type; only the chosen type's shows.
-  platform::TGroupBox grpVariants{TabSheet1, "grpVariants", "界限类别"};
+  platform::TGroupBox grpVariants{TabSheet1, "grpVariants", "选择界限类别"};
   TVariantPanel pnlJcd1{grpVariants, "pnlJcd1", 1, 6};
   TVariantPanel PnlJcd2{grpVariants, "PnlJcd2", 2, 3};
   TVariantPanel pnlJcd3{grpVariants, "pnlJcd3", 3, 6};
@@ -255,7 +247,6 @@ class TDlgPmJcd : public platform::TForm {
   platform::TLabel lblEdit4{grpLabel, "lblEdit4", "指向y"};
   platform::TEdit Edit4{grpLabel, "Edit4", "0"};
   platform::TSpeedButton SpeedButton4{grpLabel, "SpeedButton4", "鼠标取指向点"};
-  platform::TLabel lblLabelSpace{grpLabel, "lblLabelSpace"};
   platform::TLabel lblEdit5{grpLabel, "lblEdit5", "位置x"};
   platform::TEdit Edit5{grpLabel, "Edit5", "0"};
   platform::TLabel lblEdit6{grpLabel, "lblEdit6", "位置y"};
@@ -323,6 +314,9 @@ class TDlgPmJcd : public platform::TForm {
  private:
   // The size table's heights from the 表格 and 大断面 pages.
   void TakeHeights();
+  // The standard half-widths of the type, car and class chosen, and the
+  // values that follow from them (ToEdtXX).
+  void TakeStandardValues();
   // A turnout field chosen: its number into the design state, the turnout
   // looked up, "无" beside a turnout the table lacks.
   void TakeTurnout(const platform::TComboBox& Box, int& Value);

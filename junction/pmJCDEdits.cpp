@@ -1,15 +1,8 @@
 // The plane-junction dialog's edits that do more than keep their value: the
-// turnout model, the symmetric layouts' equal half-widths, the layers on all
-// at once, the pens, the opening side.
+// turnout model, the layers on all at once, the opening side.
 
 #include "junction/VornJCD.h"
 #include "junction/pmJCD.h"
-
-namespace {
-
-bool Symmetric(int Kind) { return Kind == okVornPmJcd5 || Kind == okVornPmJcd6 || Kind == okVornPmJcd7; }
-
-}  // namespace
 
 // ------------------------------------------------------------ the turnout
 
@@ -23,18 +16,6 @@ void TDlgPmJcd::TakeTurnout(const platform::TComboBox& Box, int& Value) {
 void TDlgPmJcd::cboGXChange() { TakeTurnout(cboGX, gRailType); }
 void TDlgPmJcd::cboMChange() { TakeTurnout(cboM, gFrogNo); }
 void TDlgPmJcd::cboCRChange() { TakeTurnout(cboCR, gTurnoutRadiusM); }
-
-// ------------------------------------------------------------ half-widths
-
-void TDlgPmJcd::edtD2Change() {
-  gWidthD2 = EditInt(edtD2);
-  if (Symmetric(gPmJcdKind)) edtD3.setText(edtD2.Text());
-}
-
-void TDlgPmJcd::edtD3Change() {
-  gWidthD3 = EditInt(edtD3);
-  if (Symmetric(gPmJcdKind)) edtD2.setText(edtD3.Text());
-}
 
 // ------------------------------------------------------------ layers, side
 

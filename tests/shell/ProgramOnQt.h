@@ -13,10 +13,12 @@
 
 #include "ShippedData.h"
 #include "kernel/VORNComm.h"
+#include "kernel/VORNScrn.h"
 #include "platform/WorkDir.h"
 #include "platform/qt/QtApplication.h"
 #include "shell/VORNmain.h"
 #include "shell/VornStart.h"
+#include "shell/vornfram.h"
 #include "support/QtApp.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -48,6 +50,16 @@ class ProgramOnQt {
   ~ProgramOnQt() { FreeForms(); }
   ProgramOnQt(const ProgramOnQt&) = delete;
   ProgramOnQt& operator=(const ProgramOnQt&) = delete;
+
+  // The screen connected (selected at start-up) and the frame with the
+  // standard title block drawn on it, at 1:100; nullptr when the screen is
+  // not the device then.
+  tscreen* ScreenWithFrame() {
+    gFormMain->spdInit.UserClick();
+    gDlgFram->PageControl1.setActivePage(gDlgFram->TabSheet1);
+    gDlgFram->OKBtn.UserClick();
+    return dynamic_cast<tscreen*>(gCurrentDevice);
+  }
 
  private:
   Folder folder_;

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "ProgramOnQt.h"
+#include "QtWidgets.h"
 #include "junction/VornArc.h"
 #include "junction/VornTunl.h"
 #include "kernel/VORNScrn.h"
@@ -20,16 +21,7 @@ namespace {
 
 using platform::MsgResult;
 
-// A pixel of the line through the picture near P (design mm of the 1:100
-// sheet): any of its neighbours drawn.
-bool DrawnNear(const platform::Picture& pic, double s, const tPoint& P) {
-  const int x = static_cast<int>(std::lround(gDevFrameOrigin.x + P.x * 0.01 * s));
-  const int y = static_cast<int>(std::lround(gDevFrameOrigin.y - P.y * 0.01 * s));
-  for (int dx = -1; dx <= 1; ++dx)
-    for (int dy = -1; dy <= 1; ++dy)
-      if (pic.pixel(x + dx, y + dy) != platform::Picture::kWhite) return true;
-  return false;
-}
+using testing_support::DrawnNear;
 
 template <class W>
 W* Find(platform::qt::QtApplication& app, platform::TForm& form, const char* name) {
@@ -42,10 +34,7 @@ TEST(RoadwayEndToEnd, ATurnoutRoadwayIsDrawnAndACurveJoinsItsEnd) {
     testing_support::ProgramOnQt program;
     platform::qt::QtApplication& app = program.app;
     testing_support::ScriptedDialogs& dialogs = program.dialogs;
-    gFormMain->spdInit.UserClick();  // the screen
-    gDlgFram->PageControl1.setActivePage(gDlgFram->TabSheet1);
-    gDlgFram->OKBtn.UserClick();
-    auto* screen = dynamic_cast<tscreen*>(gCurrentDevice);
+    tscreen* screen = program.ScreenWithFrame();
     ASSERT_NE(screen, nullptr);
     const double s = screen->SheetScale();
     const platform::Picture& pic = gFormScrn->Image1.Picture();

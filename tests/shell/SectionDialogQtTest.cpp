@@ -6,70 +6,23 @@
 // (section-page-N.png) for a look by eye.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QWidget>
 #include <cstdlib>
 #include <string>
 
 #include "ProgramOnQt.h"
+#include "QtWidgets.h"
 #include "section/suprtdlg.h"
 #include "shell/vornfram.h"
 
 namespace {
 
-template <class W>
-W* Child(QWidget* window, const char* name) {
-  W* w = window->findChild<W*>(name);
-  EXPECT_NE(w, nullptr) << name;
-  return w;
-}
-
-void Settle() {
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-}
-
-// Types into the edit as from the keyboard: the old text selected and
-// replaced, one key after the other.
-void Type(QLineEdit* edit, const QString& text) {
-  edit->setFocus();
-  edit->selectAll();
-  for (QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QCoreApplication::sendEvent(edit, &press);
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-    QCoreApplication::sendEvent(edit, &release);
-  }
-  Settle();
-}
-
-// Every shown field of the page lies inside the window and is wide enough
-// for its text.
-void ExpectReadable(QWidget* window, QWidget* page, int index) {
-  const QRect inside = window->rect();
-  for (QWidget* w : page->findChildren<QWidget*>()) {
-    if (!w->isVisibleTo(window) || w->objectName().isEmpty()) continue;
-    const bool field = qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QComboBox*>(w) ||
-                       qobject_cast<QAbstractButton*>(w);
-    if (!field) continue;
-    SCOPED_TRACE("page " + std::to_string(index) + " " + w->objectName().toStdString());
-    const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
-    EXPECT_TRUE(inside.contains(r)) << "at " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height()
-                                    << " in " << inside.width() << "x" << inside.height();
-    if (auto* l = qobject_cast<QLabel*>(w)) {
-      EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << l->text().toStdString();
-    } else if (auto* e = qobject_cast<QLineEdit*>(w); e && !qobject_cast<QComboBox*>(w->parentWidget())) {
-      EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(e->text()) + 4) << e->text().toStdString();
-    } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
-      EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << b->text().toStdString();
-    }
-  }
-}
+using testing_support::Child;
+using testing_support::ExpectReadable;
+using testing_support::Settle;
+using testing_support::Type;
 
 TEST(SectionDialogQt, UserDesignsASemicircularSectionAndDrawsIt) {
   const char* shots = std::getenv("QUVANE_SHOT_DIR");

@@ -1,0 +1,83 @@
+#pragma once
+// Working a dialog's widgets as a user does, for the program tests through
+// the Qt binding: find them by their control's name, let the events settle,
+// type into an edit key by key, check that every field of a page can be read,
+// and look for a line on the picture window's sheet.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <cmath>
+#include <string>
+
+#include "kernel/VORNComm.h"
+#include "platform/Picture.h"
+
+namespace testing_support {
+
+template <class W>
+W* Child(QWidget* window, const char* name) {
+  W* w = window->findChild<W*>(name);
+  EXPECT_NE(w, nullptr) << name;
+  return w;
+}
+
+inline void Settle() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+// Types into the edit as from the keyboard: the old text selected and
+// replaced, one key after the other.
+inline void Type(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(edit, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(edit, &release);
+  }
+  Settle();
+}
+
+// Every shown field of the page lies inside the window and is wide enough
+// for its text.
+inline void ExpectReadable(QWidget* window, QWidget* page, int index) {
+  const QRect inside = window->rect();
+  for (QWidget* w : page->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(window) || w->objectName().isEmpty()) continue;
+    const bool field = qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QComboBox*>(w) ||
+                       qobject_cast<QAbstractButton*>(w);
+    if (!field) continue;
+    SCOPED_TRACE("page " + std::to_string(index) + " " + w->objectName().toStdString());
+    const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+    EXPECT_TRUE(inside.contains(r)) << "at " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height()
+                                    << " in " << inside.width() << "x" << inside.height();
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+      EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << l->text().toStdString();
+    } else if (auto* e = qobject_cast<QLineEdit*>(w); e && !qobject_cast<QComboBox*>(w->parentWidget())) {
+      EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(e->text()) + 4) << e->text().toStdString();
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
+      EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << b->text().toStdString();
+    }
+  }
+}
+
+// Something drawn through the picture near P, design mm of a 1:100 sheet
+// (s pixels per sheet mm): the pixel or one of its neighbours not white.
+inline bool DrawnNear(const platform::Picture& pic, double s, const tPoint& P) {
+  const int x = static_cast<int>(std::lround(gDevFrameOrigin.x + P.x * 0.01 * s));
+  const int y = static_cast<int>(std::lround(gDevFrameOrigin.y - P.y * 0.01 * s));
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy)
+      if (pic.pixel(x + dx, y + dy) != platform::Picture::kWhite) return true;
+  return false;
+}
+
+}  // namespace testing_support

@@ -233,6 +233,8 @@ void TLargeSectionPage::LockLargeHeights(bool Locked) {
   for (platform::TEdit* e : {&host_->WholeHTw, &edtTW_H}) {
     e->setEnabled(!Locked);
     e->setColor(Locked ? platform::clSilver : platform::clWhite);
+    // The value in the window-text colour, legible on the grey too.
+    e->setFontColor(platform::clBlack);
   }
 }
 

@@ -103,7 +103,8 @@ using platform::Handler;
 
 TDlgPmJcd::TDlgPmJcd() : TForm("DlgPmJcd") {
   setCaption("DlgPmJcd  平面交岔点设计");
-  for (platform::TPanel* p : {&pnlDC, &pnlGross, &pnlPlace, &pnlBar}) p->setLayout(platform::TLayout::Row);
+  for (platform::TPanel* p : {&pnlDC, &pnlPlace, &pnlBar}) p->setLayout(platform::TLayout::Row);
+  pnlGross.setLayout(platform::TLayout::Row);
   pnlLayers.setLayout(platform::TLayout::Row);
   grpHeights.setLayout(platform::TLayout::Grid, 3);
   grpStyles.setLayout(platform::TLayout::Grid, 4);

@@ -218,10 +218,10 @@ class TDlgPmJcd : public platform::TForm {
   // Where the radius lines of the arc dimensions start, in tenths of the
   // radius (the selection's start).
   platform::TTrackBar TrackBar1{pnlLayers, "TrackBar1", 0, 10};
-  platform::TPanel pnlGross{TabSheet2, "pnlGross"};
-  platform::TLabel lblAddGross{pnlGross, "lblAddGross", "附加外轮廓宽度"};
+  platform::TBitBtn BitBtn2{pnlLayers, "BitBtn2", "全部标注"};
+  platform::TGroupBox pnlGross{TabSheet2, "pnlGross", "附加外轮廓"};
+  platform::TLabel lblAddGross{pnlGross, "lblAddGross", "宽度"};
   platform::TEdit edtAddGross{pnlGross, "edtAddGross"};
-  platform::TBitBtn BitBtn2{pnlGross, "BitBtn2", "全部标注"};
   platform::TGroupBox grpSupports{TabSheet2, "grpSupports", "支护厚度"};
   platform::TLabel lblz1{grpSupports, "lblz1", "分岔前主巷"};
   platform::TEdit Edtz1{grpSupports, "Edtz1"};

@@ -125,6 +125,24 @@ TEST_F(LargeSectionTest, ARefusedLayoutTakesNoWidths) {
   EXPECT_FALSE(gWidthsTaken);
 }
 
+// The large sections' widths of the two-sided layouts are measured across
+// both roadways by their layout; the others' from roadway 1's right-hand
+// wall.  Kind 15's roadway 1 holds both tracks.
+TEST_F(LargeSectionTest, EachLayoutKeepsTheTnWidthItMeasures) {
+  for (int kind = okVornPmJcd1; kind <= okVornPmJcd8; ++kind) {
+    SCOPED_TRACE(kind);
+    Choose(kind);
+    page().btnGetB.UserClick();
+    ASSERT_NE(gCurrentObject, nullptr);
+    const auto& j = dynamic_cast<const tVornJcd00&>(*gCurrentObject);
+    const double tn = jcd::TwoSided(kind) ? gPointT.y - gPointN.y : j.C1 + gPointT.y;
+    EXPECT_EQ(page().edtTN_w.Text(), RoundText(tn));
+    if (kind == okVornPmJcd7) {
+      EXPECT_EQ(page().edtB11.Text(), IntToText(gWidthC1 + gWidthD1 + gTrackXm1));
+    }
+  }
+}
+
 struct HandOverCase {
   const char* name;
   platform::TRadioButton TLargeSectionPage::*choice;

@@ -198,6 +198,13 @@ TEST_F(PmJcdDialogTest, ThePensOfTheElevenLayers) {
   EXPECT_EQ(gLayerColor[9], 1);
   EXPECT_EQ(gLayerWidth[9], 3);
   EXPECT_EQ(gLayerColor[4], 5);
+
+  // Back from another design dialog, a pick returns here again.
+  platform::TForm other("Other");
+  other.Show();
+  gObjectKind = okVornStTunnel1;
+  dlg->UserActivate();
+  EXPECT_EQ(gObjectKind, gPmJcdKind);
 }
 
 // The scale is taken on leaving a spin and on deactivation; with AutoCAD

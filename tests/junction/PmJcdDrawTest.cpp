@@ -165,6 +165,13 @@ TEST_F(PmJcdDrawTest, ARefusedDrawingAsksNothingAndStoresNothing) {
   dlg->btnSavePoints.UserClick();
   EXPECT_EQ(PointCount(), 0);
   gDeviceInUse = dkNone;
+
+  // The layouts without a turnout draw whatever model is chosen.
+  Choose(okVornPmJcd8);
+  dlg->cboGX.UserSelect(2);
+  dialogs.expect("要把连接点存入数据库吗!", MsgResult::OK);
+  dlg->btnDraw0.UserClick();
+  EXPECT_EQ(PointCount(), 3);
 }
 
 // Without a device no command does anything; before the first frame the

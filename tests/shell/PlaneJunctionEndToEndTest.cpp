@@ -4,8 +4,9 @@
 // the plan and store it.  Every page of the dialog is looked through.
 //
 // With QUVANE_SHOT_DIR set, each page is also saved there as a picture
-// (pmjcd-page-N.png), and the sheet with the plan, the size table and the
-// summary label (pmjcd-sheet.png), for a look by eye.
+// (pmjcd-page-N.png), the page 大断面 worked through (pmjcd-large-section.png)
+// and the sheet with the plan, the size table and the summary label
+// (pmjcd-sheet.png, pmjcd-sheet-detail.png), for a look by eye.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -130,6 +131,14 @@ TEST(PlaneJunctionEndToEnd, ALayoutPickedDrawnAndStored) {
         dialogs.expectAny(MsgResult::Cancel);
         b->UserClick();
       }
+      // The page 大断面 worked through, for a semicircular arch.
+      gDlgPmJcd->Show();
+      gDlgPmJcd->PageControl1.setActivePage(gDlgPmJcd->TabSheet9);
+      gDlgPmJcd->LargeSection.btnGetB.UserClick();
+      gDlgPmJcd->LargeSection.spdSMC.UserClick();
+      Settle();
+      dlg->grab().save(QString("%1/pmjcd-large-section.png").arg(shots));
+      gDlgPmJcd->Hide();
       Settle();
       app.Host().window(*gFormScrn)->grab().save(QString("%1/pmjcd-sheet.png").arg(shots));
       // The junction, its label and its table, three times larger.

@@ -13,14 +13,9 @@ using xmjcd::TwoLengths;
 
 namespace {
 
-// The selection of the dialog's slider that cuts the radius lines: r, the
-// fraction of the radius at which they start, and s, the spacing of the angle
-// dimensions (the slider's start values without the dialog).
-double CutRatio() { return (gDlgXmjcd ? gDlgXmjcd->TrackBar1.SelStart() : 0) * 0.1; }
-double AngleSpacing() {
-  if (!gDlgXmjcd) return 10 / 70.0;
-  return (gDlgXmjcd->TrackBar1.SelEnd() - gDlgXmjcd->TrackBar1.SelStart()) / 70.0;
-}
+// The cut of the dialog's slider: where the radius lines start and how the
+// angle dimensions are spaced (the slider's start values without the dialog).
+tArcDimCut ArcCut() { return gDlgXmjcd ? gDlgXmjcd->Layers.ArcCut() : tArcDimCut{}; }
 
 void Dim(int Kind, const tPoint& P, const tPoint& Q, double Row, const std::string& Text = "") {
   tGraphObj::OffsetDim(Kind, 1, P.x, P.y, Q.x, Q.y, Row, Text);
@@ -150,7 +145,7 @@ void tVornxmJcd01::DimArcs() {}
 // The Rp curve of kinds 18 and 20, from CurveStart to U31; K its centre in plan.
 void tVornxmJcd00::DimArcs() {
   SelectLayerPen(9);
-  const double r = CutRatio(), Rp = gXmRp;
+  const double r = ArcCut().R, Rp = gXmRp;
   const tPoint K = Plan(jcd::CurveCentre()), S = Plan(CurveStart), U31 = Plan(gPointU31);
   const tPoint axis = Plan(gBranchAxisPoint);
   const double a1 = Dir(K, S), d1 = Dist(S, K);
@@ -171,7 +166,8 @@ void tVornxmJcd00::DimArcs() {
 // radial line drawn up from K.
 void tVornxmJcd03::DimArcs() {
   SelectLayerPen(9);
-  const double r = CutRatio(), s = AngleSpacing(), Rp = gXmRp;
+  const tArcDimCut cut = ArcCut();
+  const double r = cut.R, s = cut.S, Rp = gXmRp;
   const tPoint K = Plan(jcd::CurveCentre()), S = Plan(CurveStart), CE = Plan(CurveEnd);
   const tPoint axis = Plan(gBranchAxisPoint);
   const double a1 = Dir(K, S), d1 = Dist(S, K);

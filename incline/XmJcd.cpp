@@ -1,62 +1,181 @@
-// The inclined-junction dialog: the edits that keep the design state, the
-// turnout angles and the adjustment to a connection point.
+// The inclined-junction dialog: its controls and handlers, the choice of
+// layout, the edits that keep the design state and the turnout angles.
 
 #include "incline/XmJcd.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
-#include "junction/Placement.h"
-#include "kernel/VornGeom.h"
-#include "kernel/VornList.h"
+#include "kernel/VORNComm.h"
 
 namespace {
 
-// A double-track branch joined to the end of a single track gets this
-// track-centre distance, mm.
-constexpr int kJoinedTrackXm = 1300;
-
-bool IsDoubleTrackKind(int Kind) { return Kind == okVornXmJcd3 || Kind == okVornXmJcd4; }
-
-// ... an angle typed in degrees, kept in radians.
-void KeepDegrees(platform::TEdit& E, double& V) {
-  E.OnChange = [&E, &V] { V = DegToRad(EditFloat(E)); };
-}
+// The curve box of a single track shows its one column, of a double track
+// both, pixels; its panel is a little wider.
+constexpr int kSingleTrackBox = 105, kSingleTrackPanel = 129;
+constexpr int kDoubleTrackBox = 217, kDoubleTrackPanel = 237;
+// The track-centre distance a double track starts with, mm.
+constexpr int kDoubleTrackXm = 1900;
+// The turning angle kind 18 starts with, degrees.
+constexpr int kTwoTurnsTheta2 = 30;
 
 std::string Degrees(double A) { return FixText(RadToDeg(A)); }
 
 }  // namespace
 
+using platform::Handler;
+
 TDlgXmjcd::TDlgXmjcd() : TForm("dlgXmjcd") {
   setCaption("dlgXmjcd  斜面交岔点设计");
-  for (platform::TGroupBox* g : {&grpPlace, &grpAngles, &grpSupports}) g->setLayout(platform::TLayout::Grid, 2);
-  for (platform::TPanel* p : {&pnlDc1, &pnlDc2, &pnlBar}) p->setLayout(platform::TLayout::Row);
+  for (platform::TGroupBox* g : {&grpAngles, &grpSupports, &grpCurve, &grpProfile, &grpSizeTable})
+    g->setLayout(platform::TLayout::Grid, 2);
+  for (platform::TPanel* p : {&pnlPlace, &pnlDc1, &pnlDc2, &pnlBar, &pnlProfiles, &pnlUprightS, &pnlUpTableS})
+    p->setLayout(platform::TLayout::Row);
+  pnlGross.setLayout(platform::TLayout::Row);
+  pnlTable.setLayout(platform::TLayout::Grid, 2);
+  boxGDR.setLayout(platform::TLayout::Grid, 2);
+  grpLabel.setLayout(platform::TLayout::Grid, 5);
+  rdoXmJcd.setColumns(2);
+  Place.lblAng0.setCaption("主巷方位角");
+  Place.AcadKeepsScale = true;  // AutoCAD keeps the scale of its drawing
+
+  // Stored values, before any handler is attached.
   for (platform::TEdit* e : {&edtDC1, &edtGJ1, &edtDC2, &edtGJ2, &edtAlf1, &EdtAlf2}) e->setReadOnly(true);
+  for (platform::TEdit* e : {&edtDC1, &edtGJ1, &edtDC2, &edtGJ2}) e->setWidth(40);
   for (platform::TLabel* l : {&lblDC1, &lblDC2}) l->setFontColor(platform::clRed);
   lblThita20.setHint("改变道岔型号可以改变巷道转角");
-  TrackBar1.setOrientation(platform::TTrackBarOrientation::trVertical);
-  TrackBar1.setSelStart(0);
-  TrackBar1.setSelEnd(10);
-  TrackBar1.setHint(" 切断半径标注的比例");
-  TrackBar1.OnChange = [this] { TrackBar1.setSelStart(TrackBar1.Position()); };
+  Edtg_h.setEnabled(false);
+  spdleft.setEnabled(false);  // opening to the left
+  grpSizeTable.setHint("在“大断面”页取得巷道宽、高参数后，尺寸表才正确");
+  RichEdit1.setReadOnly(true);
+  RichEdit1.setScrollBars(platform::TScrollStyle::ssVertical);
+  RichEdit1.setAlign(platform::TAlign::alClient);
+  PageControl1.setActivePage(TabSheet1);
 
-  KeepNumber(edtX0, gX0);
-  KeepNumber(edtY0, gY0);
-  KeepDegrees(edtAng0, gAng0);
+  // --- the form and the layout
+  OnCreate = Handler(this, &TDlgXmjcd::FormCreate);
+  OnShow = Handler(this, &TDlgXmjcd::FormShow);
+  OnActivate = Handler(this, &TDlgXmjcd::FormActivate);
+  OnDeactivate = Handler(this, &TDlgXmjcd::FormDeactivate);
+  rdoXmJcd.OnClick = Handler(this, &TDlgXmjcd::rdoXmJcdClick);
+
+  // --- the edits: each keeps its value in the design state
+  edtbate.OnChange = Handler(this, &TDlgXmjcd::edtbateChange);
+  edtThita20.OnChange = Handler(this, &TDlgXmjcd::edtThita20Change);
+  cboGX1.OnChange = Handler(this, &TDlgXmjcd::cboGX1Change);
+  cboM1.OnChange = Handler(this, &TDlgXmjcd::cboM1Change);
+  cboCR1.OnChange = Handler(this, &TDlgXmjcd::cboCR1Change);
+  cboGx2.OnChange = Handler(this, &TDlgXmjcd::cboGx2Change);
+  cboM2.OnChange = Handler(this, &TDlgXmjcd::cboM2Change);
+  cboCR2.OnChange = Handler(this, &TDlgXmjcd::cboCR2Change);
   KeepNumber(edtxm, gXmTrackXm);
   KeepNumber(Edtz1, gSupportZ1);
   KeepNumber(Edtz2, gSupportZ2);
   KeepNumber(Edtz3, gSupportZ3);
-  edtbate.OnChange = platform::Handler(this, &TDlgXmjcd::edtbateChange);
-  edtThita20.OnChange = platform::Handler(this, &TDlgXmjcd::edtThita20Change);
-  cboGX1.OnChange = platform::Handler(this, &TDlgXmjcd::cboGX1Change);
-  cboM1.OnChange = platform::Handler(this, &TDlgXmjcd::cboM1Change);
-  cboCR1.OnChange = platform::Handler(this, &TDlgXmjcd::cboCR1Change);
-  cboGx2.OnChange = platform::Handler(this, &TDlgXmjcd::cboGx2Change);
-  cboM2.OnChange = platform::Handler(this, &TDlgXmjcd::cboM2Change);
-  cboCR2.OnChange = platform::Handler(this, &TDlgXmjcd::cboCR2Change);
-  Button1.OnClick = platform::Handler(this, &TDlgXmjcd::Button1Click);
-  PageControl1.setActivePage(TabSheet1);
+  KeepNumber(Edtzj, gSupportZj);
+  KeepNumber(edtRp, gXmRp);
+  KeepNumber(edtRsg, gXmRsg);
+  KeepNumber(edtRsd, gXmRsd);
+  KeepNumber(edtig, gXmGradeIg);
+  KeepNumber(Edtid, gXmGradeId);
+  // The gross support on two pages: both show the one value.
+  for (auto [edit, other] : {std::pair{&Edtzm, &edtAddGross}, std::pair{&edtAddGross, &Edtzm}})
+    edit->OnChange = [edit, other] {
+      gSupportZm = EditInt(*edit);
+      other->setText(edit->Text());
+    };
+  CheckBox5.OnClick = [this] { PlanLayerFromCheckBox(CheckBox5, 11); };
+  for (platform::TBitBtn* b : {&BitBtn2, &BitBtn3})
+    b->OnClick = [this] {
+      Layers.CheckAll();
+      CheckBox5.setChecked(true);
+    };
+  spdleft.OnClick = Handler(this, &TDlgXmjcd::spdleftClick);
+  spdright.OnClick = Handler(this, &TDlgXmjcd::spdrightClick);
+
+  // --- picks, drawings, joining (XmJcdDraw.cpp, XmJcdJoin.cpp)
+  SpeedButton7.OnClick = Handler(this, &TDlgXmjcd::SpeedButton7Click);
+  SpeedButton16.OnClick = Handler(this, &TDlgXmjcd::SpeedButton16Click);
+  SpeedButton9.OnClick = Handler(this, &TDlgXmjcd::SpeedButton9Click);
+  SpeedButton13.OnClick = Handler(this, &TDlgXmjcd::SpeedButton13Click);
+  SpeedButton19.OnClick = Handler(this, &TDlgXmjcd::SpeedButton19Click);
+  SpeedButton21.OnClick = Handler(this, &TDlgXmjcd::SpeedButton21Click);
+  SpeedButton18.OnClick = Handler(this, &TDlgXmjcd::SpeedButton18Click);
+  SpeedButton17.OnClick = Handler(this, &TDlgXmjcd::SpeedButton17Click);
+  SpeedButton11.OnClick = Handler(this, &TDlgXmjcd::SpeedButton11Click);
+  SpeedButton20.OnClick = Handler(this, &TDlgXmjcd::SpeedButton20Click);
+  SpeedButton22.OnClick = Handler(this, &TDlgXmjcd::SpeedButton22Click);
+  Button1.OnClick = Handler(this, &TDlgXmjcd::Button1Click);
+
+  // --- 大断面, and the heights of 表格 it keeps equal to its own
+  LargeSection.Connect({
+      .Begin = [this] { return beg(); },
+      .Check = [] { return AcceptInclinedInputs(gXmJcdKind, dpInclinePlan); },
+      .WidthsTaken = gXmJcdWidthsTaken,
+      .WallH1 = edtWallH1,
+      .WallH2 = EdtWallH2,
+      .WallH3 = EdtWallH3,
+      .WallHTn = EdtWallHTn,
+      .WholeH1 = edtWholeH1,
+      .WholeH2 = edtWholeH2,
+      .WholeH3 = edtWholeH3,
+      .WholeHTw = edtWholeHTw,
+      .Zj = Edtzj,
+      .TableCopiesBack = true,
+  });
 }
+
+// ------------------------------------------------------------ the layout
+
+void TDlgXmjcd::ShowTrackCount(bool Double) {
+  for (platform::TPanel* p : {&pnlDc2, &pnlTable}) {
+    p->setEnabled(Double);
+    p->setFontColor(Double ? platform::clBlack : platform::clWhite);
+  }
+  EdtAlf2.setEnabled(Double);
+  lblAf2.setEnabled(Double);
+  boxGDR.setWidth(Double ? kDoubleTrackBox : kSingleTrackBox);
+  pnlGDR.setWidth(Double ? kDoubleTrackPanel : kSingleTrackPanel);
+  lbliD.setCaption(Double ? "低道储车线坡度" : "单道储车线坡度");
+  lblRsd.setCaption(Double ? "低道竖曲线半径" : "单道竖曲线半径");
+}
+
+void TDlgXmjcd::rdoXmJcdClick() {
+  const int index = rdoXmJcd.ItemIndex();
+  if (index < 0) return;
+  gXmJcdKind = static_cast<tObjectKind>(okVornXmJcd1 + index);
+  gObjectKind = gXmJcdKind;
+  const bool twice = gXmJcdKind == okVornXmJcd2;
+  if (gXmJcdKind == okVornXmJcd1 || twice) {
+    // A single track: its turn is that of the turnout, or typed.
+    edtThita20.setEnabled(twice);
+    edtThita20.setColor(twice ? platform::clWhite : platform::clSilver);
+    edtThita20.setText(twice ? IntToText(kTwoTurnsTheta2) : "");
+    gXmTheta2 = twice ? DegToRad(kTwoTurnsTheta2) : 0;
+    ShowTrackCount(false);
+    gXmTrackXm = 0;
+    edtxm.setText("0");
+    edtxm.setFontColor(platform::clWhite);
+    edtxm.setEnabled(false);
+  } else {
+    if (gXmTrackXm < 1) {
+      gXmTrackXm = kDoubleTrackXm;
+      edtxm.setText(IntToText(kDoubleTrackXm));
+    }
+    edtThita20.setEnabled(false);
+    edtThita20.setColor(platform::clSilver);
+    ShowTrackCount(true);
+    edtxm.setText(IntToText(gXmTrackXm));
+    edtxm.setEnabled(true);
+    edtxm.setFontColor(platform::clBlack);
+  }
+  calculate();
+  LargeSection.rdoSMC.setChecked(true);
+}
+
+void TDlgXmjcd::spdrightClick() { ChooseOpeningSide(-1, spdleft, spdright); }
+void TDlgXmjcd::spdleftClick() { ChooseOpeningSide(1, spdleft, spdright); }
 
 // ------------------------------------------------------------ angles
 
@@ -115,95 +234,6 @@ void TDlgXmjcd::calculate() {
   }
   edtAlf1.setText(Degrees(gXmAlpha1));
   EdtAlf2.setText(Degrees(gXmAlpha2));
-  lblDC1.setCaption(gXmAlpha1 < 0.001 ? "无" : "");
-  lblDC2.setCaption(gXmAlpha2 < 0.001 ? "无" : "");
-}
-
-// ------------------------------------------------------------ joining
-
-tVornxmJcd00* TDlgXmjcd::beg() {
-  delete gCurrentObject;
-  gCurrentObject = nullptr;
-  tVornxmJcd00* J = NewInclinedJunction(gXmJcdKind);
-  gCurrentObject = J;
-  return J;
-}
-
-void TDlgXmjcd::TakeTrackXm(int M) {
-  const bool two = IsDoubleTrackKind(gXmJcdKind);
-  gTrackXm3 = M;
-  if (two && gTrackXm3 == 0) gTrackXm3 = kJoinedTrackXm;
-  // A single track has no second track to space, whatever the point says.
-  edtxm.setText(IntToText(two ? gTrackXm3 : 0));
-}
-
-void TDlgXmjcd::Button1Click() {
-  if (!gCurrentDevice) return;
-  // Joining an end other than the start lays the junction out.
-  if (!rdoU1.Checked() && !AcceptInclinedInputs(gXmJcdKind, dpInclinePlan)) return;
-  gCapturedPoint = FindPoint(EditFloat(edtX0), EditFloat(edtY0), EditInt(edtD1));
-  if (!gCapturedPoint) return;
-  const ConnPoint P = *gCapturedPoint;
-  if (rdoU3.Checked()) {
-    JoinBranch(P);
-  } else if (rdoU2.Checked()) {
-    JoinMainEnd(P);
-  } else {
-    // The junction's start continues the stored roadway.
-    const bool left = gOpeningSide > 0;
-    edtX0.setText(FixText(P.X));
-    edtY0.setText(FixText(P.Y));
-    edtAng0.setText(Degrees(P.Alf));
-    TakeTrackXm(gTrackXm3);
-    Edtz1.setText(IntToText(P.Z));
-    edtC1.setText(IntToText(left ? P.C : P.D));
-    edtD1.setText(IntToText(left ? P.D : P.C));
-    edtC2.setText(edtC1.Text());
-  }
-}
-
-// The branch's end meets the point, facing back into the stored roadway.
-void TDlgXmjcd::JoinBranch(const ConnPoint& P) {
-  const int kind = gXmJcdKind;
-  const bool left = gOpeningSide > 0;
-  Edtz3.setText(IntToText(P.Z));
-  TakeTrackXm(P.M);
-  edtC3.setText(IntToText(left ? P.D : P.C));
-  edtD3.setText(IntToText(left ? P.C : P.D));
-  tVornxmJcd00* J = beg();
-  if (!J) return;
-  // The branch's end and the axis point of the layout just computed.
-  J->CalcLayout();
-  J->AfterCalc();
-  const bool oneTurn = kind == okVornXmJcd1 || kind == okVornXmJcd3;
-  const double t = oneTurn ? gXmTheta1 : gXmTheta2, cb = J->CosBeta;
-  const double L = Dist(J->BranchEnd(), {gBranchAxisPoint.x * cb, 0});
-  tPoint X{P.X, P.Y};
-  // A left-hand double track meets the point with its second track.
-  if (left && IsDoubleTrackKind(kind)) X = Polar(X, P.Alf + kPi / 2, gTrackXm3);
-  X = Polar(X, P.Alf, L);
-  const double azimuth = P.Alf - gOpeningSide * t;
-  const tPoint start = Polar(X, azimuth, gBranchAxisPoint.x * cb);
-  edtX0.setText(FixText(start.x));
-  edtY0.setText(FixText(start.y));
-  edtAng0.setText(Degrees(azimuth + kPi));
-}
-
-// The end of roadway 2 meets the point, facing back into the stored roadway.
-void TDlgXmjcd::JoinMainEnd(const ConnPoint& P) {
-  const bool left = gOpeningSide > 0;
-  Edtz2.setText(IntToText(P.Z));
-  TakeTrackXm(gTrackXm3);
-  edtC2.setText(IntToText(left ? P.D : P.C));
-  edtD2.setText(IntToText(left ? P.C : P.D));
-  edtC1.setText(edtC2.Text());
-  tVornxmJcd00* J = beg();
-  if (!J) return;
-  J->CalcLayout();
-  J->AfterCalc();
-  // U2 lies on the incline: its horizontal distance meets the point.
-  const tPoint start = Polar(tPoint{P.X, P.Y}, P.Alf, gPointU2.x * J->CosBeta);
-  edtX0.setText(FixText(start.x));
-  edtY0.setText(FixText(start.y));
-  edtAng0.setText(Degrees(P.Alf + kPi));
+  lblDC1.setCaption(gXmAlpha1 < kMinTurnoutAlpha ? "无" : "");
+  lblDC2.setCaption(gXmAlpha2 < kMinTurnoutAlpha ? "无" : "");
 }

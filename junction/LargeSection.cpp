@@ -38,6 +38,23 @@ tPoint Minus(const tPoint& P, const tPoint& Q) { return {P.x - Q.x, P.y - Q.y}; 
 
 }  // namespace
 
+TSectionHeightGroup::TSectionHeightGroup(platform::TWinControl& Parent)
+    : TGroupBox(Parent, "grpHeights", "巷道高度") {
+  setLayout(platform::TLayout::Grid, 3);
+}
+
+void TSectionHeightGroup::TakeHeights(const TLargeSectionPage& Page) const {
+  gWallH1 = EditInt(edtWallH1);
+  gWallH2 = EditInt(EdtWallH2);
+  gWallH3 = EditInt(EdtWallH3);
+  gWallHTn = EditInt(EdtWallHTn);
+  gFullH1 = EditInt(edtWholeH1);
+  gFullH2 = EditInt(edtWholeH2);
+  gFullH3 = EditInt(edtWholeH3);
+  gFullHTW = EditInt(edtWholeHTw);
+  gFullHTN = EditInt(Page.edtTN_H);
+}
+
 TLargeSectionPage::TLargeSectionPage(platform::TWinControl& Parent) : TPanel(Parent, "pnlLargeSection") {
   pnlRoads.setLayout(platform::TLayout::Grid, 2);
   for (platform::TGroupBox* g : {&grpRoad1, &grpRoad2, &grpRoad3, &grpLargest})
@@ -104,7 +121,9 @@ void TLargeSectionPage::Connect(const tLargeSectionHost& Host) {
       w.Height = EditInt(w.Page);
       w.Table.setText(w.Page.Text());
       if (w.Whole) {
-        w.Whole->setText(RoundText(*w.Width / 2.0 + w.Height));
+        // Before the layout has given the roadway a width there is no arch
+        // above the wall to add.
+        if (*w.Width > 0) w.Whole->setText(RoundText(*w.Width / 2.0 + w.Height));
         return;
       }
       // The large sections' heights follow the wall once the widths are known.

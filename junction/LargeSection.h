@@ -91,6 +91,39 @@ struct tSectionHandOver {
   std::vector<std::pair<std::string, std::string>> Writes;
 };
 
+class TLargeSectionPage;
+
+// The wall and full heights of the three roadways and of the large sections
+// on the page 表格 of both junction dialogs ("巷道高度": a row each under the
+// heads 墙高 and 全高), the host's edits of the page 大断面 (Connect attaches
+// their handlers).  The full heights show "待计算" until the page 大断面
+// writes them.
+class TSectionHeightGroup : public platform::TGroupBox {
+ public:
+  explicit TSectionHeightGroup(platform::TWinControl& Parent);
+
+  // The nine heights of the size table into the design state: the walls and
+  // full heights shown here, TN's from the page; a full height not worked
+  // out yet reads 0, which the table leaves open.
+  void TakeHeights(const TLargeSectionPage& Page) const;
+
+  platform::TLabel lblHeightHead{*this, "lblHeightHead"};
+  platform::TLabel lblWallHead{*this, "lblWallHead", "墙高"};
+  platform::TLabel lblWholeHead{*this, "lblWholeHead", "全高"};
+  platform::TLabel lblHeight1{*this, "lblHeight1", "分岔前主巷"};
+  platform::TEdit edtWallH1{*this, "edtWallH1"};
+  platform::TEdit edtWholeH1{*this, "edtWholeH1", "待计算"};
+  platform::TLabel lblHeight2{*this, "lblHeight2", "分岔后主巷"};
+  platform::TEdit EdtWallH2{*this, "EdtWallH2"};
+  platform::TEdit edtWholeH2{*this, "edtWholeH2", "待计算"};
+  platform::TLabel lblHeight3{*this, "lblHeight3", "岔巷"};
+  platform::TEdit EdtWallH3{*this, "EdtWallH3"};
+  platform::TEdit edtWholeH3{*this, "edtWholeH3", "待计算"};
+  platform::TLabel lblHeightTn{*this, "lblHeightTn", "最大断面"};
+  platform::TEdit EdtWallHTn{*this, "EdtWallHTn"};
+  platform::TEdit edtWholeHTw{*this, "edtWholeHTw", "待计算"};
+};
+
 class TLargeSectionPage : public platform::TPanel {
  public:
   explicit TLargeSectionPage(platform::TWinControl& Parent);

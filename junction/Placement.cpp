@@ -31,6 +31,12 @@ bool TPlacementGroup::TakeScale() {
   return TakeScaleSpins(spnScale01, spnScale02, !(AcadKeepsScale && gSelectedDevice == dkAcad));
 }
 
+void ChooseOpeningSide(int Side, platform::TSpeedButton& Left, platform::TSpeedButton& Right) {
+  gOpeningSide = Side;
+  Left.setEnabled(Side < 0);
+  Right.setEnabled(Side > 0);
+}
+
 void KeepNumber(platform::TEdit& Edit, int& Value) {
   Edit.OnChange = [&Edit, &Value] { Value = EditInt(Edit); };
 }

@@ -42,6 +42,11 @@ class TPlacementGroup : public platform::TGroupBox {
   platform::TSpinEdit spnScale02{pnlScale, "spnScale02", 1, 100000, 100};
 };
 
+// The opening side chosen with the dialog's speed buttons 左开 (Left) and 右开
+// (Right): gOpeningSide := Side (+1 left, -1 right); the button of the side
+// chosen is disabled, the other enabled.
+void ChooseOpeningSide(int Side, platform::TSpeedButton& Left, platform::TSpeedButton& Right);
+
 // An edit that keeps its number (a whole number, or any number) in a
 // variable of the design state whenever its text changes; text that is no
 // number keeps 0.

@@ -3,9 +3,20 @@
 
 #include "junction/VornJCDCommand.h"
 
+#include <memory>
+#include <utility>
+
 #include "kernel/VornAcad.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
+
+namespace {
+
+// A summary label left of its target is drawn this far of paper to the left
+// of its position, so that it ends there, mm.
+constexpr double kLabelWidth = 34;
+
+}  // namespace
 
 tPlacement PlanPlacement(bool Mirrored) {
   const double r = DrawingToMainRatio();
@@ -19,6 +30,44 @@ tVornJcd00* MakeCurrentObject(tVornJcd00* Object) {
   delete gCurrentObject;
   gCurrentObject = Object;
   return Object;
+}
+
+tJcdDrawCommand SummaryLabelCommand(std::function<tVornJcd00*()> Create, const platform::TEdit& PosX,
+                                    const platform::TEdit& PosY, const platform::TEdit& TargetX,
+                                    const platform::TEdit& TargetY) {
+  tJcdDrawCommand label;
+  label.Part = dpSummaryTable;
+  // The leader is drawn before the label's table lays the junction out: a
+  // layout that refuses draws neither.
+  label.Check = [Create] {
+    const std::unique_ptr<tVornJcd00> probe(Create());
+    return probe && probe->Layout();
+  };
+  label.Create = std::move(Create);
+  label.TakeInputs = [&PosX, &PosY, &TargetX, &TargetY] {
+    gX0 = EditFloat(PosX);
+    gY0 = EditFloat(PosY);
+    gLabelTarget = {EditFloat(TargetX), EditFloat(TargetY)};
+  };
+  label.Placement = [] { return TablePlacement(); };
+  const auto leftOfTarget = std::make_shared<bool>(false);
+  label.BeforePush = [leftOfTarget] {
+    // The layout just laid out may have left a layer's colour.
+    tGraphObj::SetPenWidth(0);
+    tGraphObj::SetColor(7);
+    tGraphObj::Line(gLabelTarget.x, gLabelTarget.y, gX0, gY0);
+    *leftOfTarget =
+        tGraphObj::ToDevicePixel(gX0, gY0).x < tGraphObj::ToDevicePixel(gLabelTarget.x, gLabelTarget.y).x;
+  };
+  // Left of its target the label turns with the frame and ends at its
+  // position.
+  label.Body = [leftOfTarget](tVornJcd00& J) {
+    if (!*leftOfTarget) return J.DrawSummaryTable();
+    tPushGuard turn(0, 0, gCurrentDevice->DeviceAngle(0), 1, 1);
+    tPushGuard shift(-kLabelWidth / gScale, 0, 0, 1, 1);
+    J.DrawSummaryTable();
+  };
+  return label;
 }
 
 tVornJcd00* RunJcdDrawCommand(platform::TForm& Dialog, const tJcdDrawCommand& Command) {

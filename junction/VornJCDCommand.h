@@ -45,23 +45,10 @@
 //   table.Placement = [] { return TablePlacement(); };
 //   table.Body = [](tVornJcd00& J) { J.DrawSizeTable(); };
 //
-//   // A summary label: its leader in the sheet's frame, then the table,
-//   // turned with the frame and moved 34 mm of paper to the left when the
-//   // label lies left of its target on the device:
-//   label.Part = dpSummaryTable;
-//   label.Placement = [] { return TablePlacement(); };
-//   bool leftOfTarget = false;
-//   label.BeforePush = [&] {
-//     tGraphObj::Line(gLabelTarget.x, gLabelTarget.y, gX0, gY0);
-//     leftOfTarget = tGraphObj::ToDevicePixel(gX0, gY0).x <
-//                    tGraphObj::ToDevicePixel(gLabelTarget.x, gLabelTarget.y).x;
-//   };
-//   label.Body = [&](tVornJcd00& J) {
-//     if (!leftOfTarget) return J.DrawSummaryTable();
-//     tPushGuard turn(0, 0, gCurrentDevice->DeviceAngle(0), 1, 1);
-//     tPushGuard shift(-34 / gScale, 0, 0, 1, 1);
-//     J.DrawSummaryTable();
-//   };
+//   // A summary label at Edit5, Edit6 with its leader from Edit3, Edit4
+//   // (SummaryLabelCommand below):
+//   RunJcdDrawCommand(*this, SummaryLabelCommand([this] { return NewJunction(); },
+//                                                Edit5, Edit6, Edit3, Edit4));
 //
 //   // A gradient profile at its own scale p:
 //   profile.Part = dpProfile;
@@ -73,6 +60,7 @@
 #include "junction/VornJCD.h"
 
 namespace platform {
+class TEdit;
 class TForm;
 class TSpinEdit;
 }  // namespace platform
@@ -115,6 +103,17 @@ struct tJcdDrawCommand {
   // Show the dialog again after the store question (the roadway dialogs).
   bool ShowAgain = false;
 };
+
+// The summary label's command of a junction dialog: the label's position
+// (PosX, PosY) into gX0, gY0 and the point it shows (TargetX, TargetY) into
+// gLabelTarget; its leader from that point to the position, in the sheet's
+// frame with the plain pen; the label, and when it lies left of its target
+// on the device the label turned with the frame and moved 34 mm of paper to
+// the left, so that it ends at its position.  A junction that cannot be laid
+// out draws neither leader nor label.  The edits must outlive the command.
+tJcdDrawCommand SummaryLabelCommand(std::function<tVornJcd00*()> Create, const platform::TEdit& PosX,
+                                    const platform::TEdit& PosY, const platform::TEdit& TargetX,
+                                    const platform::TEdit& TargetY);
 
 // Runs a draw command of Dialog (the steps above).  Returns the object drawn,
 // which is gCurrentObject; nullptr when nothing was drawn (no device, no

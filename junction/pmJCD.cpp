@@ -105,8 +105,6 @@ TDlgPmJcd::TDlgPmJcd() : TForm("DlgPmJcd") {
   setCaption("DlgPmJcd  平面交岔点设计");
   for (platform::TPanel* p : {&pnlDC, &pnlPlace, &pnlBar}) p->setLayout(platform::TLayout::Row);
   pnlGross.setLayout(platform::TLayout::Row);
-  pnlLayers.setLayout(platform::TLayout::Row);
-  grpHeights.setLayout(platform::TLayout::Grid, 3);
   grpStyles.setLayout(platform::TLayout::Grid, 4);
   grpLabel.setLayout(platform::TLayout::Grid, 5);
   for (platform::TGroupBox* g : {&grpCurve, &grpSupports, &grpSizeTable}) g->setLayout(platform::TLayout::Grid, 2);
@@ -125,10 +123,6 @@ TDlgPmJcd::TDlgPmJcd() : TForm("DlgPmJcd") {
   // The adjustment button stays down or up as it is clicked.
   spdCapture.setGroupIndex(1);
   spdCapture.setAllowAllUp(true);
-  TrackBar1.setOrientation(platform::TTrackBarOrientation::trVertical);
-  TrackBar1.setSelStart(0);
-  TrackBar1.setSelEnd(10);
-  TrackBar1.setHint(" 切断半径标注的比例");
   memNote.Lines().Assign(std::vector<std::string>(std::begin(kNote), std::end(kNote)));
   memNote.setReadOnly(true);
   memNote.setAlign(platform::TAlign::alClient);
@@ -163,14 +157,8 @@ TDlgPmJcd::TDlgPmJcd() : TForm("DlgPmJcd") {
   KeepNumber(edtAddGross, gSupportZm);
   edtbate.OnChange = Handler(this, &TDlgPmJcd::edtbateChange);
   edtbate.OnDblClick = Handler(this, &TDlgPmJcd::edtbateDblClick);
-  TrackBar1.OnChange = Handler(this, &TDlgPmJcd::TrackBar1Change);
-  const std::pair<platform::TCheckBox*, int> layers[] = {
-      {&chkPurify, 0}, {&chkRoute, 1},  {&chkGross, 2},  {&chkEveryMeter, 4}, {&chkBeezer, 5},
-      {&chkCrotch, 6}, {&chkWidth, 7},  {&chkLength, 8}, {&chkRadius, 9},     {&chkPoints, 10}};
-  for (const auto& [box, bit] : layers) box->OnClick = [box, bit] { PlanLayerFromCheckBox(*box, bit); };
-  chkProlong.OnClick = [this] { gExtensionOn = chkProlong.Checked(); };
-  BitBtn2.OnClick = Handler(this, &TDlgPmJcd::CheckAllLayers);
-  BitBtn3.OnClick = Handler(this, &TDlgPmJcd::CheckAllLayers);
+  BitBtn2.OnClick = [this] { Layers.CheckAll(); };
+  BitBtn3.OnClick = [this] { Layers.CheckAll(); };
   for (int n = 0; n < static_cast<int>(LineStyles.size()); ++n) {
     TLineStyleRow& row = *LineStyles[static_cast<std::size_t>(n)];
     row.Color.OnChange = [&row, n] {
@@ -434,13 +422,7 @@ void TDlgPmJcd::edtbateChange() {
 
 void TDlgPmJcd::edtbateDblClick() { platform::ShowMessage("edtBatedblClick??????????" + edtbate.Hint()); }
 
-void TDlgPmJcd::TrackBar1Change() { TrackBar1.setSelStart(TrackBar1.Position()); }
-
-tArcDimCut ArcDimensionCut() {
-  if (!gDlgPmJcd) return {};
-  const platform::TTrackBar& t = gDlgPmJcd->TrackBar1;
-  return {t.SelStart() * 0.1, (t.SelEnd() - t.SelStart()) / 70.0};
-}
+tArcDimCut ArcDimensionCut() { return gDlgPmJcd ? gDlgPmJcd->Layers.ArcCut() : tArcDimCut{}; }
 
 void CalcBranchAngle(platform::TEdit& AngleEdit) {
   const int kind = gPmJcdKind;

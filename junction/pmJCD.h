@@ -26,6 +26,7 @@
 
 #include "junction/LargeSection.h"
 #include "junction/Placement.h"
+#include "junction/PlanLayers.h"
 #include "kernel/VORNComm.h"
 #include "platform/Forms.h"
 
@@ -110,12 +111,6 @@ class TDlgPmJcd : public platform::TForm {
   // says so (and the drawing refuses it).
   void edtbateChange();
   void edtbateDblClick();
-  // The cut of the radius dimensions follows the slider: its selection starts
-  // where it stands.
-  void TrackBar1Change();
-  // Every dimension layer, the gross outline, the metre sections and the
-  // extensions on (BitBtn2 and BitBtn3).
-  void CheckAllLayers();
   void spdleftClick();
   void spdrightClick();
   // --- picks, drawing, storing (pmJCDDraw.cpp)
@@ -201,24 +196,20 @@ class TDlgPmJcd : public platform::TForm {
 
   // --- 主图图层: the plan, its layers, the arc-dimension cut, supports
   platform::TButton btnDraw0{TabSheet2, "btnDraw0", "绘制交岔点主图"};
-  platform::TPanel pnlLayers{TabSheet2, "pnlLayers"};
-  platform::TGroupBox grpLayers{pnlLayers, "grpLayers", "主图图层"};
-  platform::TCheckBox chkPurify{grpLayers, "chkPurify", "净巷道轮廓", true};
-  platform::TCheckBox chkRoute{grpLayers, "chkRoute", "线路", true};
-  platform::TCheckBox chkGross{grpLayers, "chkGross", "毛巷道轮廓"};
-  platform::TCheckBox chkEveryMeter{grpLayers, "chkEveryMeter", "每米断面线"};
-  platform::TCheckBox chkBeezer{grpLayers, "chkBeezer", "牛鼻子柱墩", true};
-  platform::TCheckBox chkProlong{grpLayers, "chkProlong", "巷道延长段"};
-  platform::TGroupBox grpDims{pnlLayers, "grpDims", "标注图层"};
-  platform::TCheckBox chkCrotch{grpDims, "chkCrotch", "道岔a,b,af"};
-  platform::TCheckBox chkWidth{grpDims, "chkWidth", "宽度c,d,TW"};
-  platform::TCheckBox chkLength{grpDims, "chkLength", "长度L,P,s,g"};
-  platform::TCheckBox chkRadius{grpDims, "chkRadius", "弧与半径"};
-  platform::TCheckBox chkPoints{grpDims, "chkPoints", "型值点标识"};
-  // Where the radius lines of the arc dimensions start, in tenths of the
-  // radius (the selection's start).
-  platform::TTrackBar TrackBar1{pnlLayers, "TrackBar1", 0, 10};
-  platform::TBitBtn BitBtn2{pnlLayers, "BitBtn2", "全部标注"};
+  TPlanLayerGroup Layers{TabSheet2, "道岔a,b,af"};
+  platform::TCheckBox& chkPurify = Layers.chkPurify;
+  platform::TCheckBox& chkRoute = Layers.chkRoute;
+  platform::TCheckBox& chkGross = Layers.chkGross;
+  platform::TCheckBox& chkEveryMeter = Layers.chkEveryMeter;
+  platform::TCheckBox& chkBeezer = Layers.chkBeezer;
+  platform::TCheckBox& chkProlong = Layers.chkProlong;
+  platform::TCheckBox& chkCrotch = Layers.chkCrotch;
+  platform::TCheckBox& chkWidth = Layers.chkWidth;
+  platform::TCheckBox& chkLength = Layers.chkLength;
+  platform::TCheckBox& chkRadius = Layers.chkRadius;
+  platform::TCheckBox& chkPoints = Layers.chkPoints;
+  platform::TTrackBar& TrackBar1 = Layers.TrackBar1;
+  platform::TBitBtn BitBtn2{Layers, "BitBtn2", "全部标注"};
   platform::TGroupBox pnlGross{TabSheet2, "pnlGross", "附加外轮廓"};
   platform::TLabel lblAddGross{pnlGross, "lblAddGross", "宽度"};
   platform::TEdit edtAddGross{pnlGross, "edtAddGross"};
@@ -254,22 +245,15 @@ class TDlgPmJcd : public platform::TForm {
   platform::TSpeedButton SpeedButton5{grpLabel, "SpeedButton5", "鼠标取位置"};
   platform::TSpeedButton SpeedButton2{grpLabel, "SpeedButton2", "绘制综合标注"};
 
-  platform::TGroupBox grpHeights{TabSheet3, "grpHeights", "巷道高度"};
-  platform::TLabel lblHeightHead{grpHeights, "lblHeightHead"};
-  platform::TLabel lblWallHead{grpHeights, "lblWallHead", "墙高"};
-  platform::TLabel lblWholeHead{grpHeights, "lblWholeHead", "全高"};
-  platform::TLabel lblHeight1{grpHeights, "lblHeight1", "分岔前主巷"};
-  platform::TEdit edtWallH1{grpHeights, "edtWallH1"};
-  platform::TEdit edtWholeH1{grpHeights, "edtWholeH1", "待计算"};
-  platform::TLabel lblHeight2{grpHeights, "lblHeight2", "分岔后主巷"};
-  platform::TEdit EdtWallH2{grpHeights, "EdtWallH2"};
-  platform::TEdit edtWholeH2{grpHeights, "edtWholeH2", "待计算"};
-  platform::TLabel lblHeight3{grpHeights, "lblHeight3", "岔巷"};
-  platform::TEdit EdtWallH3{grpHeights, "EdtWallH3"};
-  platform::TEdit edtWholeH3{grpHeights, "edtWholeH3", "待计算"};
-  platform::TLabel lblHeightTn{grpHeights, "lblHeightTn", "最大断面"};
-  platform::TEdit EdtWallHTn{grpHeights, "EdtWallHTn"};
-  platform::TEdit edtWholeHTw{grpHeights, "edtWholeHTw", "待计算"};
+  TSectionHeightGroup Heights{TabSheet3};
+  platform::TEdit& edtWallH1 = Heights.edtWallH1;
+  platform::TEdit& EdtWallH2 = Heights.EdtWallH2;
+  platform::TEdit& EdtWallH3 = Heights.EdtWallH3;
+  platform::TEdit& EdtWallHTn = Heights.EdtWallHTn;
+  platform::TEdit& edtWholeH1 = Heights.edtWholeH1;
+  platform::TEdit& edtWholeH2 = Heights.edtWholeH2;
+  platform::TEdit& edtWholeH3 = Heights.edtWholeH3;
+  platform::TEdit& edtWholeHTw = Heights.edtWholeHTw;
 
   // --- 线形: the pens of the eleven plan layers
   platform::TGroupBox grpStyles{TabSheet4, "grpStyles", "线形"};
@@ -312,8 +296,6 @@ class TDlgPmJcd : public platform::TForm {
   platform::TButton btnHelp{pnlBar, "btnHelp", "&H帮助"};
 
  private:
-  // The size table's heights from the 表格 and 大断面 pages.
-  void TakeHeights();
   // The standard half-widths of the type, car and class chosen, and the
   // values that follow from them (ToEdtXX).
   void TakeStandardValues();
@@ -338,12 +320,6 @@ class TDlgPmJcd : public platform::TForm {
 // refused with a message and leave the previous angle and turnout values.
 void CalcBranchAngle(platform::TEdit& AngleEdit);
 
-// How the arc dimensions of a plane junction are laid out, from the dialog's
-// TrackBar1: R is the fraction of the radius at which the radius lines start
-// (the selection's start / 10), S the spacing factor of the angle dimensions
-// ((selection end - start) / 70).  Without the dialog: R 0, S 1/7.
-struct tArcDimCut {
-  double R = 0;
-  double S = 1.0 / 7;
-};
+// How the arc dimensions of a plane junction are laid out: the cut of the
+// dialog's TrackBar1 (TPlanLayerGroup::ArcCut); without the dialog R 0, S 1/7.
 tArcDimCut ArcDimensionCut();

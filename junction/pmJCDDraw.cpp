@@ -1,22 +1,12 @@
 // The plane-junction dialog shown and left, its point picks, its three draw
 // commands and the store of its connection points.
 
-#include <memory>
-
 #include "junction/VornJCD.h"
 #include "junction/VornJCDCommand.h"
 #include "junction/pmJCD.h"
 #include "kernel/VornDevi.h"
 #include "kernel/VornList.h"
 #include "kernel/VornPick.h"
-
-namespace {
-
-// A summary label left of its target is drawn this far of paper to the left
-// of its position, so that it ends there, mm.
-constexpr double kLabelWidth = 34;
-
-}  // namespace
 
 // ------------------------------------------------------------ the form
 
@@ -54,19 +44,6 @@ void TDlgPmJcd::btnDraw0Click() {
   RunJcdDrawCommand(*this, plan);
 }
 
-void TDlgPmJcd::TakeHeights() {
-  gWallH1 = EditInt(edtWallH1);
-  gWallH2 = EditInt(EdtWallH2);
-  gWallH3 = EditInt(EdtWallH3);
-  gWallHTn = EditInt(EdtWallHTn);
-  // A full height not yet worked out ("待计算") reads 0: the table leaves it open.
-  gFullH1 = EditInt(edtWholeH1);
-  gFullH2 = EditInt(edtWholeH2);
-  gFullH3 = EditInt(edtWholeH3);
-  gFullHTW = EditInt(edtWholeHTw);
-  gFullHTN = EditInt(LargeSection.edtTN_H);
-}
-
 void TDlgPmJcd::SpeedButton16Click() {
   tJcdDrawCommand table;
   table.Part = dpSizeTable;
@@ -74,7 +51,7 @@ void TDlgPmJcd::SpeedButton16Click() {
   table.TakeInputs = [this] {
     gX0 = EditFloat(Edit1);
     gY0 = EditFloat(Edit2);
-    TakeHeights();
+    Heights.TakeHeights(LargeSection);
   };
   table.Placement = [] { return TablePlacement(); };
   table.Body = [](tVornJcd00& J) { J.DrawSizeTable(); };
@@ -82,35 +59,7 @@ void TDlgPmJcd::SpeedButton16Click() {
 }
 
 void TDlgPmJcd::SpeedButton2Click() {
-  tJcdDrawCommand label;
-  label.Part = dpSummaryTable;
-  // The leader is drawn before the label's table lays the junction out: a
-  // layout that refuses draws neither.
-  label.Check = [this] {
-    const std::unique_ptr<tVornJcd00> probe(NewJunction());
-    return probe && probe->Layout();
-  };
-  label.Create = [this] { return NewJunction(); };
-  label.TakeInputs = [this] {
-    gX0 = EditFloat(Edit5);
-    gY0 = EditFloat(Edit6);
-    gLabelTarget = {EditFloat(Edit3), EditFloat(Edit4)};
-  };
-  label.Placement = [] { return TablePlacement(); };
-  bool leftOfTarget = false;
-  label.BeforePush = [&leftOfTarget] {
-    tGraphObj::Line(gLabelTarget.x, gLabelTarget.y, gX0, gY0);
-    leftOfTarget = tGraphObj::ToDevicePixel(gX0, gY0).x < tGraphObj::ToDevicePixel(gLabelTarget.x, gLabelTarget.y).x;
-  };
-  // Left of its target the label turns with the frame and ends at its
-  // position.
-  label.Body = [&leftOfTarget](tVornJcd00& J) {
-    if (!leftOfTarget) return J.DrawSummaryTable();
-    tPushGuard turn(0, 0, gCurrentDevice->DeviceAngle(0), 1, 1);
-    tPushGuard shift(-kLabelWidth / gScale, 0, 0, 1, 1);
-    J.DrawSummaryTable();
-  };
-  RunJcdDrawCommand(*this, label);
+  RunJcdDrawCommand(*this, SummaryLabelCommand([this] { return NewJunction(); }, Edit5, Edit6, Edit3, Edit4));
 }
 
 // ------------------------------------------------------------ storing

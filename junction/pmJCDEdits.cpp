@@ -1,5 +1,5 @@
 // The plane-junction dialog's edits that do more than keep their value: the
-// turnout model, the layers on all at once, the opening side.
+// turnout model and the opening side.
 
 #include "junction/VornJCD.h"
 #include "junction/pmJCD.h"
@@ -17,22 +17,7 @@ void TDlgPmJcd::cboGXChange() { TakeTurnout(cboGX, gRailType); }
 void TDlgPmJcd::cboMChange() { TakeTurnout(cboM, gFrogNo); }
 void TDlgPmJcd::cboCRChange() { TakeTurnout(cboCR, gTurnoutRadiusM); }
 
-// ------------------------------------------------------------ layers, side
+// ------------------------------------------------------------ the side
 
-void TDlgPmJcd::CheckAllLayers() {
-  for (platform::TCheckBox* box :
-       {&chkCrotch, &chkWidth, &chkLength, &chkRadius, &chkEveryMeter, &chkProlong, &chkGross})
-    box->setChecked(true);
-}
-
-void TDlgPmJcd::spdrightClick() {
-  gOpeningSide = -1;
-  spdright.setEnabled(false);
-  spdleft.setEnabled(true);
-}
-
-void TDlgPmJcd::spdleftClick() {
-  gOpeningSide = 1;
-  spdleft.setEnabled(false);
-  spdright.setEnabled(true);
-}
+void TDlgPmJcd::spdrightClick() { ChooseOpeningSide(-1, spdleft, spdright); }
+void TDlgPmJcd::spdleftClick() { ChooseOpeningSide(1, spdleft, spdright); }

@@ -42,7 +42,6 @@ std::string SheetSizeText(int W, int H) { return IntToText(W) + "x" + IntToText(
 bool NotBuiltYet(const platform::TForm* Dialog) {
   const platform::TForm* const notBuilt[] = {
       gDlgDataExch,   // 断面参数的保存与读取
-      gDlgXmjcd,      // 斜面交岔点
       gFrmIntercept,  // 截取子图
       gFrmTable,      // 自动表格
   };
@@ -456,7 +455,6 @@ void TFormMain::itmPmJcdClick() {
 }
 
 void TFormMain::itmXmJCDClick() {
-  if (NotBuiltYet(gDlgXmjcd)) return;
   DecWin();
   gDlgXmjcd->Show();
 }

@@ -179,7 +179,9 @@ TEST_F(InclinedTest, TheLayoutWritesItsLargeSectionsIntoTheDialog) {
   page.rdoSMC.setChecked(true);
   Layout(17);
   EXPECT_EQ(page.edtTW_H.Text(), "4128");  // 5656 / 2 + 1300
-  EXPECT_EQ(page.edtTN_H.Text(), "4105");
+  // TN's height follows the junction from roadway 1's rise above its wall
+  // (2600 - 1300) to TW's (4128 - 1300), not 5610 / 2 + 1300.
+  EXPECT_EQ(page.edtTN_H.Text(), "4092");
   EXPECT_EQ(page.edtTMW_H.Text(), "4128");
   EXPECT_EQ(page.edtWholeHtw0.Text(), "4128");
   EXPECT_EQ(page.edtWholeH10.Text(), "2600");

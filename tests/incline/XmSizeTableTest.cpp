@@ -27,8 +27,11 @@ class InclinedSizeTable : public InclinedTest {
  protected:
   // The heights of the example: walls 1500, 1500, 1400 and 1800 at the large
   // sections, full heights 2900, 2900, 2700, TW 4650, TN 4570; supports zj
-  // 120, z2 and z3 100.
-  static void ExampleHeights() {
+  // 120, z2 and z3 100.  The arch is three-centred: the layout then writes
+  // only its widths into the page 大断面, and the heights typed stand (a
+  // semicircular arch derives them from the widths).
+  void ExampleHeights() {
+    dlg->LargeSection.rdoC3.setChecked(true);
     gWallH1 = 1500, gWallH2 = 1500, gWallH3 = 1400, gWallHTn = 1800;
     gFullH1 = 2900, gFullH2 = 2900, gFullH3 = 2700, gFullHTW = 4650, gFullHTN = 4570;
     gSupportZj = 120, gSupportZ2 = 100, gSupportZ3 = 100;

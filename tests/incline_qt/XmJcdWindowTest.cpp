@@ -46,7 +46,10 @@ TEST(InclinedDialogWindow, TypingTheInclinationUpdatesTheTurningAngle) {
     auto* thita = win->findChild<QLineEdit*>("edtThita20");
     ASSERT_NE(bate, nullptr);
     ASSERT_NE(thita, nullptr);
+    // The inclination shown on activation, replaced as the user types over it.
+    EXPECT_EQ(bate->text(), "20.000");
     bate->setFocus();
+    bate->selectAll();
     TypeInto(bate, "25");
     QApplication::processEvents();
     EXPECT_EQ(bate->text(), "25");

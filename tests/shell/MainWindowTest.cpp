@@ -216,7 +216,6 @@ TEST_F(Shell, CommandsOfDialogsNotBuiltYetSaySoInOneBox) {
     void (*click)(TFormMain&);
   };
   const Case cases[] = {
-      {"斜面交岔点", [](TFormMain& m) { m.itmXmJCD.Click(); }},
       {"截取子图", [](TFormMain& m) { m.N5.Click(); }},
       {"自动表格", [](TFormMain& m) { m.N8.Click(); }},
       {"取巷道断面参数", [](TFormMain& m) { m.spdGetSec.UserClick(); }},

@@ -1,0 +1,169 @@
+// The inclined-junction dialog made, shown, activated and left, its point
+// picks and its five drawings.
+
+#include <string>
+#include <utility>
+
+#include "incline/XmJcd.h"
+#include "kernel/VornPick.h"
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
+#include "platform/WorkDir.h"
+
+namespace {
+
+std::string Degrees(double A) { return FixText(RadToDeg(A)); }
+
+}  // namespace
+
+// ------------------------------------------------------------ the form
+
+// The help text: a file that cannot be read says so and leaves the page
+// empty; the dialog is made all the same.
+void TDlgXmjcd::FormCreate() {
+  try {
+    RichEdit1.LoadFromFile(platform::DataPath("direct.rtf"));
+  } catch (const platform::FileError& e) {
+    RichEdit1.Lines().Clear();
+    platform::MessageDlg(e.userMessage(), platform::MsgKind::Error, platform::MsgButtons::OK);
+  }
+  gWidthsTaken = false;
+  gHeightsTaken = false;
+}
+
+// A point pick returns to the dialog of the current object kind.
+void TDlgXmjcd::FormShow() {
+  gObjectKind = gXmJcdKind;
+  Place.ShowScale();
+}
+
+void TDlgXmjcd::FormActivate() {
+  // Back from another design dialog, a pick must come here again.
+  gObjectKind = gXmJcdKind;
+  // Choosing the layout starts kind 18 at its standard turn; a design
+  // restored from a record keeps its own.
+  const double theta2 = gXmTheta2;
+  Place.ShowPlacement();
+  if (gXmJcdKind >= okVornXmJcd1 && gXmJcdKind <= okVornXmJcd4) rdoXmJcd.setItemIndex(gXmJcdKind - okVornXmJcd1);
+  const std::pair<platform::TComboBox*, const int*> turnouts[] = {
+      {&cboGX1, &gXmRailType1}, {&cboGx2, &gXmRailType2},      {&cboM1, &gXmFrogNo1},
+      {&cboCR1, &gXmTurnoutRadius1}, {&cboM2, &gXmFrogNo2}, {&cboCR2, &gXmTurnoutRadius2}};
+  for (const auto& [box, value] : turnouts) box->setText(IntToText(*value));
+  // Each value read as it is written: a handler may change the next one.
+  const std::pair<platform::TEdit*, const int*> values[] = {
+      {&edtC1, &gWidthC1},      {&edtD1, &gWidthD1},     {&edtC2, &gWidthC2},      {&edtD2, &gWidthD2},
+      {&edtC3, &gWidthC3},      {&edtD3, &gWidthD3},     {&Edtz1, &gSupportZ1},    {&Edtz2, &gSupportZ2},
+      {&Edtz3, &gSupportZ3},    {&Edtzj, &gSupportZj},   {&edtAddGross, &gSupportZm}, {&edtWallH1, &gWallH1},
+      {&EdtWallH2, &gWallH2},   {&EdtWallH3, &gWallH3},  {&EdtWallHTn, &gWallHTn}, {&edtRp, &gXmRp},
+      {&edtRsg, &gXmRsg},       {&edtRsd, &gXmRsd}};
+  for (const auto& [edit, value] : values) edit->setText(IntToText(*value));
+  Edtid.setText(FixText(gXmGradeId));
+  edtig.setText(FixText(gXmGradeIg));
+  edtxm.setText(IntToText(gXmTrackXm));
+  edtbate.setText(Degrees(gInclineBeta));
+  if (gXmJcdKind == okVornXmJcd2) edtThita20.setText(Degrees(theta2));
+  // The side buttons show the side in force.
+  ChooseOpeningSide(gOpeningSide < 0 ? -1 : 1, spdleft, spdright);
+  calculate();
+}
+
+void TDlgXmjcd::FormDeactivate() { Place.TakeScale(); }
+
+// ------------------------------------------------------------ picks
+
+void TDlgXmjcd::GetPoint0(platform::TEdit& EditX, platform::TEdit& EditY) { ::GetPoint0(*this, EditX, EditY); }
+
+void TDlgXmjcd::SpeedButton7Click() { GetPoint0(edtX0, edtY0); }
+void TDlgXmjcd::SpeedButton16Click() { GetPoint0(edtDmX0, edtDmY0); }
+void TDlgXmjcd::SpeedButton9Click() { GetPoint0(Edit23, Edit24); }
+void TDlgXmjcd::SpeedButton13Click() { GetPoint0(Edit25, Edit26); }
+void TDlgXmjcd::SpeedButton19Click() { GetPoint0(edtUprightX0, edtUprightY0); }
+void TDlgXmjcd::SpeedButton21Click() { GetPoint0(edtUpTableX0, edtUpTableY0); }
+
+// ------------------------------------------------------------ drawings
+
+void TDlgXmjcd::Draw(tJcdDrawCommand Command) {
+  const DrawnPart part = Command.Part;
+  Command.Check = [part, own = std::move(Command.Check)] {
+    return AcceptInclinedInputs(gXmJcdKind, part) && (!own || own());
+  };
+  Command.Create = [] { return NewInclinedJunction(gXmJcdKind); };
+  RunJcdDrawCommand(*this, Command);
+  // The tables, the label and the profile took their own position for the
+  // push and the record; the next plan goes to the insertion point again.
+  gX0 = EditFloat(edtX0);
+  gY0 = EditFloat(edtY0);
+}
+
+void TDlgXmjcd::SpeedButton18Click() {
+  tJcdDrawCommand plan;
+  plan.Part = dpInclinePlan;
+  Draw(std::move(plan));
+}
+
+void TDlgXmjcd::SpeedButton17Click() {
+  tJcdDrawCommand table;
+  table.Part = dpSizeTable;
+  // The large sections' rows need the widths and heights of the page
+  // 大断面: the user may go there first, or draw the table as it is.
+  table.Check = [this] {
+    if (gWidthsTaken && gHeightsTaken) return true;
+    const bool turn = platform::MessageBox("尚未取得巷道宽、高参数!\r翻开“大断面”页!", "注意",
+                                           platform::MsgButtons::OKCancel,
+                                           platform::MsgKind::Warning) == platform::MsgResult::OK;
+    if (turn) {
+      PageControl1.setActivePage(TabSheet4);
+      LargeSection.btnGetB.SetFocus();
+    }
+    return !turn;
+  };
+  table.TakeInputs = [this] {
+    gX0 = EditFloat(edtDmX0);
+    gY0 = EditFloat(edtDmY0);
+    Heights.TakeHeights(LargeSection);
+  };
+  table.Placement = [] { return TablePlacement(); };
+  table.Body = [](tVornJcd00& J) { J.DrawSizeTable(); };
+  Draw(std::move(table));
+}
+
+void TDlgXmjcd::SpeedButton11Click() {
+  Draw(SummaryLabelCommand([] { return NewInclinedJunction(gXmJcdKind); }, Edit25, Edit26, Edit23, Edit24));
+}
+
+bool TDlgXmjcd::ProfileScaleTyped(const platform::TEdit& Num, const platform::TEdit& Den) {
+  int num = 0, den = 0;
+  if (ParseUnsigned(Num.Text(), num) && ParseUnsigned(Den.Text(), den) && num > 0 && den > 0) return true;
+  platform::MessageBox("比例设置有错!重新输入", "警告", platform::MsgButtons::OK, platform::MsgKind::Warning);
+  return false;
+}
+
+void TDlgXmjcd::DrawProfilePart(DrawnPart Part, const platform::TEdit& Num, const platform::TEdit& Den,
+                                const platform::TEdit& X0, const platform::TEdit& Y0) {
+  tJcdDrawCommand c;
+  c.Part = Part;
+  c.Check = [&Num, &Den] { return ProfileScaleTyped(Num, Den); };
+  c.TakeInputs = [&] {
+    gProfileScale = static_cast<double>(EditInt(Num)) / EditInt(Den);
+    gX0 = EditFloat(X0);
+    gY0 = EditFloat(Y0);
+  };
+  c.Placement = [] { return TablePlacement(gProfileScale / gMainScale); };
+  c.Body = [Part](tVornJcd00& J) {
+    auto& junction = static_cast<tVornxmJcd00&>(J);
+    if (!junction.Layout()) return;
+    if (Part == dpProfile)
+      junction.DrawGradientProfile();
+    else
+      junction.DrawElevationTable();
+  };
+  Draw(std::move(c));
+}
+
+void TDlgXmjcd::SpeedButton20Click() {
+  DrawProfilePart(dpProfile, edtUprightS01, edtUprightS02, edtUprightX0, edtUprightY0);
+}
+
+void TDlgXmjcd::SpeedButton22Click() {
+  DrawProfilePart(dpElevationTable, edtUpTableS01, edtUpTableS02, edtUpTableX0, edtUpTableY0);
+}

@@ -4,6 +4,7 @@
 #include "incline/XmJcd.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -45,6 +46,8 @@ TDlgXmjcd::TDlgXmjcd() : TForm("dlgXmjcd") {
   for (platform::TEdit* e : {&edtDC1, &edtGJ1, &edtDC2, &edtGJ2}) e->setWidth(40);
   for (platform::TLabel* l : {&lblDC1, &lblDC2}) l->setFontColor(platform::clRed);
   lblThita20.setHint("改变道岔型号可以改变巷道转角");
+  // The angle shown in the window-text colour, legible when it is locked.
+  edtThita20.setFontColor(platform::clBlack);
   Edtg_h.setEnabled(false);
   spdleft.setEnabled(false);  // opening to the left
   grpSizeTable.setHint("在“大断面”页取得巷道宽、高参数后，尺寸表才正确");
@@ -135,6 +138,10 @@ void TDlgXmjcd::ShowTrackCount(bool Double) {
   }
   EdtAlf2.setEnabled(Double);
   lblAf2.setEnabled(Double);
+  // The high track's column goes out of view.
+  for (platform::TControl* c : std::initializer_list<platform::TControl*>{&lblRsg, &edtRsg, &lblig, &edtig,
+                                                                       &lblg_h, &Edtg_h})
+    c->setVisible(Double);
   boxGDR.setWidth(Double ? kDoubleTrackBox : kSingleTrackBox);
   pnlGDR.setWidth(Double ? kDoubleTrackPanel : kSingleTrackPanel);
   lbliD.setCaption(Double ? "低道储车线坡度" : "单道储车线坡度");

@@ -228,8 +228,7 @@ void TLargeSectionPage::ShowArchHeights() {
 }
 
 bool TLargeSectionPage::TakeWidths() {
-  if (!gCurrentDevice || !host_) return false;
-  if (host_->Check && !host_->Check()) return false;
+  if (!gCurrentDevice || !host_ || !HostAccepts()) return false;
   tVornJcd00* junction = host_->Begin();
   if (!junction || !junction->Layout()) return false;
   gWidthsTaken = true;
@@ -257,15 +256,17 @@ void TLargeSectionPage::LockLargeHeights(bool Locked) {
   }
 }
 
+bool TLargeSectionPage::HostAccepts() const { return !host_->Check || host_->Check(); }
+
 void TLargeSectionPage::spdSMCClick() {
-  if (!gCurrentDevice || !host_) return;
+  if (!gCurrentDevice || !host_ || !HostAccepts()) return;
   gHeightsTaken = true;
   if (!spdSMC.Down()) return;
   if (DeriveArchHeights()) BitBtn1.SetFocus();
 }
 
 void TLargeSectionPage::spdC3Click() {
-  if (!gCurrentDevice || !host_) return;
+  if (!gCurrentDevice || !host_ || !HostAccepts()) return;
   gHeightsTaken = true;
   if (!spdC3.Down()) {
     DeriveArchHeights();

@@ -59,8 +59,9 @@ struct tLargeSectionHost {
   // The dialog's junction from its fields, made the current drawing object
   // (its beg); nullptr when it makes none.
   std::function<tVornJcd00*()> Begin;
-  // The dialog's own check of its inputs before the layout: shows why and
-  // returns false to refuse.  Empty: none beyond the layout's.
+  // The dialog's own check of its inputs before the steps that work on its
+  // junction (the widths, either arch; nothing changes when it refuses):
+  // shows why and returns false to refuse.  Empty: none beyond the layout's.
   std::function<bool()> Check;
   // The dialog's own flag, set once this page has taken its widths.
   bool& WidthsTaken;
@@ -229,6 +230,9 @@ class TLargeSectionPage : public platform::TPanel {
 
  private:
   static std::vector<TLargeSectionPage*>& Pages();
+  // The host's own check of its inputs (its message shown when it refuses),
+  // before any step that works on the junction.
+  bool HostAccepts() const;
   // The full heights of the large section TW and of the 表格 page's TW
   // locked (derived for a semicircular arch) or open for typing.
   void LockLargeHeights(bool Locked);

@@ -383,10 +383,15 @@ TEST_F(InclinedLargeSection, InputsTheLayoutRefusesTakeNoWidths) {
   EXPECT_FALSE(gWidthsTaken);
   EXPECT_FALSE(gXmJcdWidthsTaken);
   EXPECT_EQ(page().edtB11.Text(), "");
-  dialogs.expect("道岔表中没有DK624-5-12，不能计算斜面交岔点！");
-  page().spdSMC.UserClick();
-  dialogs.verifyDone();
+  // Neither arch's heights are taken.
+  for (platform::TSpeedButton* arch : {&page().spdSMC, &page().spdC3}) {
+    dialogs.expect("道岔表中没有DK624-5-12，不能计算斜面交岔点！");
+    arch->UserClick();
+    dialogs.verifyDone();
+    EXPECT_FALSE(gHeightsTaken) << arch->Name();
+  }
   EXPECT_FALSE(page().BitBtn1.Focused());
+  EXPECT_TRUE(page().rdoSMC.Checked());
 }
 
 }  // namespace

@@ -120,6 +120,8 @@ class TDlgSupport : public platform::TForm {
   bool CalcuTop(platform::TEdit* Sender = nullptr);
   // The cut holes from the cut edits and the pattern buttons (angles shown).
   bool CalcuCut();
+  // The cut pattern of the pattern button that is down (section/SecHoles.h).
+  int CutPattern();
   // The section drawing command.
   void spdDrawClick();
   // Pick into the two edits (the shared protocol).

@@ -124,9 +124,11 @@ void TDlgSupport::edtTopDeepChange() {
 
 // -------------------------------------------------------------- cut holes
 
+int TDlgSupport::CutPattern() { return PatternDown(*this); }
+
 bool TDlgSupport::CalcuCut() {
   THolePara& h = gHolePara;
-  h.CutKind = static_cast<uint8_t>(PatternDown(*this));
+  h.CutKind = static_cast<uint8_t>(CutPattern());
   h.CutW = EdtToInt(edtCutW);
   h.CutH = EdtToInt(edtCutH);
   h.CutHoleDist = h.CutH;

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,9 +15,11 @@
 #include "platform/Gbk.h"
 #include "platform/TextFile.h"
 #include "platform/WorkDir.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 using namespace platform;
+using testing_support::FileSizeLimit;
 using testing_support::TempDir;
 
 namespace {
@@ -232,27 +232,6 @@ std::set<std::string> FilesIn(const TempDir& dir) {
   for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.insert(e.path().filename().string());
   return names;
 }
-
-// A full disk for the process: no file may grow while it lives (files are
-// refused bytes with EFBIG instead of the process being stopped by SIGXFSZ).
-class FileSizeLimit {
- public:
-  FileSizeLimit() {
-    previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit none = previous_;
-    none.rlim_cur = 0;
-    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousSignal_);
-  }
-
- private:
-  rlimit previous_{};
-  void (*previousSignal_)(int) = SIG_DFL;
-};
 
 const std::string kOld = "300\r\n";
 

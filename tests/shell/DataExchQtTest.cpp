@@ -10,8 +10,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -21,43 +19,18 @@
 #include <string>
 
 #include "kernel/VORNComm.h"
-#include "platform/WorkDir.h"
-#include "platform/qt/QtApplication.h"
 #include "section/DataExch.h"
 #include "section/suprtdlg.h"
 #include "shell/VORNmain.h"
-#include "shell/VornStart.h"
 #include "shell/vornfram.h"
-#include "support/QtApp.h"
-#include "support/ScriptedDialogs.h"
-#include "ShippedData.h"
-#include "support/TempDir.h"
+#include "QtProgram.h"
+#include "support/QtUser.h"
 
 namespace {
 
-template <class W>
-W* Child(QWidget* window, const char* name) {
-  W* w = window->findChild<W*>(name);
-  EXPECT_NE(w, nullptr) << name;
-  return w;
-}
-
-void Settle() {
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-}
-
-// Types into the edit as from the keyboard, replacing its text.
-void Type(QLineEdit* edit, const QString& text) {
-  edit->setFocus();
-  edit->selectAll();
-  for (QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QCoreApplication::sendEvent(edit, &press);
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-    QCoreApplication::sendEvent(edit, &release);
-  }
-  Settle();
-}
+using testing_support::Child;
+using testing_support::Settle;
+using testing_support::Type;
 
 // The texts the user reads in the edits of a window, by name.
 std::map<std::string, std::string> EditTexts(QWidget* window, std::initializer_list<const char*> names) {
@@ -68,94 +41,74 @@ std::map<std::string, std::string> EditTexts(QWidget* window, std::initializer_l
 }
 
 TEST(DataExchQt, TheMainWindowSavesTheSectionAndLoadsItBack) {
-  testing_support::EnsureQtApp();
-  testing_support::TempDir dir;
-  testing_support::UseShippedData(dir);
-  gMainScale = 0;
+  QtProgram program;
   const char* shots = std::getenv("QUVANE_SHOT_DIR");
-  {
-    int argc = 1;
-    char name[] = "quvane";
-    char* argv[] = {name, nullptr};
-    platform::qt::QtApplication app(argc, argv);
-    testing_support::ScriptedDialogs dialogs;
-    InitProgram();
-    InstallHooks();
-    app.CreateForms(ProgramForms());
-    gFormMain->Show();
-    Settle();
-    QWidget* main = app.Host().window(*gFormMain);
-    ASSERT_NE(main, nullptr);
+  Settle();
+  QWidget* main = program.Window(*gFormMain);
+  ASSERT_NE(main, nullptr);
 
-    // A section of the user's: a wider floor and a bolt spacing of the table.
-    gFormMain->itmHDDM.Click();
-    Settle();
-    QWidget* dlg = app.Host().window(*gDlgSupport);
-    ASSERT_NE(dlg, nullptr);
-    Type(Child<QLineEdit>(dlg, "edtB1"), "4000");
-    Type(Child<QLineEdit>(dlg, "edtTopHoles"), "12");
-    QWidget* frame = app.Host().window(*gDlgFram);
-    if (!frame) {
-      gDlgFram->Show();
-      Settle();
-      frame = app.Host().window(*gDlgFram);
-      gDlgFram->Hide();
-    }
-    ASSERT_NE(frame, nullptr);
-    Type(Child<QLineEdit>(frame, "edtFR3"), "45°");
-    const std::initializer_list<const char*> sectionEdits = {"edtB1", "edtH1", "edtNetS", "edtGroS", "edtsupport",
-                                                             "edtTopHoles", "edtTopDist"};
-    const auto savedSection = EditTexts(dlg, sectionEdits);
-    const auto savedFrame = EditTexts(frame, {"edtF1", "edtFR3", "edtF02"});
-    EXPECT_EQ(savedSection.at("edtB1"), "4000");
+  // A section of the user's: a wider floor, more holes in the top of the
+  // perimeter, and the roadway's azimuth in the frame dialog's section table.
+  gFormMain->itmHDDM.Click();
+  Settle();
+  QWidget* dlg = program.Window(*gDlgSupport);
+  ASSERT_NE(dlg, nullptr);
+  Type(Child<QLineEdit>(dlg, "edtB1"), "4000");
+  Type(Child<QLineEdit>(dlg, "edtTopHoles"), "12");
+  gDlgFram->Show();
+  Settle();
+  QWidget* frame = program.Window(*gDlgFram);
+  ASSERT_NE(frame, nullptr);
+  Type(Child<QLineEdit>(frame, "edtFR3"), "45°");
+  const std::initializer_list<const char*> sectionEdits = {"edtB1", "edtH1", "edtNetS", "edtGroS", "edtsupport",
+                                                           "edtTopHoles", "edtTopDist"};
+  const auto savedSection = EditTexts(dlg, sectionEdits);
+  const auto savedFrame = EditTexts(frame, {"edtF1", "edtFR3", "edtF02"});
+  EXPECT_EQ(savedSection.at("edtB1"), "4000");
 
-    // 断面存盘 proposes the name of gcbh.txt.
-    dialogs.expectFile(dir.file("hddm.Dlg"));
-    Child<QAbstractButton>(main, "spdWrtSecDlg")->click();
-    Settle();
-    ASSERT_FALSE(dialogs.fileRequests().empty());
-    EXPECT_EQ(dialogs.fileRequests().back().fileName, "hddm.Dlg");
-    for (const char* f : {"hddm.dlg", "hddm.sec", "hddm.hls", "hddm.txs", "hddm.txh"})
-      EXPECT_TRUE(std::filesystem::exists(dir.file(f))) << f;
+  // 断面存盘 proposes the name of gcbh.txt.
+  program.dialogs.expectFile(program.dir.file("hddm.Dlg"));
+  Child<QAbstractButton>(main, "spdWrtSecDlg")->click();
+  Settle();
+  ASSERT_FALSE(program.dialogs.fileRequests().empty());
+  EXPECT_EQ(program.dialogs.fileRequests().back().fileName, "hddm.Dlg");
+  for (const char* f : {"hddm.dlg", "hddm.sec", "hddm.hls", "hddm.txs", "hddm.txh"})
+    EXPECT_TRUE(std::filesystem::exists(program.dir.file(f))) << f;
 
-    // The design changed, then the saved one loaded back.
-    Type(Child<QLineEdit>(dlg, "edtB1"), "4400");
-    Type(Child<QLineEdit>(frame, "edtFR3"), "90°");
-    EXPECT_NE(EditTexts(dlg, sectionEdits), savedSection);
-    dialogs.expectFile(dir.file("hddm.dlg"), 1).expect("三心拱锚喷支护----4");
-    Child<QAbstractButton>(main, "spdGetSec")->click();
-    Settle();
-    EXPECT_EQ(EditTexts(dlg, sectionEdits), savedSection);
-    EXPECT_EQ(EditTexts(frame, {"edtF1", "edtFR3", "edtF02"}), savedFrame);
-    EXPECT_EQ(Child<QComboBox>(dlg, "cboSupport")->currentText().toStdString(), "三心拱锚喷支护");
+  // The design changed, then the saved one loaded back.
+  Type(Child<QLineEdit>(dlg, "edtB1"), "4400");
+  Type(Child<QLineEdit>(frame, "edtFR3"), "90°");
+  EXPECT_NE(EditTexts(dlg, sectionEdits), savedSection);
+  program.dialogs.expectFile(program.dir.file("hddm.dlg"), 1).expect("三心拱锚喷支护----4");
+  Child<QAbstractButton>(main, "spdGetSec")->click();
+  Settle();
+  EXPECT_EQ(EditTexts(dlg, sectionEdits), savedSection);
+  EXPECT_EQ(EditTexts(frame, {"edtF1", "edtFR3", "edtF02"}), savedFrame);
+  EXPECT_EQ(Child<QComboBox>(dlg, "cboSupport")->currentText().toStdString(), "三心拱锚喷支护");
 
-    // The data-exchange dialog: the load's lines in the memo, then the
-    // section text read through its filter.
-    gDlgSupport->ExchangBtn.Click();
-    Settle();
-    QWidget* exch = app.Host().window(*gDlgDataExch);
-    ASSERT_NE(exch, nullptr);
-    EXPECT_EQ(exch->size(), QSize(621, 423));
-    auto* memo = Child<QPlainTextEdit>(exch, "Memo1");
-    EXPECT_EQ(memo->toPlainText().toStdString(), "Memo1\n" + dir.file("hddm.dlg") + "\n三心拱锚喷支护");
-    Child<QAbstractButton>(exch, "spdZD")->click();
-    dialogs.expectFile(dir.file("hddm.Dlg"));
-    Child<QAbstractButton>(exch, "spdSaveSec")->click();
-    dialogs.expectFile(dir.file("hddm.txs"), 2);
-    Child<QAbstractButton>(exch, "spdGetSec")->click();
-    Settle();
-    EXPECT_EQ(memo->document()->blockCount(), 29);  // 28 labelled fields and the data line
-    if (shots) {
-      exch->grab().save(QString("%1/data-exchange.png").arg(shots));
-      for (const char* f : {"hddm.txs", "hddm.txh"})
-        std::filesystem::copy_file(dir.file(f), std::string(shots) + "/" + f,
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
-    EXPECT_TRUE(dialogs.shown().size() == 1) << "only the kind's box";
-    FreeForms();
+  // The data-exchange dialog: the load's lines in the memo, then the
+  // section text read through its filter.
+  gDlgSupport->ExchangBtn.Click();
+  Settle();
+  QWidget* exch = program.Window(*gDlgDataExch);
+  ASSERT_NE(exch, nullptr);
+  EXPECT_EQ(exch->size(), QSize(621, 423));
+  auto* memo = Child<QPlainTextEdit>(exch, "Memo1");
+  EXPECT_EQ(memo->toPlainText().toStdString(), "Memo1\n" + program.dir.file("hddm.dlg") + "\n三心拱锚喷支护");
+  Child<QAbstractButton>(exch, "spdZD")->click();
+  program.dialogs.expectFile(program.dir.file("hddm.Dlg"));
+  Child<QAbstractButton>(exch, "spdSaveSec")->click();
+  program.dialogs.expectFile(program.dir.file("hddm.txs"), 2);
+  Child<QAbstractButton>(exch, "spdGetSec")->click();
+  Settle();
+  EXPECT_EQ(memo->document()->blockCount(), 29);  // 28 labelled fields and the data line
+  if (shots) {
+    exch->grab().save(QString("%1/data-exchange.png").arg(shots));
+    for (const char* f : {"hddm.txs", "hddm.txh"})
+      std::filesystem::copy_file(program.dir.file(f), std::string(shots) + "/" + f,
+                                 std::filesystem::copy_options::overwrite_existing);
   }
-  platform::SetWorkDir("");
-  InitSharedState();
+  EXPECT_TRUE(program.dialogs.shown().size() == 1) << "only the kind's box";
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -19,43 +17,17 @@
 #include <string>
 
 #include "kernel/VORNComm.h"
-#include "platform/WorkDir.h"
-#include "platform/qt/QtApplication.h"
 #include "section/suprtdlg.h"
 #include "shell/VORNmain.h"
-#include "shell/VornStart.h"
 #include "shell/vornfram.h"
-#include "support/QtApp.h"
-#include "support/ScriptedDialogs.h"
-#include "ShippedData.h"
-#include "support/TempDir.h"
+#include "QtProgram.h"
+#include "support/QtUser.h"
 
 namespace {
 
-template <class W>
-W* Child(QWidget* window, const char* name) {
-  W* w = window->findChild<W*>(name);
-  EXPECT_NE(w, nullptr) << name;
-  return w;
-}
-
-void Settle() {
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-}
-
-// Types into the edit as from the keyboard: the old text selected and
-// replaced, one key after the other.
-void Type(QLineEdit* edit, const QString& text) {
-  edit->setFocus();
-  edit->selectAll();
-  for (QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QCoreApplication::sendEvent(edit, &press);
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-    QCoreApplication::sendEvent(edit, &release);
-  }
-  Settle();
-}
+using testing_support::Child;
+using testing_support::Settle;
+using testing_support::Type;
 
 // Every shown field of the page lies inside the window and is wide enough
 // for its text.
@@ -81,79 +53,62 @@ void ExpectReadable(QWidget* window, QWidget* page, int index) {
 }
 
 TEST(SectionDialogQt, UserDesignsASemicircularSectionAndDrawsIt) {
-  testing_support::EnsureQtApp();
-  testing_support::TempDir dir;
-  testing_support::UseShippedData(dir);
-  gMainScale = 0;
+  QtProgram program;
   const char* shots = std::getenv("QUVANE_SHOT_DIR");
-  {
-    int argc = 1;
-    char name[] = "quvane";
-    char* argv[] = {name, nullptr};
-    platform::qt::QtApplication app(argc, argv);
-    testing_support::ScriptedDialogs dialogs;
-    InitProgram();
-    InstallHooks();
-    app.CreateForms(ProgramForms());
-    gFormMain->Show();
-    gFormMain->spdInit.UserClick();  // the screen is selected at start-up
-    Settle();
+  gFormMain->spdInit.UserClick();  // the screen is selected at start-up
+  Settle();
 
-    // The frame of a section sheet: the section dialog comes up with it.
-    QWidget* frame = app.Host().window(*gDlgFram);
-    ASSERT_NE(frame, nullptr);
-    Child<QTabWidget>(frame, "PageControl1")->setCurrentIndex(1);
-    Child<QAbstractButton>(frame, "OKBtn")->click();
-    Settle();
-    QWidget* dlg = app.Host().window(*gDlgSupport);
-    ASSERT_NE(dlg, nullptr);
-    ASSERT_TRUE(dlg->isVisible());
+  // The frame of a section sheet: the section dialog comes up with it.
+  QWidget* frame = program.Window(*gDlgFram);
+  ASSERT_NE(frame, nullptr);
+  Child<QTabWidget>(frame, "PageControl1")->setCurrentIndex(1);
+  Child<QAbstractButton>(frame, "OKBtn")->click();
+  Settle();
+  QWidget* dlg = program.Window(*gDlgSupport);
+  ASSERT_NE(dlg, nullptr);
+  ASSERT_TRUE(dlg->isVisible());
 
-    QComboBox* kind = Child<QComboBox>(dlg, "cboSupport");
-    kind->setCurrentIndex(0);
-    emit kind->activated(0);
-    Settle();
-    EXPECT_EQ(Child<QLineEdit>(dlg, "edtsupport")->text().toStdString(), "半圆拱裸体巷道");
-    Type(Child<QLineEdit>(dlg, "edtB1"), "3600");
-    // π·1800²/2 + (3200 - 1800)·3600 mm².
-    EXPECT_EQ(Child<QLineEdit>(dlg, "edtNetS")->text().toStdString(), "10.129");
-    EXPECT_EQ(Child<QLineEdit>(frame, "edtNetS0")->text().toStdString(), "10.129");
+  QComboBox* kind = Child<QComboBox>(dlg, "cboSupport");
+  kind->setCurrentIndex(0);
+  emit kind->activated(0);
+  Settle();
+  EXPECT_EQ(Child<QLineEdit>(dlg, "edtsupport")->text().toStdString(), "半圆拱裸体巷道");
+  Type(Child<QLineEdit>(dlg, "edtB1"), "3600");
+  // π·1800²/2 + (3200 - 1800)·3600 mm².
+  EXPECT_EQ(Child<QLineEdit>(dlg, "edtNetS")->text().toStdString(), "10.129");
+  EXPECT_EQ(Child<QLineEdit>(frame, "edtNetS0")->text().toStdString(), "10.129");
 
-    auto* pages = Child<QTabWidget>(dlg, "Pgs");
-    for (int i = 0; i < pages->count(); ++i) {
-      pages->setCurrentIndex(i);
-      Settle();
-      ExpectReadable(dlg, pages->currentWidget(), i);
-      if (shots) dlg->grab().save(QString("%1/section-page-%2.png").arg(shots).arg(i));
-    }
-    pages->setCurrentIndex(0);
+  auto* pages = Child<QTabWidget>(dlg, "Pgs");
+  for (int i = 0; i < pages->count(); ++i) {
+    pages->setCurrentIndex(i);
     Settle();
-    // The main page of the kinds that show the most fields.
-    for (int k : {3, 5, 10, 12}) {
-      kind->setCurrentIndex(k - 1);
-      emit kind->activated(k - 1);
-      Settle();
-      ExpectReadable(dlg, pages->currentWidget(), 0);
-      if (shots) dlg->grab().save(QString("%1/section-main-kind%2.png").arg(shots).arg(k));
-    }
-
-    if (shots) {  // the frame's section page with the picture of the last kind
-      gDlgFram->Show();
-      Settle();
-      frame->grab().save(QString("%1/frame-section-page.png").arg(shots));
-      gDlgFram->Hide();
-      gDlgSupport->Show();
-      Settle();
-    }
-
-    Child<QAbstractButton>(dlg, "spdDraw")->click();
-    Settle();
-    EXPECT_FALSE(dlg->isVisible()) << "the drawing takes the screen";
-    EXPECT_TRUE(dialogs.shown().empty());
-    FreeForms();
+    ExpectReadable(dlg, pages->currentWidget(), i);
+    if (shots) dlg->grab().save(QString("%1/section-page-%2.png").arg(shots).arg(i));
   }
-  platform::SetWorkDir("");
-  InitSharedState();
+  pages->setCurrentIndex(0);
+  Settle();
+  // The main page of the kinds that show the most fields.
+  for (int k : {3, 5, 10, 12}) {
+    kind->setCurrentIndex(k - 1);
+    emit kind->activated(k - 1);
+    Settle();
+    ExpectReadable(dlg, pages->currentWidget(), 0);
+    if (shots) dlg->grab().save(QString("%1/section-main-kind%2.png").arg(shots).arg(k));
+  }
+
+  if (shots) {  // the frame's section page with the picture of the last kind
+    gDlgFram->Show();
+    Settle();
+    frame->grab().save(QString("%1/frame-section-page.png").arg(shots));
+    gDlgFram->Hide();
+    gDlgSupport->Show();
+    Settle();
+  }
+
+  Child<QAbstractButton>(dlg, "spdDraw")->click();
+  Settle();
+  EXPECT_FALSE(dlg->isVisible()) << "the drawing takes the screen";
+  EXPECT_TRUE(program.dialogs.shown().empty());
 }
 
 }  // namespace

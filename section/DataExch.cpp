@@ -129,7 +129,7 @@ void TDlgDataExch::spdGetSecClick() {
 
 namespace {
 
-std::string Text(const char* FrameName) {
+std::string FrameText(const char* FrameName) {
   const platform::TEdit* e = FrameEdit(FrameName);
   return e ? e->Text() : std::string();
 }
@@ -141,11 +141,11 @@ TSectionTextInputs SectionTextInputs(TDlgSupport& Dlg, const TDlgDataExch& Exch)
   in.DitchW = EditInt(Dlg.edtDitchW);
   in.DitchH = EditInt(Dlg.edtDitchH);
   in.DitchShape = Dlg.rdoDitchShape.ItemIndex();
-  in.Perimeter = FloatOrZero(Text("edtCp"));
-  in.Azimuth = Text("edtFR3");
-  in.Grade = Text("edtFR4");
-  in.Hardness = Text("edtFR5");
-  in.BoltSpacing = Text("edtF1");
+  in.Perimeter = FloatOrZero(FrameText("edtCp"));
+  in.Azimuth = FrameText("edtFR3");
+  in.Grade = FrameText("edtFR4");
+  in.Hardness = FrameText("edtFR5");
+  in.BoltSpacing = FrameText("edtF1");
   in.CenterX = gCenterX;
   in.HaunchY = gHaunchY;
   return in;

@@ -506,6 +506,8 @@ struct TSectionState {
         HaunchY(gHaunchY),
         Perim(gSecPerim),
         UIIndex(gUIIndex) {}
+  // The controls through their handlers, then the records as they were;
+  // the rings once more, so that the spacings shown are the record's.
   void PutBack(TDlgSupport& Dlg) const noexcept {
     try {
       Restore(Dlg, Values, false);
@@ -519,6 +521,10 @@ struct TSectionState {
     gHaunchY = HaunchY;
     gSecPerim = Perim;
     gUIIndex = UIIndex;
+    try {
+      Dlg.CalcuTop();
+    } catch (...) {
+    }
   }
 
   TDlgValues Values;

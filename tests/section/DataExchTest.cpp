@@ -332,6 +332,55 @@ TEST_F(DataExchTest, ALoadRebuildsTheRecordsFromTheRestoredChoices) {
   EXPECT_EQ(gHolePara.CutKind, CutPatternOfButton(4));
 }
 
+// A load that stops halfway, because the model file changed since the
+// design was saved, puts both dialogs and the records back as they were.
+TEST_F(DataExchTest, ALoadThatStopsHalfwayPutsEverythingBack) {
+  struct Case {
+    const char* name;
+    const char* model;  // the saved model's line as the file now has it
+  };
+  const Case cases[] = {
+      {"a value that is no number", "SU32-3 29 3200 x 120 400 200 200 1 50 200 300"},
+      {"a model that makes no section", "SU32-3 29 3200 3200 999 400 200 200 1 50 200 300"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir data;
+    for (const auto& e : std::filesystem::directory_iterator(QUVANE_DATA_DIR))
+      std::filesystem::copy_file(e.path(), data.file(e.path().filename().string()));
+    platform::SetWorkDir(data.path());
+    Start();
+    dlg->cboSupport.UserSelect(skSMC_U - 1);
+    dlg->cboMdl.UserSelect(1);
+    ASSERT_EQ(dlg->cboMdl.Text(), "SU32-3");
+    const std::string path = dir.file("design.dlg");
+    Save(path);
+    std::string models = data.read("SMC_U.mdl");
+    models.replace(models.find("SU32-3"), models.find('\n', models.find("SU32-3")) - models.find("SU32-3"), c.model);
+    data.write("SMC_U.mdl", models);
+
+    Start();
+    dlg->cboMdl.UserSelect(0);
+    dlg->Ring1[sdTop].Holes.UserSetText("10");
+    const TDlgValues before = CaptureDialogs(*dlg);
+    const TSecParaImage sec = SecParaImage(gSecPara);
+    const THoleParaImage holes = HoleParaImage(gHolePara);
+    const std::size_t shown = dialogs.shown().size();
+    dialogs.expectFile(path, 1).expect("半圆拱U型钢可缩性支架----2").expectAny();
+    exch->spdGetSec.Click();
+    dialogs.verifyDone();
+    EXPECT_EQ(dialogs.shown().size(), shown + 2);
+    EXPECT_NE(dialogs.shown().back().text.find("SMC_U.mdl"), std::string::npos) << dialogs.shown().back().text;
+    const TDlgValues after = CaptureDialogs(*dlg);
+    for (std::size_t i = 0; i < after.size(); ++i)
+      EXPECT_EQ(after[i], before[i]) << SecDlgFields()[i].Control << ": \"" << after[i].Text << "\" " << after[i].Number
+                                     << ", before \"" << before[i].Text << "\" " << before[i].Number;
+    EXPECT_EQ(SecParaImage(gSecPara), sec);
+    EXPECT_EQ(HoleParaImage(gHolePara), holes);
+    EXPECT_EQ(gSecFileNames.File[sfDlg], path) << "the name of the last save";
+  }
+}
+
 // Every kind comes back from its file, announced by its name and index
 // before anything else is restored.  (Kind 13 computes no section from the
 // values the dialog starts with, so it is never saved from there.)

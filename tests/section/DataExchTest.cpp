@@ -323,10 +323,12 @@ TEST_F(DataExchTest, ALoadRebuildsTheRecordsFromTheRestoredChoices) {
   const std::string path = dir.file("steel.dlg");
   dlg->cboSupport.UserSelect(skSMC_U - 1);
   dlg->cboUI.UserSelect(3);
+  dlg->cboBk.UserSelect(2);
   dlg->spdCut4.UserClick();
   Save(path);
   Start();
   Load(path, "半圆拱U型钢可缩性支架----2");
+  EXPECT_EQ(gSecPara.Bk, 2);
   EXPECT_EQ(gSecPara.UIInt(), 36);
   EXPECT_EQ(gSecPara.Az, 138);
   EXPECT_EQ(gHolePara.CutKind, CutPatternOfButton(4));

@@ -43,8 +43,6 @@ bool NotBuiltYet(const platform::TForm* Dialog) {
   const platform::TForm* const notBuilt[] = {
       gDlgPmJcd,      // 平面交岔点
       gDlgXmjcd,      // 斜面交岔点
-      gDlgStTunnel,   // 直道
-      gFrmARC,        // 弯道
       gFrmIntercept,  // 截取子图
       gFrmTable,      // 自动表格
   };
@@ -461,13 +459,11 @@ void TFormMain::itmXmJCDClick() {
 }
 
 void TFormMain::itmStTunnelClick() {
-  if (NotBuiltYet(gDlgStTunnel)) return;
   DecWin();
   gDlgStTunnel->Show();
 }
 
 void TFormMain::itmArcTunnelClick() {
-  if (NotBuiltYet(gFrmARC)) return;
   DecWin();
   gObjectKind = okVornArcTunnel;
   gFrmARC->Show();

@@ -18,12 +18,13 @@
 #include <map>
 #include <string>
 
+#include "ProgramOnQt.h"
 #include "kernel/VORNComm.h"
+#include "platform/WorkDir.h"
 #include "section/DataExch.h"
 #include "section/suprtdlg.h"
 #include "shell/VORNmain.h"
 #include "shell/vornfram.h"
-#include "QtProgram.h"
 #include "support/QtUser.h"
 
 namespace {
@@ -41,23 +42,23 @@ std::map<std::string, std::string> EditTexts(QWidget* window, std::initializer_l
 }
 
 TEST(DataExchQt, TheMainWindowSavesTheSectionAndLoadsItBack) {
-  QtProgram program;
+  testing_support::ProgramOnQt program;
   const char* shots = std::getenv("QUVANE_SHOT_DIR");
   Settle();
-  QWidget* main = program.Window(*gFormMain);
+  QWidget* main = program.app.Host().window(*gFormMain);
   ASSERT_NE(main, nullptr);
 
   // A section of the user's: a wider floor, more holes in the top of the
   // perimeter, and the roadway's azimuth in the frame dialog's section table.
   gFormMain->itmHDDM.Click();
   Settle();
-  QWidget* dlg = program.Window(*gDlgSupport);
+  QWidget* dlg = program.app.Host().window(*gDlgSupport);
   ASSERT_NE(dlg, nullptr);
   Type(Child<QLineEdit>(dlg, "edtB1"), "4000");
   Type(Child<QLineEdit>(dlg, "edtTopHoles"), "12");
   gDlgFram->Show();
   Settle();
-  QWidget* frame = program.Window(*gDlgFram);
+  QWidget* frame = program.app.Host().window(*gDlgFram);
   ASSERT_NE(frame, nullptr);
   Type(Child<QLineEdit>(frame, "edtFR3"), "45°");
   const std::initializer_list<const char*> sectionEdits = {"edtB1", "edtH1", "edtNetS", "edtGroS", "edtsupport",
@@ -67,19 +68,19 @@ TEST(DataExchQt, TheMainWindowSavesTheSectionAndLoadsItBack) {
   EXPECT_EQ(savedSection.at("edtB1"), "4000");
 
   // 断面存盘 proposes the name of gcbh.txt.
-  program.dialogs.expectFile(program.dir.file("hddm.Dlg"));
+  program.dialogs.expectFile(platform::DataPath("hddm.Dlg"));
   Child<QAbstractButton>(main, "spdWrtSecDlg")->click();
   Settle();
   ASSERT_FALSE(program.dialogs.fileRequests().empty());
   EXPECT_EQ(program.dialogs.fileRequests().back().fileName, "hddm.Dlg");
   for (const char* f : {"hddm.dlg", "hddm.sec", "hddm.hls", "hddm.txs", "hddm.txh"})
-    EXPECT_TRUE(std::filesystem::exists(program.dir.file(f))) << f;
+    EXPECT_TRUE(std::filesystem::exists(platform::DataPath(f))) << f;
 
   // The design changed, then the saved one loaded back.
   Type(Child<QLineEdit>(dlg, "edtB1"), "4400");
   Type(Child<QLineEdit>(frame, "edtFR3"), "90°");
   EXPECT_NE(EditTexts(dlg, sectionEdits), savedSection);
-  program.dialogs.expectFile(program.dir.file("hddm.dlg"), 1).expect("三心拱锚喷支护----4");
+  program.dialogs.expectFile(platform::DataPath("hddm.dlg"), 1).expect("三心拱锚喷支护----4");
   Child<QAbstractButton>(main, "spdGetSec")->click();
   Settle();
   EXPECT_EQ(EditTexts(dlg, sectionEdits), savedSection);
@@ -90,22 +91,22 @@ TEST(DataExchQt, TheMainWindowSavesTheSectionAndLoadsItBack) {
   // section text read through its filter.
   gDlgSupport->ExchangBtn.Click();
   Settle();
-  QWidget* exch = program.Window(*gDlgDataExch);
+  QWidget* exch = program.app.Host().window(*gDlgDataExch);
   ASSERT_NE(exch, nullptr);
   EXPECT_EQ(exch->size(), QSize(621, 423));
   auto* memo = Child<QPlainTextEdit>(exch, "Memo1");
-  EXPECT_EQ(memo->toPlainText().toStdString(), "Memo1\n" + program.dir.file("hddm.dlg") + "\n三心拱锚喷支护");
+  EXPECT_EQ(memo->toPlainText().toStdString(), "Memo1\n" + platform::DataPath("hddm.dlg") + "\n三心拱锚喷支护");
   Child<QAbstractButton>(exch, "spdZD")->click();
-  program.dialogs.expectFile(program.dir.file("hddm.Dlg"));
+  program.dialogs.expectFile(platform::DataPath("hddm.Dlg"));
   Child<QAbstractButton>(exch, "spdSaveSec")->click();
-  program.dialogs.expectFile(program.dir.file("hddm.txs"), 2);
+  program.dialogs.expectFile(platform::DataPath("hddm.txs"), 2);
   Child<QAbstractButton>(exch, "spdGetSec")->click();
   Settle();
   EXPECT_EQ(memo->document()->blockCount(), 29);  // 28 labelled fields and the data line
   if (shots) {
     exch->grab().save(QString("%1/data-exchange.png").arg(shots));
     for (const char* f : {"hddm.txs", "hddm.txh"})
-      std::filesystem::copy_file(program.dir.file(f), std::string(shots) + "/" + f,
+      std::filesystem::copy_file(platform::DataPath(f), std::string(shots) + "/" + f,
                                  std::filesystem::copy_options::overwrite_existing);
   }
   EXPECT_TRUE(program.dialogs.shown().size() == 1) << "only the kind's box";

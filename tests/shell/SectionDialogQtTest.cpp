@@ -13,14 +13,11 @@
 #include <QTabWidget>
 #include <QWidget>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "kernel/VORNComm.h"
+#include "ProgramOnQt.h"
 #include "section/suprtdlg.h"
-#include "shell/VORNmain.h"
 #include "shell/vornfram.h"
-#include "QtProgram.h"
 #include "support/QtUser.h"
 
 namespace {
@@ -53,62 +50,65 @@ void ExpectReadable(QWidget* window, QWidget* page, int index) {
 }
 
 TEST(SectionDialogQt, UserDesignsASemicircularSectionAndDrawsIt) {
-  QtProgram program;
   const char* shots = std::getenv("QUVANE_SHOT_DIR");
-  gFormMain->spdInit.UserClick();  // the screen is selected at start-up
-  Settle();
-
-  // The frame of a section sheet: the section dialog comes up with it.
-  QWidget* frame = program.Window(*gDlgFram);
-  ASSERT_NE(frame, nullptr);
-  Child<QTabWidget>(frame, "PageControl1")->setCurrentIndex(1);
-  Child<QAbstractButton>(frame, "OKBtn")->click();
-  Settle();
-  QWidget* dlg = program.Window(*gDlgSupport);
-  ASSERT_NE(dlg, nullptr);
-  ASSERT_TRUE(dlg->isVisible());
-
-  QComboBox* kind = Child<QComboBox>(dlg, "cboSupport");
-  kind->setCurrentIndex(0);
-  emit kind->activated(0);
-  Settle();
-  EXPECT_EQ(Child<QLineEdit>(dlg, "edtsupport")->text().toStdString(), "半圆拱裸体巷道");
-  Type(Child<QLineEdit>(dlg, "edtB1"), "3600");
-  // π·1800²/2 + (3200 - 1800)·3600 mm².
-  EXPECT_EQ(Child<QLineEdit>(dlg, "edtNetS")->text().toStdString(), "10.129");
-  EXPECT_EQ(Child<QLineEdit>(frame, "edtNetS0")->text().toStdString(), "10.129");
-
-  auto* pages = Child<QTabWidget>(dlg, "Pgs");
-  for (int i = 0; i < pages->count(); ++i) {
-    pages->setCurrentIndex(i);
+  {
+    testing_support::ProgramOnQt program;
+    platform::qt::QtApplication& app = program.app;
+    gFormMain->spdInit.UserClick();  // the screen is selected at start-up
     Settle();
-    ExpectReadable(dlg, pages->currentWidget(), i);
-    if (shots) dlg->grab().save(QString("%1/section-page-%2.png").arg(shots).arg(i));
+
+    // The frame of a section sheet: the section dialog comes up with it.
+    QWidget* frame = app.Host().window(*gDlgFram);
+    ASSERT_NE(frame, nullptr);
+    Child<QTabWidget>(frame, "PageControl1")->setCurrentIndex(1);
+    Child<QAbstractButton>(frame, "OKBtn")->click();
+    Settle();
+    QWidget* dlg = app.Host().window(*gDlgSupport);
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(dlg->isVisible());
+
+    QComboBox* kind = Child<QComboBox>(dlg, "cboSupport");
+    kind->setCurrentIndex(0);
+    emit kind->activated(0);
+    Settle();
+    EXPECT_EQ(Child<QLineEdit>(dlg, "edtsupport")->text().toStdString(), "半圆拱裸体巷道");
+    Type(Child<QLineEdit>(dlg, "edtB1"), "3600");
+    // π·1800²/2 + (3200 - 1800)·3600 mm².
+    EXPECT_EQ(Child<QLineEdit>(dlg, "edtNetS")->text().toStdString(), "10.129");
+    EXPECT_EQ(Child<QLineEdit>(frame, "edtNetS0")->text().toStdString(), "10.129");
+
+    auto* pages = Child<QTabWidget>(dlg, "Pgs");
+    for (int i = 0; i < pages->count(); ++i) {
+      pages->setCurrentIndex(i);
+      Settle();
+      ExpectReadable(dlg, pages->currentWidget(), i);
+      if (shots) dlg->grab().save(QString("%1/section-page-%2.png").arg(shots).arg(i));
+    }
+    pages->setCurrentIndex(0);
+    Settle();
+    // The main page of the kinds that show the most fields.
+    for (int k : {3, 5, 10, 12}) {
+      kind->setCurrentIndex(k - 1);
+      emit kind->activated(k - 1);
+      Settle();
+      ExpectReadable(dlg, pages->currentWidget(), 0);
+      if (shots) dlg->grab().save(QString("%1/section-main-kind%2.png").arg(shots).arg(k));
+    }
+
+    if (shots) {  // the frame's section page with the picture of the last kind
+      gDlgFram->Show();
+      Settle();
+      frame->grab().save(QString("%1/frame-section-page.png").arg(shots));
+      gDlgFram->Hide();
+      gDlgSupport->Show();
+      Settle();
+    }
+
+    Child<QAbstractButton>(dlg, "spdDraw")->click();
+    Settle();
+    EXPECT_FALSE(dlg->isVisible()) << "the drawing takes the screen";
+    EXPECT_TRUE(program.dialogs.shown().empty());
   }
-  pages->setCurrentIndex(0);
-  Settle();
-  // The main page of the kinds that show the most fields.
-  for (int k : {3, 5, 10, 12}) {
-    kind->setCurrentIndex(k - 1);
-    emit kind->activated(k - 1);
-    Settle();
-    ExpectReadable(dlg, pages->currentWidget(), 0);
-    if (shots) dlg->grab().save(QString("%1/section-main-kind%2.png").arg(shots).arg(k));
-  }
-
-  if (shots) {  // the frame's section page with the picture of the last kind
-    gDlgFram->Show();
-    Settle();
-    frame->grab().save(QString("%1/frame-section-page.png").arg(shots));
-    gDlgFram->Hide();
-    gDlgSupport->Show();
-    Settle();
-  }
-
-  Child<QAbstractButton>(dlg, "spdDraw")->click();
-  Settle();
-  EXPECT_FALSE(dlg->isVisible()) << "the drawing takes the screen";
-  EXPECT_TRUE(program.dialogs.shown().empty());
 }
 
 }  // namespace

@@ -83,32 +83,57 @@ void ExpectReadable(QWidget* window, QWidget* page, int index) {
   }
 }
 
-TEST(SectionDialogQt, UserDesignsASemicircularSectionAndDrawsIt) {
-  testing_support::EnsureQtApp();
-  testing_support::TempDir dir;
-  testing_support::UseShippedData(dir);
-  gMainScale = 0;
-  const char* shots = std::getenv("QUVANE_SHOT_DIR");
-  {
-    int argc = 1;
-    char name[] = "quvane";
-    char* argv[] = {name, nullptr};
-    platform::qt::QtApplication app(argc, argv);
-    testing_support::ScriptedDialogs dialogs;
+// The program started through Qt over the shipped data, the screen
+// connected (the device selected at start-up) and the frame of a section
+// sheet drawn: the section dialog comes up with it.  Stopped again when it
+// goes.
+class QtSectionSheet {
+ public:
+  QtSectionSheet() {
+    testing_support::UseShippedData(dir);
     InitProgram();
     InstallHooks();
     app.CreateForms(ProgramForms());
     gFormMain->Show();
-    gFormMain->spdInit.UserClick();  // the screen is selected at start-up
+    gFormMain->spdInit.UserClick();
     Settle();
-
-    // The frame of a section sheet: the section dialog comes up with it.
-    QWidget* frame = app.Host().window(*gDlgFram);
-    ASSERT_NE(frame, nullptr);
+    frame = app.Host().window(*gDlgFram);
+    if (!frame) return;
     Child<QTabWidget>(frame, "PageControl1")->setCurrentIndex(1);
     Child<QAbstractButton>(frame, "OKBtn")->click();
     Settle();
-    QWidget* dlg = app.Host().window(*gDlgSupport);
+    dlg = app.Host().window(*gDlgSupport);
+  }
+  ~QtSectionSheet() {
+    FreeForms();
+    platform::SetWorkDir("");
+    InitSharedState();
+  }
+  QtSectionSheet(const QtSectionSheet&) = delete;
+  QtSectionSheet& operator=(const QtSectionSheet&) = delete;
+
+ private:
+  bool qtStarted_ = (testing_support::EnsureQtApp(), gMainScale = 0, true);
+
+ public:
+  testing_support::TempDir dir;
+  int argc = 1;
+  char name[7] = "quvane";
+  char* argv[2] = {name, nullptr};
+  platform::qt::QtApplication app{argc, argv};
+  testing_support::ScriptedDialogs dialogs;  // after the application: no real boxes
+  QWidget* frame = nullptr;
+  QWidget* dlg = nullptr;
+};
+
+TEST(SectionDialogQt, UserDesignsASemicircularSectionAndDrawsIt) {
+  const char* shots = std::getenv("QUVANE_SHOT_DIR");
+  {
+    QtSectionSheet sheet;
+    testing_support::ScriptedDialogs& dialogs = sheet.dialogs;
+    QWidget* frame = sheet.frame;
+    ASSERT_NE(frame, nullptr);
+    QWidget* dlg = sheet.dlg;
     ASSERT_NE(dlg, nullptr);
     ASSERT_TRUE(dlg->isVisible());
 
@@ -153,36 +178,15 @@ TEST(SectionDialogQt, UserDesignsASemicircularSectionAndDrawsIt) {
     Settle();
     EXPECT_FALSE(dlg->isVisible()) << "the drawing takes the screen";
     EXPECT_TRUE(dialogs.shown().empty());
-    FreeForms();
   }
-  platform::SetWorkDir("");
-  InitSharedState();
 }
 
 // A kind chosen in the list and drawn with 绘图: the outline stands on the
 // screen at the section's gross corners.
 TEST(SectionDialogQt, ChosenKindIsDrawnOnTheScreenAtItsGrossCorners) {
-  testing_support::EnsureQtApp();
-  testing_support::TempDir dir;
-  testing_support::UseShippedData(dir);
-  gMainScale = 0;
   {
-    int argc = 1;
-    char name[] = "quvane";
-    char* argv[] = {name, nullptr};
-    platform::qt::QtApplication app(argc, argv);
-    testing_support::ScriptedDialogs dialogs;
-    InitProgram();
-    InstallHooks();
-    app.CreateForms(ProgramForms());
-    gFormMain->Show();
-    gFormMain->spdInit.UserClick();
-    Settle();
-    QWidget* frame = app.Host().window(*gDlgFram);
-    Child<QTabWidget>(frame, "PageControl1")->setCurrentIndex(1);
-    Child<QAbstractButton>(frame, "OKBtn")->click();
-    Settle();
-    QWidget* dlg = app.Host().window(*gDlgSupport);
+    QtSectionSheet sheet;
+    QWidget* dlg = sheet.dlg;
     ASSERT_NE(dlg, nullptr);
     Type(Child<QLineEdit>(dlg, "edtTX"), "12000");  // clear of the title block
     Type(Child<QLineEdit>(dlg, "edtTY"), "12000");
@@ -213,11 +217,8 @@ TEST(SectionDialogQt, ChosenKindIsDrawnOnTheScreenAtItsGrossCorners) {
       for (int k = 1; k <= 4; ++k) EXPECT_TRUE(inked(s.GroPt[k])) << "corner " << k;
       EXPECT_FALSE(inked({s.B1 / 4, 300})) << "nothing inside the roadway low down";
     }
-    EXPECT_TRUE(dialogs.shown().empty());
-    FreeForms();
+    EXPECT_TRUE(sheet.dialogs.shown().empty());
   }
-  platform::SetWorkDir("");
-  InitSharedState();
 }
 
 }  // namespace

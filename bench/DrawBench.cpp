@@ -15,9 +15,9 @@
 #include <QPainter>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <numbers>
 
+#include "TimesReporter.h"
 #include "kernel/VORNComm.h"
 #include "kernel/VORNScrn.h"
 #include "platform/RecordingCanvas.h"
@@ -121,30 +121,6 @@ void BM_StraightOnQPainter(benchmark::State& state) {
 }
 BENCHMARK(BM_StraightOnQPainter)->Unit(benchmark::kMillisecond);
 
-// Remembers each benchmark's real time per iteration for the ratio: the median
-// when the benchmarks are repeated (--benchmark_repetitions), else the run.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& r : runs) {
-      const std::string& name = r.run_name.function_name;
-      if (r.aggregate_name == "median")
-        median[name] = r.GetAdjustedRealTime();
-      else if (r.aggregate_name.empty())
-        single[name] = r.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double Time(const std::string& name) const {
-    if (auto it = median.find(name); it != median.end()) return it->second;
-    if (auto it = single.find(name); it != single.end()) return it->second;
-    return 0;
-  }
-
- private:
-  std::map<std::string, double> median, single;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,7 +129,7 @@ int main(int argc, char** argv) {
   testing_support::UseA3Sheet(0.01);
   Record();
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  TimesReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double through = reporter.Time("BM_ThroughScreenDevice");
   const double straight = reporter.Time("BM_StraightOnQPainter");

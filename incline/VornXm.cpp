@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "kernel/VornList.h"
-#include "kernel/VornPick.h"
 #include "platform/Dialogs.h"
 #include "platform/Gbk.h"
 
@@ -111,8 +110,7 @@ void tVornxmJcd00::DrawSummaryTable() {
   tTableCells cells;
   for (auto& row : cells) row.fill("AAAAA");
   // Kinds 20 and 17 select their colour here; the label is drawn in it.
-  CalcLayout();
-  AfterCalc();
+  if (!Layout()) return;
   const std::string rows[] = {
       "a1=" + AngleDMSText(gXmAlpha1), "a2=" + AngleDMSText(gXmAlpha2),
       "T2=" + AngleDMSText(gXmTheta2), "B=" + AngleDMSText(gInclineBeta),
@@ -125,6 +123,19 @@ void tVornxmJcd00::DrawSummaryTable() {
             int(std::lround(3.5 / s)));
   SetPenWidth(0);
   SetColor(7);
+}
+
+// ------------------------------------------------------------ size table
+
+void tVornxmJcd00::DrawSizeTable() {
+  if (!Sound(dpSizeTable)) return;
+  tVornJcd00::DrawSizeTable();
+}
+
+std::vector<tSizeTableRow> tVornxmJcd00::SizeTableSectionRows() {
+  return {SizeTableTNRow(), SizeTableTWRow("(TW)"),
+          {"TW", Dist(Plan(gPointT), Plan(gPointW)), true},
+          SizeTableQWRow(), SizeTableTMRow()};
 }
 
 // ------------------------------------------------------------ storing
@@ -148,13 +159,12 @@ const tRecordFields& InclinedJunctionRecordFields() {
         {&R::Zj, &gSupportZj},
         {&R::Rail2, &gXmRailType2},   {&R::FrogNo2, &gXmFrogNo2},    {&R::CurveNo2, &gXmTurnoutRadius2},
         {&R::Theta2, &gXmTheta2},     {&R::Part, &gDrawnPart},
-        {&R::H1, &gWallH1},           {&R::H2, &gWallH2},            {&R::H3, &gWallH3},
-        {&R::HTn, &gWallHTn},
         {&R::TargetX, &gLabelTarget.x}, {&R::TargetY, &gLabelTarget.y},
         {&R::Rp, &gXmRp},             {&R::Rsg, &gXmRsg},            {&R::Rsd, &gXmRsd},
         {&R::Id, &gXmGradeId},        {&R::Ig, &gXmGradeIg},
         {&R::ProfileScale, &gProfileScale},
     });
+    f.insert(f.end(), SectionHeightRecordFields().begin(), SectionHeightRecordFields().end());
     return f;
   }();
   return fields;
@@ -165,10 +175,7 @@ void tVornxmJcd00::StoreRecord() { StoreFields(InclinedJunctionRecordFields()); 
 bool tVornxmJcd00::AddConnectionPoints() {
   const tObjectKind kind = JcdKind();
   if (kind < okVornXmJcd1 || kind > okVornXmJcd4 || !gCurrentDevice) return false;
-  if (std::abs(gMainScale - gScale) > 0.00001) {
-    platform::ShowMessage("与主图比例尺不一致，不能联入");
-    return false;
-  }
+  if (!ScaleAllowsJoining()) return false;
   gTrackXm1 = 0;
   gTrackXm2 = 0;
   gTrackXm3 = DoubleTrack() ? gXmTrackXm : 0;
@@ -182,12 +189,8 @@ bool tVornxmJcd00::AddConnectionPoints() {
   const tPoint end3 = left ? E : MirrorY(Polar(E, phi + kPi / 2, gTrackXm3));
 
   tPushGuard placement(gX0, gY0, gAng0, 1, 1);
-  const auto toMain = [](const tPoint& P) {
-    const tPoint d = ToDevice(P.x, P.y);
-    return MapDevicePoint(d.x, d.y);
-  };
-  const tPoint p2 = toMain(Plan(gPointU2));
-  const tPoint p3 = toMain(end3);
+  const tPoint p2 = ToMainDrawing(Plan(gPointU2));
+  const tPoint p3 = ToMainDrawing(end3);
   // C is the half-width on the right seen along the point's direction: looking
   // back out of roadway 1 that is its branch-side wall D1 for a left-hand
   // junction; along roadway 2 its wall C2, mirrored for a right-hand one.

@@ -71,6 +71,9 @@ class tVornxmJcd00 : public tVornJcd00 {
   // --- operations of tVornObject
   void Draw() override;  // the plan; nothing while the inputs cannot be laid out
   void DrawSummaryTable() override;
+  // The plane junctions' size table; nothing while the inputs cannot be laid
+  // out.
+  void DrawSizeTable() override;
   // The inclined angles are checked by InclinedInputFault; the layout's own
   // check keeps the limits of the widths, radii and track.
   std::optional<std::string> InputRefusal() const override { return JunctionInputRefusal(false); }
@@ -110,6 +113,11 @@ class tVornxmJcd00 : public tVornJcd00 {
   tPoint BranchEnd() const;
 
  protected:
+  // The size table's sections: TN, the inclined T-W as "(TW)", its horizontal
+  // projection "TW" as a width alone, QW and TM at the branch-end width
+  // AfterCalc worked out.  Five rows: the metre rows stop at 15.
+  std::vector<tSizeTableRow> SizeTableSectionRows() override;
+
   // The track-centre distance of the branch: xm for the double-track kinds,
   // 0 for the single-track ones whatever the design state holds.
   double TrackXm() const;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "kernel/VornList.h"
+#include "kernel/VornPick.h"
 #include "platform/Dialogs.h"
 
 double gNoseAngle = 0;
@@ -198,15 +199,12 @@ void tVornJcd00::DimTurnout() { SelectLayerPen(6); }
 void tVornJcd00::DimWallOffsets() {}
 void tVornJcd00::DimWidths() { SelectLayerPen(7); }
 void tVornJcd00::DimLengths() { SelectLayerPen(8); }
-void tVornJcd00::DimArcs() { SelectLayerPen(9); }
-void tVornJcd00::LabelPoints() { SelectLayerPen(10); }
+// DimArcs and LabelPoints: the dimension unit.
 
 void tVornJcd07::DimTurnout() {}
 void tVornJcd08::DimTurnout() {}
 
-// The size table and the summary label are drawn by the table unit.
-void tVornJcd00::DrawSummaryTable() {}
-void tVornJcd00::DrawSizeTable() {}
+// The size table and the summary table: the table unit.
 
 tVornJcd00* NewPlaneJunction(int Kind) {
   switch (Kind) {
@@ -257,24 +255,42 @@ const tRecordFields& PlaneJunctionRecordFields() {
         {&R::Kind, &gPmJcdKind},
         {&R::Kind, &gObjectKind, tRecordField::kRestoreOnly},
         {&R::Zj, &gSupportZj},       {&R::Part, &gDrawnPart},
-        {&R::H1, &gWallH1},          {&R::H2, &gWallH2},          {&R::H3, &gWallH3},
-        {&R::HTn, &gWallHTn},
         {&R::TargetX, &gLabelTarget.x}, {&R::TargetY, &gLabelTarget.y},
     });
+    f.insert(f.end(), SectionHeightRecordFields().begin(), SectionHeightRecordFields().end());
     return f;
   }();
   return fields;
 }
 
+const tRecordFields& SectionHeightRecordFields() {
+  using R = DrawingRecord;
+  static const tRecordFields fields = {
+      {&R::H1, &gWallH1},       {&R::H2, &gWallH2},       {&R::H3, &gWallH3},       {&R::HTn, &gWallHTn},
+      {&R::FullH1, &gFullH1},   {&R::FullH2, &gFullH2},   {&R::FullH3, &gFullH3},
+      {&R::FullHTN, &gFullHTN}, {&R::FullHTW, &gFullHTW},
+  };
+  return fields;
+}
+
 void tVornJcd00::StoreRecord() { StoreFields(PlaneJunctionRecordFields()); }
+
+bool tVornJcd00::ScaleAllowsJoining() {
+  if (std::abs(gMainScale - gScale) <= 0.00001) return true;
+  platform::ShowMessage("与主图比例尺不一致，不能联入");
+  return false;
+}
+
+// Device positions back to main-drawing coordinates, as a pick maps them.
+tPoint tVornJcd00::ToMainDrawing(const tPoint& P) {
+  const tPoint d = ToDevice(P.x, P.y);
+  return MapDevicePoint(d.x, d.y);
+}
 
 bool tVornJcd00::AddConnectionPoints() {
   const tObjectKind kind = JcdKind();
   if (kind < okVornPmJcd1 || kind > okVornPmJcd8 || !gCurrentDevice) return false;
-  if (std::abs(gMainScale - gScale) > 0.00001) {
-    platform::ShowMessage("与主图比例尺不一致，不能联入");
-    return false;
-  }
+  if (!ScaleAllowsJoining()) return false;
 
   // Track-centre distances of the three ends.
   const int xm = gTrackXm1;
@@ -358,18 +374,12 @@ bool tVornJcd00::AddConnectionPoints() {
   const int right3 = symmetric ? gWidthD3 : gWidthC3, left3 = symmetric ? gWidthC3 : gWidthD3;
   const int c3 = left ? right3 : left3, d3 = left ? left3 : right3;
 
-  // Device positions back to main-drawing coordinates.
   tPushGuard placement(gX0, gY0, gAng0, 1, 1);
-  const auto toMain = [](const tPoint& P) {
-    const tPoint d = ToDevice(P.x, P.y);
-    return tPoint{(d.x - gDevFrameOrigin.x) / (gDevPoint11.x - gDevPoint00.x),
-                  (d.y - gDevFrameOrigin.y) / (gDevPoint11.y - gDevPoint00.y)};
-  };
   const bool startAtInsertion =
       kind == okVornPmJcd1 || kind == okVornPmJcd2 || kind == okVornPmJcd5;
-  const tPoint p1 = startAtInsertion ? tPoint{gX0, gY0} : toMain(start);
-  const tPoint p2 = toMain(end2);
-  const tPoint p3 = toMain(end3);
+  const tPoint p1 = startAtInsertion ? tPoint{gX0, gY0} : ToMainDrawing(start);
+  const tPoint p2 = ToMainDrawing(end2);
+  const tPoint p3 = ToMainDrawing(end3);
   AddPoint(c1, gTrackXm1, d1, p1.x, p1.y, alf1, gSupportZ1);
   AddPoint(c2, gTrackXm2, d2, p2.x, p2.y, alf2, gSupportZ2);
   AddPoint(c3, gTrackXm3, d3, p3.x, p3.y, alf3, gSupportZ3);

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "kernel/VORNComm.h"
 #include "kernel/VornGeom.h"
@@ -58,6 +59,23 @@ inline void SetCurveCentre(const tPoint& K) { gCurveCentre = {K.y, K.x}; }
 
 // ------------------------------------------------------------------ classes
 
+// One row of the section size table below its metre rows: a large or an end
+// section with its width, wall height, full height and support thickness, or
+// a width alone (the other four cells blank).  The arch height is the full
+// height less the wall height; a full height of 0 or less (not yet worked
+// out) leaves the arch and full-height cells "?".
+struct tSizeTableRow {
+  std::string Label;
+  double Width = 0;
+  bool WidthOnly = false;
+  int Wall = 0, Full = 0, Support = 0;
+};
+
+// The walls of roadway 1 at the start as the net outline draws them.
+struct tRoadwayWalls {
+  double Left = 0, Right = 0;  // y of the left-hand (D) and right-hand (C) wall
+};
+
 class tVornJcd00 : public tGraphObj {
  public:
   // Fields, in order.  The half-widths are copied from the design state by
@@ -70,12 +88,20 @@ class tVornJcd00 : public tGraphObj {
   tPoint EndLeft3;         // end of the branch's left-hand wall ("D3")
   tPoint EndRight3;        // end of the branch's right-hand wall ("C3")
 
-  // The object kind of the layout (9..16); none for the base.
+  // The object kind of the class (3..16: the roadways and the layouts); none
+  // for the base.
   virtual tObjectKind JcdKind() const { return okNoneGraph; }
 
   // --- operations of tVornObject ---
   void Draw() override;  // CalcLayout, AfterCalc, DrawLayers
+  // The summary table: the turnout angle, the curve angles, R, T and KP in
+  // one column, at paper size whatever the main drawing's scale.
   void DrawSummaryTable() override;
+  // The section size table: width, wall height, arch height, full height and
+  // support thickness of every metre of roadway 1 up to the large section, and
+  // of the sections SizeTableSectionRows gives.  The heights are those of the
+  // design state (gWallH1 ... gFullHTW); the junction dialog puts its edits
+  // there before it draws the table.
   void DrawSizeTable() override;
 
   // --- operations the junction family introduces, in slot order ---
@@ -91,7 +117,12 @@ class tVornJcd00 : public tGraphObj {
   virtual void DimWallOffsets();  // no pen of its own: drawn with DimWidths' pen
   virtual void DimWidths();
   virtual void DimLengths();
+  // The layer pen, then for a plane junction the radii and angles of the
+  // branch curve (and of the second track's first curve, kinds 12 and 14);
+  // the pen only for any other object.
   virtual void DimArcs();
+  // The layer pen, then for a plane junction the labels of its track and wall
+  // end points; the pen only for any other object.
   virtual void LabelPoints();
   virtual void StoreRecord();          // a drawing record at the head of gRecordList
   // The roadway ends into gPointList; false, with the message, when the
@@ -112,6 +143,27 @@ class tVornJcd00 : public tGraphObj {
   // Draw with the frame shifted across by Dy first (the double-track kinds).
   void DrawShifted(double Dy);
 
+  // The rows of the size table below its metre rows, in order.  A plane
+  // junction's: the large sections TN and TW, roadway 2 (QW) and the branch
+  // (TM, at gBranchEndWidth := gWidthB3).  The grid keeps 20 rows below its
+  // headings, so the metre rows stop where these would leave it.  An inclined
+  // junction returns its own: TN, "(TW)", the horizontal projection "TW" as a
+  // width alone, QW and TM at its own branch-end width.
+  virtual std::vector<tSizeTableRow> SizeTableSectionRows();
+  // The rows of the design state's sections for the overrides: TN and T-W at
+  // the junction's support, QW of roadway 2, TM of the branch at
+  // gBranchEndWidth.
+  static tSizeTableRow SizeTableTNRow();
+  static tSizeTableRow SizeTableTWRow(const std::string& Label);
+  static tSizeTableRow SizeTableQWRow();
+  static tSizeTableRow SizeTableTMRow();
+  // Roadway ends are joined only at the main drawing's scale: false, with
+  // the message, at another one.
+  static bool ScaleAllowsJoining();
+  // A point of the frame pushed on the current device taken to the main
+  // drawing's coordinates through the device (the frame's device points).
+  static tPoint ToMainDrawing(const tPoint& P);
+
  public:
   // --- helpers of the layout and plan code (shared by the layouts of the
   // --- family, which do not all derive from one another)
@@ -130,6 +182,10 @@ class tVornJcd00 : public tGraphObj {
   // What the layout refuses once computed: results that are not finite or lie
   // beyond kMaxPlanLength (the plane junctions' points, lengths and angles).
   virtual std::optional<std::string> ResultRefusal() const;
+  // Roadway 1's walls at the start (after CalcLayout): the left-hand one
+  // beyond the second track of kinds 15 and 16, which the half-widths leave
+  // out.
+  tRoadwayWalls RoadwayOneWalls() const;
   // The one-sided layouts (kinds 9, 11, 12, 16) from the curve centre K and
   // the nose angle phi: the nose section, the branch's ends, roadway 2.
   void OneSidedLayout(const tPoint& K, double Phi);
@@ -164,6 +220,10 @@ class tVornJcd01 : public tVornJcd00 {
   void DrawGrossOutline() override;
   void DrawMeterSections() override;
   void DrawNosePillar() override;
+  void DimTurnout() override;
+  void DimWallOffsets() override;
+  void DimWidths() override;
+  void DimLengths() override;
 };
 
 // Kind 10: single track, simple turnout, roadways to both sides.
@@ -180,6 +240,10 @@ class tVornJcd02 : public tVornJcd00 {
   void DrawGrossOutline() override;
   void DrawMeterSections() override;
   void DrawNosePillar() override;
+  void DimTurnout() override;
+  void DimWallOffsets() override;
+  void DimWidths() override;
+  void DimLengths() override;
 };
 
 // Kind 11: double track, simple turnout, single-track branch.
@@ -189,6 +253,7 @@ class tVornJcd03 : public tVornJcd01 {
   void Draw() override;
   void CalcLayout() override;
   void DrawTrack() override;
+  void DimWallOffsets() override;
 };
 
 // Kind 12: double track, simple turnout, double-track branch.
@@ -198,6 +263,7 @@ class tVornJcd04 : public tVornJcd01 {
   void Draw() override;
   void CalcLayout() override;
   void DrawTrack() override;
+  void DimWallOffsets() override;
 };
 
 // Fields of the symmetric layouts (kinds 13 to 15).
@@ -219,6 +285,11 @@ class tVornJcd05 : public tVornJcd00, public tJcdSymmetricFields {
   void DrawGrossOutline() override;
   void DrawMeterSections() override;
   void DrawNosePillar() override;
+  void DimTurnout() override;
+  void DimWallOffsets() override;
+  void DimWidths() override;
+  void DimLengths() override;
+  void LabelPoints() override;  // the base's labels, then C2 and D2
 };
 
 // Kind 14: double track, symmetric turnout, single and double branch.
@@ -228,6 +299,7 @@ class tVornJcd06 : public tVornJcd05 {
   void Draw() override;
   void CalcLayout() override;
   void DrawTrack() override;
+  void DimWallOffsets() override;
 };
 
 // Kind 15: double track, no turnout, symmetric fork.
@@ -242,6 +314,10 @@ class tVornJcd07 : public tVornJcd00, public tJcdSymmetricFields {
   void DrawMeterSections() override;
   void DrawNosePillar() override;
   void DimTurnout() override;  // no turnout: draws nothing, selects no pen
+  void DimWallOffsets() override;
+  void DimWidths() override;
+  void DimLengths() override;
+  void LabelPoints() override;  // the base's labels, then C2 and D2
 };
 
 // Kind 16: double track, no turnout, fork to one side.
@@ -256,6 +332,9 @@ class tVornJcd08 : public tVornJcd00 {
   void DrawMeterSections() override;
   void DrawNosePillar() override;
   void DimTurnout() override;  // no turnout: draws nothing, selects no pen
+  void DimWallOffsets() override;
+  void DimWidths() override;
+  void DimLengths() override;
 };
 
 // The refusal of the design state's junction inputs, or nothing: half-widths,
@@ -271,6 +350,9 @@ tVornJcd00* NewPlaneJunction(int Kind);
 // What a plane junction's drawing record keeps of the design state (the
 // store and the redraw walk it).
 const tRecordFields& PlaneJunctionRecordFields();
+// The nine heights of the size table, walls and full heights, which the
+// records of both junction families keep.
+const tRecordFields& SectionHeightRecordFields();
 
 // After a junction or roadway drawing: asks by gDrawnPart whether to store it
 // (OK/Cancel, caption "对话框") and, on OK, stores the connection points (a

@@ -190,6 +190,18 @@ void tVornJcd00::CalcLayout() {
 
 void tVornJcd00::AfterCalc() {}
 
+tRoadwayWalls tVornJcd00::RoadwayOneWalls() const {
+  const double xm = gTrackXm1;
+  switch (JcdKind()) {
+    case okVornPmJcd7:  // the two tracks at +-xm/2 about the axis
+      return {xm / 2 + D1, -xm / 2 - C1};
+    case okVornPmJcd8:  // the second track at +xm
+      return {xm + D1, -double(C1)};
+    default:  // kinds 11, 12, 14 have xm in C1 or D1 already
+      return {double(D1), -double(C1)};
+  }
+}
+
 // Steps shared by the one-sided layouts once K and phi are known.
 void tVornJcd00::OneSidedLayout(const tPoint& K, double Phi) {
   const double Beta = gBeta, Delt = gDelt, Lt = gTailLen;

@@ -25,6 +25,11 @@ constexpr double kHalfPillar = 250;
 TDlgPmJcd::TDlgPmJcd() : TForm("DlgPmJcd") {
   setCaption("DlgPmJcd  平面交岔点设计");
   edtbate.OnChange = platform::Handler(this, &TDlgPmJcd::edtbateChange);
+  TrackBar1.setOrientation(platform::TTrackBarOrientation::trVertical);
+  TrackBar1.setSelStart(0);
+  TrackBar1.setSelEnd(10);
+  TrackBar1.setHint(" 切断半径标注的比例");
+  TrackBar1.OnChange = platform::Handler(this, &TDlgPmJcd::TrackBar1Change);
   PageControl1.setActivePage(TabSheet3);
 }
 
@@ -65,6 +70,14 @@ void TDlgPmJcd::edtbateChange() {
   const long s = std::lround((minutes - m) * 60);
   edtbate.setHint("巷道转角β=" + std::to_string(d) + "°" + std::to_string(m) + "′" +
                   std::to_string(s) + "″");
+}
+
+void TDlgPmJcd::TrackBar1Change() { TrackBar1.setSelStart(TrackBar1.Position()); }
+
+tArcDimCut ArcDimensionCut() {
+  if (!gDlgPmJcd) return {};
+  const platform::TTrackBar& t = gDlgPmJcd->TrackBar1;
+  return {t.SelStart() * 0.1, (t.SelEnd() - t.SelStart()) / 70.0};
 }
 
 void CalcBranchAngle(platform::TEdit& AngleEdit) {

@@ -27,6 +27,9 @@ class TDlgPmJcd : public platform::TForm {
   // degrees, minutes and seconds in the hint; outside 0 to 90 degrees the hint
   // says so (and the drawing refuses it).
   void edtbateChange();
+  // The cut of the radius dimensions follows the slider: its selection starts
+  // where it stands.
+  void TrackBar1Change();
 
   // --- pages, in tab order ---
   platform::TPageControl PageControl1{*this, "PageControl1"};
@@ -44,6 +47,10 @@ class TDlgPmJcd : public platform::TForm {
   platform::TLabel lblbate{TabSheet1, "lblbate", "转角β(度)"};
   platform::TEdit edtbate{TabSheet1, "edtbate"};
 
+  // --- 主图图层: where the radius lines of the arc dimensions start, in
+  // tenths of the radius (the selection's start)
+  platform::TTrackBar TrackBar1{TabSheet2, "TrackBar1", 0, 10};
+
   // --- 大断面: widths and heights of the large sections
   TLargeSectionPage LargeSection{TabSheet9};
 };
@@ -59,3 +66,13 @@ class TDlgPmJcd : public platform::TForm {
 // kMaxPlanLength, or an angle that comes out outside 0 to 90 degrees are
 // refused with a message and leave the previous angle and turnout values.
 void CalcBranchAngle(platform::TEdit& AngleEdit);
+
+// How the arc dimensions of a plane junction are laid out, from the dialog's
+// TrackBar1: R is the fraction of the radius at which the radius lines start
+// (the selection's start / 10), S the spacing factor of the angle dimensions
+// ((selection end - start) / 70).  Without the dialog: R 0, S 1/7.
+struct tArcDimCut {
+  double R = 0;
+  double S = 1.0 / 7;
+};
+tArcDimCut ArcDimensionCut();

@@ -36,6 +36,8 @@ struct tVornHooks {
   std::function<void()> CollapseMain = [] {};
   // A double click on the picture: show the main window again.
   std::function<void()> ShowMain = [] {};
+  // A design dialog hands back to the main window: expand it again.
+  std::function<void()> ExpandMain = [] {};
 
   // --- the frame dialog
   // The text of one of its fields, by control name: an edit's text, a memo's

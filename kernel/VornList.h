@@ -56,6 +56,9 @@ struct DrawingRecord {
   int Zj = 0;  // gSupportZj
   DrawnPart Part = dpPlan;
   int H1 = 0, H2 = 0, H3 = 0, HTn = 0;  // wall heights
+  // Full heights of the three roadways and of the large sections TN and TW
+  // (the size table's).
+  int FullH1 = 0, FullH2 = 0, FullH3 = 0, FullHTN = 0, FullHTW = 0;
   double TargetX = 0, TargetY = 0;       // gLabelTarget
 
   // --- kinds 17 to 20: inclined junctions

@@ -44,8 +44,6 @@ bool NotBuiltYet(const platform::TForm* Dialog) {
       gDlgDataExch,   // 断面参数的保存与读取
       gDlgPmJcd,      // 平面交岔点
       gDlgXmjcd,      // 斜面交岔点
-      gDlgStTunnel,   // 直道
-      gFrmARC,        // 弯道
       gFrmIntercept,  // 截取子图
       gFrmTable,      // 自动表格
   };
@@ -466,13 +464,11 @@ void TFormMain::itmXmJCDClick() {
 }
 
 void TFormMain::itmStTunnelClick() {
-  if (NotBuiltYet(gDlgStTunnel)) return;
   DecWin();
   gDlgStTunnel->Show();
 }
 
 void TFormMain::itmArcTunnelClick() {
-  if (NotBuiltYet(gFrmARC)) return;
   DecWin();
   gObjectKind = okVornArcTunnel;
   gFrmARC->Show();

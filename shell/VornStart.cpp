@@ -58,6 +58,9 @@ void InstallHooks() {
   gHooks.ShowMain = [] {
     if (gFormMain) gFormMain->Show();
   };
+  gHooks.ExpandMain = [] {
+    if (gFormMain) gFormMain->IncWin();
+  };
   gHooks.FrameFieldText = [](std::string_view Name) {
     return gDlgFram ? gDlgFram->FieldText(Name) : std::string();
   };
@@ -73,6 +76,11 @@ void InstallHooks() {
     gFormMain->spdScrnClick();
   };
 
+  for (int k = okVornStTunnel1; k <= okVornStDX; ++k)
+    gHooks.DrawingClasses[k] = {[k]() -> tGraphObj* { return NewStraightRoadway(k); },
+                                &StraightRoadwayRecordFields(k)};
+  gHooks.DrawingClasses[okVornArcTunnel] = {[]() -> tGraphObj* { return new tArcTunnel; },
+                                            &CurvedRoadwayRecordFields()};
   for (int k = okVornPmJcd1; k <= okVornPmJcd8; ++k)
     gHooks.DrawingClasses[k] = {[k]() -> tGraphObj* { return NewPlaneJunction(k); },
                                 &PlaneJunctionRecordFields()};

@@ -84,6 +84,7 @@ TEST_F(XmStoreTest, TheRecordKeepsTheInclinedTailAndRestoresUnchanged) {
     gTrackXm1 = 1800;  // left by a plane junction: not an inclined one's
     gXmRailType2 = 18, gXmFrogNo2 = 5, gXmTurnoutRadius2 = 15;
     gWallH1 = 1310, gWallH2 = 1320, gWallH3 = 1330, gWallHTn = 1340;
+    gFullH1 = 2910, gFullH2 = 2920, gFullH3 = 2930, gFullHTN = 4540, gFullHTW = 4650;
     gLabelTarget = {5, 6};
     gProfileScale = 0.5;
     tVornxmJcd03().StoreRecord();
@@ -102,6 +103,9 @@ TEST_F(XmStoreTest, TheRecordKeepsTheInclinedTailAndRestoresUnchanged) {
     EXPECT_DOUBLE_EQ(first.Theta2, gXmTheta2);
     EXPECT_EQ(first.Side, -1);
     EXPECT_EQ(first.HTn, 1340);
+    // The size table's full heights, so that its redraw draws the same table.
+    EXPECT_EQ((std::vector<int>{first.FullH1, first.FullH2, first.FullH3, first.FullHTN, first.FullHTW}),
+              (std::vector<int>{2910, 2920, 2930, 4540, 4650}));
     EXPECT_EQ(first.Id, 0.011);
     EXPECT_EQ(first.Ig, 0.009);
     EXPECT_EQ(first.ProfileScale, 0.5);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "junction/VornJCD.h"
+#include "junction/pmJCD.h"
 #include "kernel/VORNComm.h"
 #include "kernel/VORNScrn.h"
 #include "kernel/VornList.h"
@@ -119,6 +120,29 @@ class JunctionTest : public ::testing::Test {
   testing_support::TempDir dir;
   testing_support::ScriptedDialogs dialogs;
   RecordingDevice dev;
+};
+
+// The fixture with the plane-junction dialog in place: the branch angle as
+// the dialog computes it (CalcBranchAngle into edtbate), the arc dimensions
+// cut by its slider.
+class JunctionDialogTest : public JunctionTest {
+ protected:
+  void SetUp() override {
+    JunctionTest::SetUp();
+    gDlgPmJcd = &dlg;
+  }
+  void TearDown() override {
+    gDlgPmJcd = nullptr;
+    JunctionTest::TearDown();
+  }
+  // The example inputs with R 20000 and the dialog's branch angle (kind 9:
+  // 36.207 degrees).
+  void SetUpDesigned(int kind, int side = 1) {
+    SetUpKind(kind, side);
+    gCurveRadius = 20000;
+    CalcBranchAngle(dlg.edtbate);
+  }
+  TDlgPmJcd dlg;
 };
 
 inline void ExpectNear(const tPoint& p, double x, double y, double tol = 0.5) {

@@ -12,18 +12,7 @@
 
 namespace {
 
-class PmJcdTest : public JunctionTest {
- protected:
-  void SetUp() override {
-    JunctionTest::SetUp();
-    gDlgPmJcd = &dlg;
-  }
-  void TearDown() override {
-    gDlgPmJcd = nullptr;
-    JunctionTest::TearDown();
-  }
-  TDlgPmJcd dlg;
-};
+using PmJcdTest = JunctionDialogTest;
 
 struct Widths {
   int c1 = -1, d1 = -1, c2 = -1, d2 = -1, c3 = -1, d3 = -1;

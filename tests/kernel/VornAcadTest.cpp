@@ -11,6 +11,7 @@
 #include "platform/Errors.h"
 #include "platform/Gbk.h"
 #include "platform/WorkDir.h"
+#include "support/AcadLinkFiles.h"
 #include "support/RecordingDdeClient.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SheetAtScale.h"
@@ -32,8 +33,7 @@ const std::string kDimVars =
 class AcadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir.write("VORN.ini", "AutoCAD link\r\nAutoCAD.R14.DDE\r\nSystem\r\nacad.exe\r\nhztxt.shx\r\n");
-    dir.write("gcbh.txt", "x\r\nhddm\r\n");
+    testing_support::WriteAcadLinkFiles(dir);
     platform::SetWorkDir(dir.path());
     ResetRunState();
     testing_support::UseA3Sheet(1);

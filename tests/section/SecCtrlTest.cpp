@@ -35,7 +35,9 @@ TEST_F(SecCtrlTest, DisplayModes) {
     EXPECT_EQ(edit.Visible(), c.visible) << c.mode;
     EXPECT_EQ(edit.Enabled(), c.enabled) << c.mode;
     EXPECT_EQ(edit.Color(), c.color) << c.mode;
-    if (c.visible) EXPECT_EQ(edit.FontColor(), platform::clBlack) << "legible on the grey";
+    if (c.visible) {
+      EXPECT_EQ(edit.FontColor(), platform::clBlack) << "legible on the grey";
+    }
     SetEdt(edit, c.mode, "3201");
     EXPECT_EQ(changes, 2) << "the change handler runs for each new text";
     edit.setText("");

@@ -169,7 +169,9 @@ TEST_P(KindDisplay, FieldsTakeTheKindsModesAndCaptions) {
     SCOPED_TRACE(s.control);
     EXPECT_EQ(Control(s.control).Visible(), s.visible);
     EXPECT_EQ(Control(s.control).Enabled(), s.enabled);
-    if (s.label) EXPECT_EQ(Caption(s.label), s.caption);
+    if (s.label) {
+      EXPECT_EQ(Caption(s.label), s.caption);
+    }
   }
 }
 

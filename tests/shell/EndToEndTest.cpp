@@ -3,40 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 
-#include "kernel/VORNComm.h"
+#include "ProgramOnQt.h"
 #include "kernel/VORNScrn.h"
-#include "platform/WorkDir.h"
-#include "platform/qt/QtApplication.h"
-#include "shell/VORNmain.h"
-#include "shell/VornStart.h"
 #include "shell/vornfram.h"
-#include "support/QtApp.h"
-#include "support/ScriptedDialogs.h"
-#include "ShippedData.h"
-#include "support/TempDir.h"
 
 namespace {
 
 bool Drawn(const platform::Picture& p, int x, int y) { return p.pixel(x, y) != platform::Picture::kWhite; }
 
 TEST(EndToEnd, ScreenFrameAndStandardTitleBlockArePainted) {
-  testing_support::EnsureQtApp();
-  testing_support::TempDir dir;
-  testing_support::UseShippedData(dir);
-  ResetRunState();
   {
-    int argc = 1;
-    char name[] = "quvane";
-    char* argv[] = {name, nullptr};
-    platform::qt::QtApplication app(argc, argv);
-    testing_support::ScriptedDialogs dialogs;  // after the application: no real boxes
-    InitProgram();
-    InstallHooks();
-    app.CreateForms(ProgramForms());
+    testing_support::ProgramOnQt program;
+    platform::qt::QtApplication& app = program.app;
     ASSERT_NE(gFormMain, nullptr);
-    gFormMain->Show();
     EXPECT_NE(app.Host().window(*gFormMain), nullptr);
 
     gFormMain->spdInit.UserClick();  // the screen is selected at start-up
@@ -69,11 +49,7 @@ TEST(EndToEnd, ScreenFrameAndStandardTitleBlockArePainted) {
     for (int x = px(385 - 165 + 4); x <= px(385 - 165 + 16); ++x)
       for (int y = py(46); y <= py(42); ++y) dark += Drawn(pic, x, y);
     EXPECT_GT(dark, 10);
-
-    FreeForms();  // the device and picture window before the application's forms
   }
-  platform::SetWorkDir("");
-  ResetRunState();
 }
 
 }  // namespace

@@ -62,10 +62,11 @@ TEST_F(Shell, StartUpProvidesTheDrawingClassOfEveryLayoutBuilt) {
   for (int k = 0; k < kObjectKindCount; ++k) {
     const auto kind = static_cast<tObjectKind>(k);
     std::unique_ptr<tGraphObj> object(NewDrawingObject(kind));
-    const bool junction = kind >= okVornPmJcd1 && kind <= okVornXmJcd4;
-    EXPECT_EQ(object != nullptr, junction) << gObjectKindNames[k];
-    EXPECT_EQ(RecordFieldsOf(kind) != nullptr, junction) << gObjectKindNames[k];
-    if (junction) {
+    // The straight and curved roadways, the plane and the inclined junctions.
+    const bool built = kind >= okVornStTunnel1 && kind <= okVornXmJcd4;
+    EXPECT_EQ(object != nullptr, built) << gObjectKindNames[k];
+    EXPECT_EQ(RecordFieldsOf(kind) != nullptr, built) << gObjectKindNames[k];
+    if (built) {
       EXPECT_EQ(dynamic_cast<tVornJcd00&>(*object).JcdKind(), kind);
     }
   }
@@ -217,8 +218,6 @@ TEST_F(Shell, CommandsOfDialogsNotBuiltYetSaySoInOneBox) {
   const Case cases[] = {
       {"平面交岔点", [](TFormMain& m) { m.itmPmJcd.Click(); }},
       {"斜面交岔点", [](TFormMain& m) { m.itmXmJCD.Click(); }},
-      {"直道", [](TFormMain& m) { m.itmStTunnel.Click(); }},
-      {"弯道", [](TFormMain& m) { m.itmArcTunnel.Click(); }},
       {"截取子图", [](TFormMain& m) { m.N5.Click(); }},
       {"自动表格", [](TFormMain& m) { m.N8.Click(); }},
       {"取巷道断面参数", [](TFormMain& m) { m.spdGetSec.UserClick(); }},

@@ -15,23 +15,14 @@
 #include <QTabWidget>
 #include <QWidget>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "kernel/VORNComm.h"
-#include "platform/WorkDir.h"
-#include "platform/qt/QtApplication.h"
+#include "ProgramOnQt.h"
+#include "kernel/VORNScrn.h"
+#include "kernel/VornDevi.h"
 #include "section/SecPara.h"
 #include "section/suprtdlg.h"
-#include "kernel/VornDevi.h"
-#include "kernel/VORNScrn.h"
-#include "shell/VORNmain.h"
-#include "shell/VornStart.h"
 #include "shell/vornfram.h"
-#include "support/QtApp.h"
-#include "support/ScriptedDialogs.h"
-#include "ShippedData.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -83,57 +74,21 @@ void ExpectReadable(QWidget* window, QWidget* page, int index) {
   }
 }
 
-// The program started through Qt over the shipped data, the screen
-// connected (the device selected at start-up) and the frame of a section
-// sheet drawn: the section dialog comes up with it.  Stopped again when it
-// goes.
-class QtSectionSheet {
- public:
-  QtSectionSheet() {
-    testing_support::UseShippedData(dir);
-    InitProgram();
-    InstallHooks();
-    app.CreateForms(ProgramForms());
-    gFormMain->Show();
-    gFormMain->spdInit.UserClick();
-    Settle();
-    frame = app.Host().window(*gDlgFram);
-    if (!frame) return;
-    Child<QTabWidget>(frame, "PageControl1")->setCurrentIndex(1);
-    Child<QAbstractButton>(frame, "OKBtn")->click();
-    Settle();
-    dlg = app.Host().window(*gDlgSupport);
-  }
-  ~QtSectionSheet() {
-    FreeForms();
-    platform::SetWorkDir("");
-    InitSharedState();
-  }
-  QtSectionSheet(const QtSectionSheet&) = delete;
-  QtSectionSheet& operator=(const QtSectionSheet&) = delete;
-
- private:
-  bool qtStarted_ = (testing_support::EnsureQtApp(), gMainScale = 0, true);
-
- public:
-  testing_support::TempDir dir;
-  int argc = 1;
-  char name[7] = "quvane";
-  char* argv[2] = {name, nullptr};
-  platform::qt::QtApplication app{argc, argv};
-  testing_support::ScriptedDialogs dialogs;  // after the application: no real boxes
-  QWidget* frame = nullptr;
-  QWidget* dlg = nullptr;
-};
-
 TEST(SectionDialogQt, UserDesignsASemicircularSectionAndDrawsIt) {
   const char* shots = std::getenv("QUVANE_SHOT_DIR");
   {
-    QtSectionSheet sheet;
-    testing_support::ScriptedDialogs& dialogs = sheet.dialogs;
-    QWidget* frame = sheet.frame;
+    testing_support::ProgramOnQt program;
+    platform::qt::QtApplication& app = program.app;
+    gFormMain->spdInit.UserClick();  // the screen is selected at start-up
+    Settle();
+
+    // The frame of a section sheet: the section dialog comes up with it.
+    QWidget* frame = app.Host().window(*gDlgFram);
     ASSERT_NE(frame, nullptr);
-    QWidget* dlg = sheet.dlg;
+    Child<QTabWidget>(frame, "PageControl1")->setCurrentIndex(1);
+    Child<QAbstractButton>(frame, "OKBtn")->click();
+    Settle();
+    QWidget* dlg = app.Host().window(*gDlgSupport);
     ASSERT_NE(dlg, nullptr);
     ASSERT_TRUE(dlg->isVisible());
 
@@ -177,48 +132,53 @@ TEST(SectionDialogQt, UserDesignsASemicircularSectionAndDrawsIt) {
     Child<QAbstractButton>(dlg, "spdDraw")->click();
     Settle();
     EXPECT_FALSE(dlg->isVisible()) << "the drawing takes the screen";
-    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_TRUE(program.dialogs.shown().empty());
   }
 }
 
 // A kind chosen in the list and drawn with 绘图: the outline stands on the
 // screen at the section's gross corners.
 TEST(SectionDialogQt, ChosenKindIsDrawnOnTheScreenAtItsGrossCorners) {
-  {
-    QtSectionSheet sheet;
-    QWidget* dlg = sheet.dlg;
-    ASSERT_NE(dlg, nullptr);
-    Type(Child<QLineEdit>(dlg, "edtTX"), "12000");  // clear of the title block
-    Type(Child<QLineEdit>(dlg, "edtTY"), "12000");
-    for (int kind : {12, 3}) {
-      SCOPED_TRACE(kind);
-      gDlgSupport->Show();
-      Settle();
-      QComboBox* kinds = Child<QComboBox>(dlg, "cboSupport");
-      kinds->setCurrentIndex(kind - 1);
-      emit kinds->activated(kind - 1);
-      Settle();
-      ASSERT_EQ(gSecPara.SupKind, kind);
-      Child<QAbstractButton>(dlg, "spdDraw")->click();
-      Settle();
-      ASSERT_NE(gFormScrn, nullptr);
-      const platform::Picture& pic = gFormScrn->Image1.Picture();
-      const double r = gScale / gMainScale;
-      const auto inked = [&](tPoint p) {
-        gCurrentDevice->Push(gX0, gY0, gAng0, r, r);
-        const tPoint d = gCurrentDevice->ToDevice(p.x, p.y);
-        gCurrentDevice->Pop();
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx)
-            if (pic.pixel(int(d.x) + dx, int(d.y) + dy) != platform::Picture::kWhite) return true;
-        return false;
-      };
-      const TSecPara& s = gSecPara;
-      for (int k = 1; k <= 4; ++k) EXPECT_TRUE(inked(s.GroPt[k])) << "corner " << k;
-      EXPECT_FALSE(inked({s.B1 / 4, 300})) << "nothing inside the roadway low down";
-    }
-    EXPECT_TRUE(sheet.dialogs.shown().empty());
+  testing_support::ProgramOnQt program;
+  gFormMain->spdInit.UserClick();  // the screen is selected at start-up
+  Settle();
+  QWidget* frame = program.app.Host().window(*gDlgFram);
+  ASSERT_NE(frame, nullptr);
+  Child<QTabWidget>(frame, "PageControl1")->setCurrentIndex(1);
+  Child<QAbstractButton>(frame, "OKBtn")->click();
+  Settle();
+  QWidget* dlg = program.app.Host().window(*gDlgSupport);
+  ASSERT_NE(dlg, nullptr);
+  Type(Child<QLineEdit>(dlg, "edtTX"), "12000");  // clear of the title block
+  Type(Child<QLineEdit>(dlg, "edtTY"), "12000");
+  for (int kind : {12, 3}) {
+    SCOPED_TRACE(kind);
+    gDlgSupport->Show();
+    Settle();
+    QComboBox* kinds = Child<QComboBox>(dlg, "cboSupport");
+    kinds->setCurrentIndex(kind - 1);
+    emit kinds->activated(kind - 1);
+    Settle();
+    ASSERT_EQ(gSecPara.SupKind, kind);
+    Child<QAbstractButton>(dlg, "spdDraw")->click();
+    Settle();
+    ASSERT_NE(gFormScrn, nullptr);
+    const platform::Picture& pic = gFormScrn->Image1.Picture();
+    const double r = gScale / gMainScale;
+    const auto inked = [&](tPoint p) {
+      gCurrentDevice->Push(gX0, gY0, gAng0, r, r);
+      const tPoint d = gCurrentDevice->ToDevice(p.x, p.y);
+      gCurrentDevice->Pop();
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          if (pic.pixel(int(d.x) + dx, int(d.y) + dy) != platform::Picture::kWhite) return true;
+      return false;
+    };
+    const TSecPara& s = gSecPara;
+    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(inked(s.GroPt[k])) << "corner " << k;
+    EXPECT_FALSE(inked({s.B1 / 4, 300})) << "nothing inside the roadway low down";
   }
+  EXPECT_TRUE(program.dialogs.shown().empty());
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 //   dev.Open();
 //   ... draw ...
 //   dev.ops        the path operations (MoveTo, LineTo, EndPath, LineMode,
-//                  ArcAbout), pens and colours, centred texts and the aligned
-//                  and offset dimensions, in the local frame of the call, each
-//                  with the point, segment mode, pen and colour before it
+//                  ArcAbout), pens and colours, centred texts, the aligned,
+//                  offset, radius and angle dimensions and angle marks, the
+//                  table fonts and texts, in the local frame of the call, each
+//                  with the point, segment mode, pen and colour before it; a
+//                  dimension once, not the dimensions it is drawn with
 //   dev.segments   each straight segment the path machine draws, in the local
 //                  frame and through the transform stack, with its pen
 //   dev.texts      each Text call;  dev.cells, each table text with the table
@@ -37,7 +39,7 @@ enum class DeviceMapping { Sheet, Surface };
 
 struct DrawOp {
   enum Kind { MoveTo, LineTo, EndPath, ArcAbout, SetColor, SetPenWidth, LineMode, TextCentred,
-              AlignedDim, OffsetDim };
+              AlignedDim, OffsetDim, RadiusDim, AngleDim, AngleMark, TableFont, TableText };
   Kind kind = MoveTo;
   std::vector<double> args;  // local frame
   tPoint from;               // the current point before the operation
@@ -45,7 +47,10 @@ struct DrawOp {
   double pen = 0;            // the pen width in force
   int color = 0;             // the colour index in force
   tPoint sheet;              // MoveTo / LineTo: the point through the transform stack
-  std::string text;          // the text written, or the dimension's text
+  double direction = 0;      // LineTo: the path's direction after it
+  std::string text;          // the text written, the dimension's text, the table font's name
+
+  bool IsDimension() const { return kind >= AlignedDim && kind <= AngleMark; }
 };
 
 struct DrawnSegment {
@@ -91,7 +96,9 @@ class RecordingDevice : public tDevNone {
   }
   void LineTo(double X, double Y) override {
     log(DrawOp::LineTo, {X, Y}).sheet = Transform(X, Y);
+    const std::size_t at = ops.size() - 1;
     tDevNone::LineTo(X, Y);
+    ops[at].direction = GetDirection();
   }
   void EndPath() override {
     log(DrawOp::EndPath, {});
@@ -120,13 +127,28 @@ class RecordingDevice : public tDevNone {
   }
   void AlignedDim(int Kind, int Where, double X1, double Y1, double X2, double Y2,
                   const std::string& S) override {
-    log(DrawOp::AlignedDim, {X1, Y1, X2, Y2}).text = S;
+    Dimension d(*this, DrawOp::AlignedDim, {X1, Y1, X2, Y2}, S);
     tDevNone::AlignedDim(Kind, Where, X1, Y1, X2, Y2, S);
   }
   void OffsetDim(int Kind, int Where, double X1, double Y1, double X2, double Y2, double Row,
                  const std::string& S) override {
-    log(DrawOp::OffsetDim, {X1, Y1, X2, Y2, Row}).text = S;
+    Dimension d(*this, DrawOp::OffsetDim, {X1, Y1, X2, Y2, Row}, S);
     tDevNone::OffsetDim(Kind, Where, X1, Y1, X2, Y2, Row, S);
+  }
+  void RadiusDim(const std::string& S, double X0, double Y0, double R1, double R2,
+                 double AngleDeg) override {
+    Dimension d(*this, DrawOp::RadiusDim, {X0, Y0, R1, R2, AngleDeg}, S);
+    tDevNone::RadiusDim(S, X0, Y0, R1, R2, AngleDeg);
+  }
+  void AngleDim(const std::string& S, double X0, double Y0, double R, double A1,
+                double A2) override {
+    Dimension d(*this, DrawOp::AngleDim, {X0, Y0, R, A1, A2}, S);
+    tDevNone::AngleDim(S, X0, Y0, R, A1, A2);
+  }
+  void AngleMark(const std::string& S, double X0, double Y0, double R, double A1,
+                 double A2) override {
+    Dimension d(*this, DrawOp::AngleMark, {X0, Y0, R, A1, A2}, S);
+    tDevNone::AngleMark(S, X0, Y0, R, A1, A2);
   }
 
   void DrawLineSegment() override {
@@ -140,11 +162,13 @@ class RecordingDevice : public tDevNone {
     tDevNone::Text(S, J, X, Y, W, H, Reserved, A);
   }
   void SetTableFont(const std::string& FontName, double H) override {
+    log(DrawOp::TableFont, {H}).text = FontName;
     tDevNone::SetTableFont(FontName, H);
     if (FontName.size() > 2) fonts.push_back(FontName);
     if (H > 0) tableFontH_ = H;
   }
   void TableText(const std::string& S, double X, double Y) override {
+    log(DrawOp::TableText, {X, Y}).text = S;
     cells.push_back({S, Transform(X, Y), tableFontH_});
     tDevNone::TableText(S, X, Y);
   }
@@ -165,6 +189,26 @@ class RecordingDevice : public tDevNone {
     for (const DrawOp& op : ops) n += op.kind == k;
     return n;
   }
+  // The operations of one kind (a dimension's, a table's ...), in order: all,
+  // or those drawn with the pen width Pen.
+  std::vector<const DrawOp*> Ops(DrawOp::Kind k, double Pen = -1) const {
+    std::vector<const DrawOp*> v;
+    for (const DrawOp& op : ops)
+      if (op.kind == k && (Pen < 0 || std::abs(op.pen - Pen) < 1e-9)) v.push_back(&op);
+    return v;
+  }
+  // The centred texts, in order: all, or those drawn with the pen width Pen.
+  std::vector<std::string> CentredTexts(double Pen = -1) const {
+    std::vector<std::string> v;
+    for (const DrawOp* op : Ops(DrawOp::TextCentred, Pen)) v.push_back(op->text);
+    return v;
+  }
+  // Whether a Text call wrote S.
+  bool HasText(const std::string& S) const {
+    for (const DrawnText& t : texts)
+      if (t.text == S) return true;
+    return false;
+  }
 
   platform::RecordingCanvas canvas{1000, int(kSurfaceHeight)};
   std::vector<DrawOp> ops;
@@ -176,6 +220,22 @@ class RecordingDevice : public tDevNone {
   int stones = 0;
 
  private:
+  // Logs the outermost dimension only: the dimensions it is drawn with are
+  // the device's own business.
+  class Dimension {
+   public:
+    Dimension(RecordingDevice& d, DrawOp::Kind k, std::vector<double> args, const std::string& S)
+        : dev_(d) {
+      if (dev_.dimDepth_++ == 0) dev_.log(k, std::move(args)).text = S;
+    }
+    ~Dimension() { --dev_.dimDepth_; }
+    Dimension(const Dimension&) = delete;
+    Dimension& operator=(const Dimension&) = delete;
+
+   private:
+    RecordingDevice& dev_;
+  };
+
   DrawOp& log(DrawOp::Kind k, std::vector<double> args) {
     for (double a : args) finite = finite && std::isfinite(a);
     DrawOp op;
@@ -192,6 +252,7 @@ class RecordingDevice : public tDevNone {
   DeviceMapping mapping_;
   int color_ = 0;
   double tableFontH_ = 0;
+  int dimDepth_ = 0;
 };
 
 }  // namespace testing_support

@@ -1,0 +1,68 @@
+// The shared end of the junction and roadway draw commands, and the scale
+// spins of their dialogs.
+
+#include "junction/VornJCDCommand.h"
+
+#include "kernel/VornAcad.h"
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+
+tPlacement PlanPlacement(bool Mirrored) {
+  const double r = DrawingToMainRatio();
+  return {gX0, gY0, gAng0, r, Mirrored ? gOpeningSide * r : r};
+}
+
+tPlacement TablePlacement(double Ratio) { return {gX0, gY0, 0, Ratio, Ratio}; }
+tPlacement TablePlacement() { return TablePlacement(DrawingToMainRatio()); }
+
+tVornJcd00* MakeCurrentObject(tVornJcd00* Object) {
+  delete gCurrentObject;
+  gCurrentObject = Object;
+  return Object;
+}
+
+tVornJcd00* RunJcdDrawCommand(platform::TForm& Dialog, const tJcdDrawCommand& Command) {
+  if (!gCurrentDevice) return nullptr;
+  if (!tVornJcd00::FrameReady()) return nullptr;
+  if (Command.Check && !Command.Check()) return nullptr;
+
+  gDrawnPart = Command.Part;
+  tVornJcd00* object = MakeCurrentObject(Command.Create());
+  if (!object) return nullptr;
+  if (Command.TakeInputs) Command.TakeInputs();
+  if (Command.BeforePush) Command.BeforePush();
+  {
+    const tPlacement p = Command.Placement ? Command.Placement() : PlanPlacement();
+    tPushGuard placement(p.X0, p.Y0, p.Angle, p.SX, p.SY);
+    if (Command.Body) {
+      Command.Body(*object);
+    } else {
+      object->Prepare();
+      object->Draw();
+    }
+  }
+
+  if (gDeviceInUse == dkScrn || gDeviceInUse == dkAcad) Dialog.Close();
+  if (gDeviceInUse == dkAcad)
+    if (auto* acad = dynamic_cast<tDdeAcad*>(gCurrentDevice)) acad->RunChineseText();
+  AskStoreDrawing(*object);
+  if (Command.ShowAgain) Dialog.Show();
+  return object;
+}
+
+bool TakeScaleSpins(const platform::TSpinEdit& Num, const platform::TSpinEdit& Den, bool SetScale) {
+  int num = 0, den = 0;
+  const auto inRange = [](const platform::TSpinEdit& s, int v) {
+    return v >= s.MinValue() && v <= s.MaxValue() && v > 0;
+  };
+  if (!ParseUnsigned(Num.Text(), num) || !ParseUnsigned(Den.Text(), den) || !inRange(Num, num) ||
+      !inRange(Den, den)) {
+    platform::MessageBox("比例设置有错!重新输入", "警告", platform::MsgButtons::OK,
+                         platform::MsgKind::Warning);
+    return false;
+  }
+  gScaleNum = num;
+  gScaleDen = den;
+  if (SetScale) gScale = static_cast<double>(num) / den;
+  return true;
+}

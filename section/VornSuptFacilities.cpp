@@ -181,12 +181,10 @@ double DitchLeft(const TDlgSupport& d, double XL, double XR) {
   return d.rdoDitchSite.ItemIndex() == 1 ? XR - fromWall - 2 * e - W : XL + fromWall;
 }
 
-}  // namespace
-
 // The walls at a height where the floor's facilities stand: the net walls,
 // or for the bolted right trapezoid without concrete the rock walls behind
 // its bolts (the lining is no wall there).
-static void FloorWalls(tVornSec_X& Section, double Y, double& XL, double& XR) {
+void FloorWalls(tVornSec_X& Section, double Y, double& XL, double& XR) {
   double aL = 0, aR = 0;
   Section.SidesAt(Y, XL, XR, aL, aR);
   const TSecPara& s = S();
@@ -195,6 +193,8 @@ static void FloorWalls(tVornSec_X& Section, double Y, double& XL, double& XR) {
     XR += s.GroZ;
   }
 }
+
+}  // namespace
 
 // ============================================================ dimensions
 

@@ -26,8 +26,6 @@ double gRingArcCenterX = 0, gRingArcCenterY = 0, gRingArcAngle = 0;
 
 namespace {
 
-using O = tVornObject;
-
 // Colours of the holes.
 enum : uint8_t {
   kCutColour = 1,
@@ -116,14 +114,11 @@ std::vector<tPoint> RoofHoles(const TPerimeterRing& r) {
   const auto onArc = [&holes](const tPoint& C, double R, double From) {
     return [&holes, C, R, From](double run) { holes.push_back(Polar(C, From + run / R, R)); };
   };
-  const auto onCrown = [&](const tCrownArc& a, bool ringArc) {
-    if (ringArc) {
-      gRingArcCenterX = a.C.x, gRingArcCenterY = a.C.y, gRingArcAngle = a.Span;
-    }
-    if (a.R > 0) AlongRun(a.R * a.Span, n, onArc(a.C, a.R, a.From));
-  };
   if (RoofOnCrown(r)) {
-    onCrown(CrownBetweenWalls(r), s.SupKind == skARC_B || s.SupKind == skARC_A);
+    const tCrownArc a = CrownBetweenWalls(r);
+    if (s.SupKind == skARC_B || s.SupKind == skARC_A)  // the ring's top arc is that arc
+      gRingArcCenterX = a.C.x, gRingArcCenterY = a.C.y, gRingArcAngle = a.Span;
+    if (a.R > 0) AlongRun(a.R * a.Span, n, onArc(a.C, a.R, a.From));
     return holes;
   }
   switch (s.SupKind) {

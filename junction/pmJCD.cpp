@@ -74,6 +74,11 @@ void TDlgPmJcd::edtbateChange() {
 
 void TDlgPmJcd::TrackBar1Change() { TrackBar1.setSelStart(TrackBar1.Position()); }
 
+// The page holds none of its layer boxes yet.
+std::vector<tPlanLayerBox> TDlgPmJcd::PlanLayerBoxes() { return {}; }
+
+void TDlgPmJcd::ShowPlanLayers() { ShowPlanLayerBoxes(PlanLayerBoxes()); }
+
 tArcDimCut ArcDimensionCut() {
   if (!gDlgPmJcd) return {};
   const platform::TTrackBar& t = gDlgPmJcd->TrackBar1;

@@ -8,7 +8,10 @@
 
 #include <string>
 
+#include <vector>
+
 #include "junction/LargeSection.h"
+#include "junction/PlanLayerBoxes.h"
 #include "platform/Forms.h"
 
 class TDlgPmJcd : public platform::TForm {
@@ -30,6 +33,9 @@ class TDlgPmJcd : public platform::TForm {
   // The cut of the radius dimensions follows the slider: its selection starts
   // where it stands.
   void TrackBar1Change();
+  // The layer check boxes as gPlanLayerSet holds the layers (after the frame
+  // dialog's redraw put in those of the newest drawing).
+  void ShowPlanLayers();
 
   // --- pages, in tab order ---
   platform::TPageControl PageControl1{*this, "PageControl1"};
@@ -53,6 +59,10 @@ class TDlgPmJcd : public platform::TForm {
 
   // --- 大断面: widths and heights of the large sections
   TLargeSectionPage LargeSection{TabSheet9};
+
+ private:
+  // The plan-layer check boxes of the page 主图图层 with their layers.
+  std::vector<tPlanLayerBox> PlanLayerBoxes();
 };
 
 // The branch angle: looks the turnout up, places the centre of the branch

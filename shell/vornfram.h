@@ -35,6 +35,12 @@ class TDlgFram : public platform::TForm {
   void edtF1Change();
   void edtSecNameChange();
   void SpeedButton1Click();
+  // 重画内存图件 (Panel4, Image1, Label14): a new sheet on the connected
+  // device, then every stored drawing again from its record, newest first.
+  void Image1Click();
+  // 重新设计图件 (Panel5, Image2, Label15): once the user confirms, every
+  // stored drawing and connection point is thrown away, and a new sheet.
+  void Panel5Click();
 
   // When AutoCAD is the selected and the connected device, a fresh AutoCAD
   // device replaces the current one (every frame starts a new device object).
@@ -205,6 +211,12 @@ class TDlgFram : public platform::TForm {
   platform::TLabel Label15{Panel5, "Label15", "重新设计图件"};
 
  private:
-  void FrameCommand(bool Virtual);
+  // The frame command; false when it drew nothing (no device, a wrong scale,
+  // no inner frame, a print job that has ended).  On a device that carries a
+  // frame already the new sheet replaces the old one: its levels go, and the
+  // screen's picture is whitened first (AutoCAD's drawing is never erased).
+  bool FrameCommand(bool Virtual);
   void TakeFrameKinds();
+  // The redraw and clear panels, visible while drawings are stored.
+  void ShowStoredPanels();
 };

@@ -8,6 +8,8 @@
 #include "kernel/VornHooks.h"
 #include "section/DataExch.h"
 #include "shell/VornInte.h"
+#include "shell/VornTabl.h"
+#include "shell/VornInte.h"
 #include "platform/DdeClient.h"
 #include "platform/Gbk.h"
 #include "platform/Printer.h"
@@ -218,8 +220,6 @@ TEST_F(Shell, CommandsOfDialogsNotBuiltYetSaySoInOneBox) {
   const Case cases[] = {
       {"平面交岔点", [](TFormMain& m) { m.itmPmJcd.Click(); }},
       {"斜面交岔点", [](TFormMain& m) { m.itmXmJCD.Click(); }},
-      {"截取子图", [](TFormMain& m) { m.N5.Click(); }},
-      {"自动表格", [](TFormMain& m) { m.N8.Click(); }},
       {"取巷道断面参数", [](TFormMain& m) { m.spdGetSec.UserClick(); }},
       {"保存巷道断面参数", [](TFormMain& m) { m.spdWrtSecDlg.UserClick(); }},
   };
@@ -245,6 +245,10 @@ TEST_F(Shell, MenuItemsOpenTheirDialogs) {
   platform::Forms()[1]->UserClick();  // a click anywhere closes it and expands
   EXPECT_FALSE(platform::Forms()[1]->Visible());
   EXPECT_EQ(gFormMain->ClientHeight(), TFormMain::kExpandedHeight);
+  gFormMain->N5.Click();
+  EXPECT_TRUE(gFrmIntercept->Visible());
+  gFormMain->N8.Click();
+  EXPECT_TRUE(gFrmTable->Visible());
 }
 
 TEST_F(Shell, TheDpiMenuChecksTheChoiceAndSavesIt) {

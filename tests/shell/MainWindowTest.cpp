@@ -9,7 +9,6 @@
 #include "section/DataExch.h"
 #include "shell/VornInte.h"
 #include "shell/VornTabl.h"
-#include "shell/VornInte.h"
 #include "platform/DdeClient.h"
 #include "platform/Gbk.h"
 #include "platform/Printer.h"

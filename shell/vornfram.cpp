@@ -49,7 +49,7 @@ TDlgFram::TDlgFram() : TForm("DlgFram") {
     g->setLayout(platform::TLayout::Grid, 4);
   grpSupport.setLayout(platform::TLayout::Grid, 2);
   grpRock.setLayout(platform::TLayout::Grid, 2);
-  pnlButtons.setLayout(platform::TLayout::Row);
+  pnlButtons.setLayout(platform::TLayout::Grid, 3);  // the frame buttons, then the two panels
   imgSec_X.setBounds(0, 0, 160, 120);
   imgSec_X.setStretch(true);
   Panel4.setLayout(platform::TLayout::Row);

@@ -203,10 +203,11 @@ class TDlgFram : public platform::TForm {
   platform::TBitBtn OKBtn{pnlButtons, "OKBtn", "&F 画图框"};
   platform::TBitBtn CancelBtn{pnlButtons, "CancelBtn", "&V 虚画图框"};
   platform::TBitBtn BitBtn2{pnlButtons, "BitBtn2", "&B 返主窗口"};
-  platform::TPanel Panel4{pnlButtons, "Panel4", "重画内存图件"};
+  // The panels carry no caption of their own: their labels say what they do.
+  platform::TPanel Panel4{pnlButtons, "Panel4"};
   platform::TImage Image1{Panel4, "Image1"};
   platform::TLabel Label14{Panel4, "Label14", "重画内存图件"};
-  platform::TPanel Panel5{pnlButtons, "Panel5", "重新设计图件"};
+  platform::TPanel Panel5{pnlButtons, "Panel5"};
   platform::TImage Image2{Panel5, "Image2"};
   platform::TLabel Label15{Panel5, "Label15", "重新设计图件"};
 

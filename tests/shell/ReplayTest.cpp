@@ -9,24 +9,23 @@
 #include <vector>
 
 #include "incline/VornXm.h"
-#include "incline/XmJcd.h"
 #include "junction/VornArc.h"
 #include "junction/VornJCDCommand.h"
 #include "junction/VornTunl.h"
-#include "junction/pmJCD.h"
 #include "kernel/VORNPrnt.h"
-#include "kernel/VornHooks.h"
 #include "support/CaseNames.h"
+#include "support/StoredDrawings.h"
 
 using platform::MsgResult;
 using testing_support::DrawOp;
 using testing_support::DrawnSegment;
 using testing_support::DrawnText;
+using testing_support::DrawCommandOf;
+using testing_support::SetUpDesign;
+using testing_support::StoreQuestion;
 using testing_support::TableCell;
 
 namespace {
-
-constexpr tPlanLayerSet kEveryLayer = 0x0FF7;  // all but the additional contour
 
 // What the drawing of a record shows: its path operations (arcs among
 // them), straight segments, table cells and texts.
@@ -84,27 +83,7 @@ void ExpectSame(const Drawn& redrawn, const Drawn& drawn) {
   }
 }
 
-const char* StoreQuestion(DrawnPart part) {
-  switch (part) {
-    case dpSizeTable: return "要把表格存入数据库吗!";
-    case dpSummaryTable: return "要把综合标注存入数据库吗!";
-    case dpProfile: return "要把坡度图存入数据库吗!";
-    case dpElevationTable: return "要把坡度表存入数据库吗!";
-    default: return "要把连接点存入数据库吗!";
-  }
-}
-
-// One drawing as a user makes it.
-struct Design {
-  const char* name;
-  int kind;
-  DrawnPart part = dpPlan;
-  int side = 1;
-  bool extension = false;
-  double typedTurnDeg = 0;  // kind 9: the branch angle typed; kind 18: theta2
-  double length = 0;        // kinds 5 to 7: the roadway's length from its turnout
-  friend void PrintTo(const Design& d, std::ostream* os) { *os << d.name; }
-};
+using Design = testing_support::StoredDesign;
 
 class Replay : public Shell {
  protected:
@@ -126,94 +105,10 @@ class Replay : public Shell {
     return dev;
   }
 
-  // The design state as the drawing's dialog leaves it.
-  static void SetUpDesign(const Design& d) {
-    const int k = d.kind;
-    gObjectKind = tObjectKind(k);
-    gOpeningSide = d.side;
-    gPlanLayerSet = kEveryLayer;
-    gExtensionOn = d.extension;
-    gX0 = 6000, gY0 = 9000, gAng0 = DegToRad(15);
-    gSupportZ1 = gSupportZ2 = gSupportZ3 = 100;
-    if (k <= okVornStDX) {
-      gStTunnelKind = gObjectKind;
-      gWidthC1 = gWidthD1 = gWidthC2 = gWidthD2 = gWidthC3 = gWidthD3 = 1300;
-      gTrackXm1 = (k == okVornStTunnel2 || k == okVornStDX) ? 1600 : 0;
-      gStTrackXm2 = k == okVornStTunnel1 ? 0 : 1600;
-      gRoadLength = 6000;
-      gTurnoutKind = k == okVornStDC ? tkDC : k == okVornStDX ? tkDX : tkDK;
-      gRailType = 18, gFrogNo = 4, gTurnoutRadiusM = 12, gCrossoverSpacing = 16;
-      gTurnoutKeyNo = k == okVornStDX ? 1216 : 12;
-      gCurveRadius = 12000;
-    } else if (k == okVornArcTunnel) {
-      gWidthC1 = gWidthD1 = 1300;
-      gArcTrackCount = 2;
-      gTrackXm1 = 1600;
-      gCurveRadius = 15000;
-      gArcTheta = DegToRad(60);
-    } else if (k <= okVornPmJcd8) {
-      gPmJcdKind = gObjectKind;
-      gWidthC1 = 1300, gWidthD1 = 1500, gWidthC2 = 1300, gWidthD2 = 1500;
-      gWidthC3 = 1200, gWidthD3 = (k >= 13 && k <= 15) ? 1500 : 1400;
-      gCurveRadius = 15000;
-      gTrackXm1 = (k == 9 || k == 10 || k == 13) ? 0 : 1600;
-      gRailType = 18, gTurnoutRadiusM = 12;
-      gTurnoutKind = (k == 13 || k == 14) ? tkDC : k >= 15 ? tkNone : tkDK;
-      gFrogNo = 4;
-      gSupportZj = 150;
-      gWallH1 = 1500, gWallH2 = 1500, gWallH3 = 1400, gWallHTn = 1800;
-      gFullH1 = 2900, gFullH2 = 2900, gFullH3 = 2700, gFullHTW = 4650, gFullHTN = 4570;
-      CalcBranchAngle(gDlgPmJcd->edtbate);
-      if (d.typedTurnDeg > 0) gDlgPmJcd->edtbate.UserSetText(FixText(d.typedTurnDeg));
-    } else {
-      gXmJcdKind = gObjectKind;
-      gWidthC1 = gWidthC2 = gWidthC3 = 1200;
-      gWidthD1 = gWidthD2 = gWidthD3 = 1400;
-      gXmTrackXm = (k == 19 || k == 20) ? 1600 : 0;
-      gSupportZj = 150;
-      gWallH1 = 1500, gWallH2 = 1500, gWallH3 = 1400, gWallHTn = 1800;
-      gProfileScale = 0.01;
-      gDlgXmjcd->calculate();
-      if (d.typedTurnDeg > 0) gDlgXmjcd->edtThita20.UserSetText(FixText(d.typedTurnDeg));
-    }
-    gLabelTarget = {gX0 - 3000, gY0 - 2000};
-  }
-
   // The drawing made and stored as the dialogs' draw commands make them.
-  static void DrawAndStore(const Design& d, testing_support::ScriptedDialogs& dialogs) {
-    tJcdDrawCommand c;
-    c.Part = d.part;
-    const int kind = d.kind;
-    c.Create = [kind] { return dynamic_cast<tVornJcd00*>(NewDrawingObject(tObjectKind(kind))); };
-    switch (d.part) {
-      case dpSizeTable:
-        c.Placement = [] { return TablePlacement(); };
-        c.Body = [](tVornJcd00& J) { J.DrawSizeTable(); };
-        break;
-      case dpSummaryTable:
-        c.Placement = [] { return tPlacement{}; };
-        c.Body = DrawSummaryLabel;
-        break;
-      case dpProfile:
-      case dpElevationTable:
-        // The plan drawn just before left its extension in gExtLen1.
-        gExtLen1 = gExtensionOn ? kExtensionLength : 0;
-        c.Placement = [] { return TablePlacement(gProfileScale / gMainScale); };
-        c.Body = [part = d.part](tVornJcd00& J) {
-          auto& x = dynamic_cast<tVornxmJcd00&>(J);
-          if (!x.Layout()) return;
-          if (part == dpProfile)
-            x.DrawGradientProfile();
-          else
-            x.DrawElevationTable();
-        };
-        break;
-      default:
-        c.Placement = [kind] { return PlanPlacement(kind != okVornArcTunnel); };
-        break;
-    }
+  void DrawAndStore(const Design& d) {
     dialogs.expect(StoreQuestion(d.part), MsgResult::OK);
-    ASSERT_NE(RunJcdDrawCommand(*gDlgPmJcd, c), nullptr);
+    ASSERT_NE(RunJcdDrawCommand(*gDlgPmJcd, DrawCommandOf(d)), nullptr);
   }
 
   // The user goes on designing: every design value back to the start, a
@@ -242,7 +137,7 @@ TEST_P(ReplayOfEveryKind, DrawsTheStoredDrawingAgain) {
   SetUpDesign(d);
   const std::string typedText = d.kind == okVornPmJcd1 ? gDlgPmJcd->edtbate.Text() : "";
   dev.segments.clear(), dev.cells.clear(), dev.texts.clear();
-  DrawAndStore(d, dialogs);
+  DrawAndStore(d);
   const Drawn drawn = Take(dev);
   ASSERT_FALSE(drawn.segments.empty());
   ASSERT_NE(gRecordList, nullptr);
@@ -294,13 +189,13 @@ TEST_F(Replay, DrawsTheNewestFirst) {
   Design plan{"plan", 9}, label{"label", 9, dpSummaryTable}, line{"line", 5};
   SetUpDesign(plan);
   gX0 = 5000, gY0 = 5000, gAng0 = 0;
-  DrawAndStore(plan, dialogs);
+  DrawAndStore(plan);
   gX0 = 40000, gY0 = 10000;
   gLabelTarget = {20000, 5000};
-  DrawAndStore(label, dialogs);
+  DrawAndStore(label);
   SetUpDesign(line);
   gX0 = 50000, gY0 = 5000, gAng0 = 0;
-  DrawAndStore(line, dialogs);
+  DrawAndStore(line);
   Take(dev);
 
   DesignSomethingElse();
@@ -339,12 +234,12 @@ TEST_F(Replay, ACurveRedrawnAfterARightHandJunctionTurnsAsDrawn) {
   const Design curve{"curve", 8};
   SetUpDesign(curve);
   gOpeningSide = -1;  // left by an earlier right-hand design
-  DrawAndStore(curve, dialogs);
+  DrawAndStore(curve);
   const Drawn drawn = Take(dev);
   const Design junction{"junction", 9, dpPlan, -1};
   SetUpDesign(junction);
   gX0 = 30000;
-  DrawAndStore(junction, dialogs);
+  DrawAndStore(junction);
   const Drawn first = Take(dev);
 
   DesignSomethingElse();
@@ -369,7 +264,7 @@ TEST_F(Replay, ALabelLeftOfItsTargetIsDrawn34MillimetresFurtherLeft) {
     SetUpDesign(label);
     gX0 = 8000, gY0 = 12000;
     gLabelTarget = {targetX, 9000};
-    DrawAndStore(label, dialogs);
+    DrawAndStore(label);
   }
   Take(dev);
   DesignSomethingElse();
@@ -391,7 +286,7 @@ TEST_F(Replay, AProfileIsDrawnAtItsOwnScale) {
   const Design profile{"profile", 20, dpProfile};
   SetUpDesign(profile);
   gX0 = 20000, gY0 = 30000;
-  DrawAndStore(profile, dialogs);
+  DrawAndStore(profile);
   Take(dev);
   DesignSomethingElse();
   Redraw();
@@ -409,7 +304,7 @@ TEST_F(Replay, AnInclinedJunctionWithTwoTurnsKeepsItsStoredTurn) {
   const Design d{"kind18", 18, dpInclinePlan, 1, false, 32.5};
   SetUpDesign(d);
   const double theta2 = gXmTheta2;
-  DrawAndStore(d, dialogs);
+  DrawAndStore(d);
   DesignSomethingElse();
   gDlgXmjcd->edtThita20.UserSetText("40");
   Redraw();
@@ -425,7 +320,7 @@ TEST_F(Replay, RecordsThatCannotBeDrawnAreNamedInOneBox) {
   const Design line{"line", 5}, junction{"junction", 9}, inclined{"inclined", 19, dpInclinePlan}, road{"road", 3};
   for (const Design* d : {&line, &junction, &inclined, &road}) {
     SetUpDesign(*d);
-    DrawAndStore(*d, dialogs);
+    DrawAndStore(*d);
   }
   Take(dev);
   // The stored turnouts of the first three now name keys dc.dat lacks.
@@ -459,10 +354,10 @@ TEST_F(Replay, TheNewestDrawingsLayersStayAndTheDialogsShowThem) {
   Sheet();
   const Design older{"older", 3}, newer{"newer", 4};
   SetUpDesign(older);
-  DrawAndStore(older, dialogs);
+  DrawAndStore(older);
   SetUpDesign(newer);
   gPlanLayerSet = 0x0083;  // net outline, track, widths
-  DrawAndStore(newer, dialogs);
+  DrawAndStore(newer);
   DesignSomethingElse();
   Redraw();
   EXPECT_EQ(gPlanLayerSet, 0x0083);
@@ -482,7 +377,7 @@ TEST_F(Replay, OnThePrinterThePageIsPrintedOnce) {
   const Design d{"road", 3};
   gDlgFram->OKBtn.UserClick();
   SetUpDesign(d);
-  DrawAndStore(d, dialogs);
+  DrawAndStore(d);
   auto& printer = dynamic_cast<platform::RecordingPrinter&>(platform::ThePrinter());
   const int ended = printer.Ended();
   Redraw();
@@ -504,7 +399,7 @@ TEST_F(Replay, WithTheScreenConnectedNothingIsFinished) {
   gDlgFram->OKBtn.UserClick();
   const Design d{"road", 3};
   SetUpDesign(d);
-  DrawAndStore(d, dialogs);
+  DrawAndStore(d);
   gFormMain->spdPrnt.UserClick();  // selected, not connected
   auto& printer = dynamic_cast<platform::RecordingPrinter&>(platform::ThePrinter());
   const int whitenedBefore = whitened;
@@ -523,7 +418,7 @@ TEST_F(Replay, OnAutoCadTheChineseTextsFollowTheLastRecord) {
   gDlgFram->OKBtn.UserClick();
   const Design d{"sizeTable", 9, dpSizeTable};
   SetUpDesign(d);
-  DrawAndStore(d, dialogs);
+  DrawAndStore(d);
   link.Clear();
   Redraw();
   ASSERT_EQ(link.loads.size(), 1u);
@@ -537,7 +432,7 @@ TEST_F(Replay, ARefusedFrameDrawsNothing) {
   RecordingDevice& dev = Sheet();
   const Design d{"road", 3};
   SetUpDesign(d);
-  DrawAndStore(d, dialogs);
+  DrawAndStore(d);
   Take(dev);
   tGraphObj* current = gCurrentObject;
   gDlgFram->edtScale02.UserSetText("0");
@@ -553,7 +448,7 @@ TEST_F(Replay, TheClearAnsweredWithCancelKeepsBothLists) {
   RecordingDevice& dev = Sheet();
   const Design d{"road", 3};
   SetUpDesign(d);
-  DrawAndStore(d, dialogs);
+  DrawAndStore(d);
   Take(dev);
   DrawingRecord* records = gRecordList;
   ConnPoint* points = gPointList;
@@ -571,7 +466,7 @@ TEST_F(Replay, TheClearEmptiesBothListsAndStartsANewSheet) {
   gDlgFram->rdoInFrame.UserSelect(1);
   const Design d{"road", 3};
   SetUpDesign(d);
-  DrawAndStore(d, dialogs);
+  DrawAndStore(d);
   gDlgFram->Show();
   ASSERT_TRUE(gDlgFram->Panel5.Visible());
   Take(dev);

@@ -111,6 +111,13 @@ class Replay : public Shell {
     ASSERT_NE(RunJcdDrawCommand(*gDlgPmJcd, DrawCommandOf(d)), nullptr);
   }
 
+  // One straight roadway drawn and stored.
+  void StoreARoad() {
+    const Design road{"road", 3};
+    SetUpDesign(road);
+    DrawAndStore(road);
+  }
+
   // The user goes on designing: every design value back to the start, a
   // single-track curve, the extension switched, a section's gauge of 900.
   static void DesignSomethingElse() {
@@ -397,9 +404,7 @@ TEST_F(Replay, WithTheScreenConnectedNothingIsFinished) {
   gFormScrn->Image1.setBounds(2, 2, 1600, 1131);
   Connect(gFormMain->spdScrn);
   gDlgFram->OKBtn.UserClick();
-  const Design d{"road", 3};
-  SetUpDesign(d);
-  DrawAndStore(d);
+  StoreARoad();
   gFormMain->spdPrnt.UserClick();  // selected, not connected
   auto& printer = dynamic_cast<platform::RecordingPrinter&>(platform::ThePrinter());
   const int whitenedBefore = whitened;
@@ -430,9 +435,7 @@ TEST_F(Replay, OnAutoCadTheChineseTextsFollowTheLastRecord) {
 // A frame the dialog refuses draws nothing and no record either.
 TEST_F(Replay, ARefusedFrameDrawsNothing) {
   RecordingDevice& dev = Sheet();
-  const Design d{"road", 3};
-  SetUpDesign(d);
-  DrawAndStore(d);
+  StoreARoad();
   Take(dev);
   tGraphObj* current = gCurrentObject;
   gDlgFram->edtScale02.UserSetText("0");
@@ -446,9 +449,7 @@ TEST_F(Replay, ARefusedFrameDrawsNothing) {
 
 TEST_F(Replay, TheClearAnsweredWithCancelKeepsBothLists) {
   RecordingDevice& dev = Sheet();
-  const Design d{"road", 3};
-  SetUpDesign(d);
-  DrawAndStore(d);
+  StoreARoad();
   Take(dev);
   DrawingRecord* records = gRecordList;
   ConnPoint* points = gPointList;
@@ -464,9 +465,7 @@ TEST_F(Replay, TheClearAnsweredWithCancelKeepsBothLists) {
 TEST_F(Replay, TheClearEmptiesBothListsAndStartsANewSheet) {
   RecordingDevice& dev = Sheet();
   gDlgFram->rdoInFrame.UserSelect(1);
-  const Design d{"road", 3};
-  SetUpDesign(d);
-  DrawAndStore(d);
+  StoreARoad();
   gDlgFram->Show();
   ASSERT_TRUE(gDlgFram->Panel5.Visible());
   Take(dev);

@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -430,6 +431,24 @@ TEST_F(Replay, OnAutoCadTheChineseTextsFollowTheLastRecord) {
   EXPECT_NE(link.loads[0].source.find("巷道断面尺寸变化表"), std::string::npos);
   EXPECT_EQ(link.Joined().find("Erase"), std::string::npos);
   EXPECT_FALSE(gWhzOpen);
+}
+
+// Without dc.dat the redraw stops at the first turnout with the file error;
+// what was drawn before stays, and no level is left on the device.
+TEST_F(Replay, AMissingTurnoutTableStopsTheRedrawCleanly) {
+  RecordingDevice& dev = Sheet();
+  const Design line{"line", 5};
+  SetUpDesign(line);
+  DrawAndStore(line);
+  StoreARoad();
+  Take(dev);
+  const int depth = dev.Depth();
+  std::filesystem::remove(dir.file("dc.dat"));
+  dialogs.expectAny();
+  Redraw();
+  EXPECT_NE(dialogs.shown().back().text.find("dc.dat"), std::string::npos) << dialogs.shown().back().text;
+  EXPECT_FALSE(dev.segments.empty()) << "the roadway, redrawn first, stays";
+  EXPECT_EQ(dev.Depth(), depth);
 }
 
 // A frame the dialog refuses draws nothing and no record either.

@@ -41,7 +41,6 @@ std::string SheetSizeText(int W, int H) { return IntToText(W) + "x" + IntToText(
 // Each leaves the list when it is built.
 bool NotBuiltYet(const platform::TForm* Dialog) {
   const platform::TForm* const notBuilt[] = {
-      gDlgDataExch,   // 断面参数的保存与读取
       gDlgPmJcd,      // 平面交岔点
       gDlgXmjcd,      // 斜面交岔点
   };
@@ -426,14 +425,10 @@ void TFormMain::spdWrtSecDlgClick() {
   if (f.Eof()) throw platform::FileError(platform::FileErrorKind::ReadFailed, f.path());
   // The base name offered is at most 8 bytes, cut on a character boundary.
   gDlgDataExch->SaveDialog1.setFileName(platform::CutToGbkBytes(f.ReadLine(), 8) + ".Dlg");
-  if (NotBuiltYet(gDlgDataExch)) return;
   gDlgDataExch->spdSaveSecClick();
 }
 
-void TFormMain::spdGetSecClick() {
-  if (NotBuiltYet(gDlgDataExch)) return;
-  gDlgDataExch->spdGetSecClick();
-}
+void TFormMain::spdGetSecClick() { gDlgDataExch->spdGetSecClick(); }
 
 void TFormMain::btnAcadXYClick() { AcadPickReturn(); }
 

@@ -219,8 +219,6 @@ TEST_F(Shell, CommandsOfDialogsNotBuiltYetSaySoInOneBox) {
   const Case cases[] = {
       {"平面交岔点", [](TFormMain& m) { m.itmPmJcd.Click(); }},
       {"斜面交岔点", [](TFormMain& m) { m.itmXmJCD.Click(); }},
-      {"取巷道断面参数", [](TFormMain& m) { m.spdGetSec.UserClick(); }},
-      {"保存巷道断面参数", [](TFormMain& m) { m.spdWrtSecDlg.UserClick(); }},
   };
   const tObjectKind kind = gObjectKind;
   std::vector<bool> visible;
@@ -341,15 +339,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+// The save dialog proposes the base name of gcbh.txt; cancelled, nothing is written.
 TEST_F(Shell, SavingTheSectionOffersTheBaseNameOfGcbhCutToEightBytes) {
+  const auto files = [&] { return std::distance(std::filesystem::directory_iterator(dir.path()), {}); };
+  const auto before = files();
   dir.write("gcbh.txt", platform::ToGbk("断面设计存盘名\r\n巷道断面设计\r\nN\r\n"));  // 12 bytes on line 2
-  dialogs.expect("尚未实现");  // the save itself
+  dialogs.expectFileCancel();
   gFormMain->spdWrtSecDlg.UserClick();
-  EXPECT_EQ(gDlgDataExch->SaveDialog1.FileName(), "巷道断面.Dlg");
+  ASSERT_EQ(dialogs.fileRequests().size(), 1u);
+  EXPECT_EQ(dialogs.fileRequests()[0].fileName, "巷道断面.Dlg");
+  EXPECT_EQ(dialogs.fileRequests()[0].kind, platform::FileDialogRequest::Kind::Save);
+  EXPECT_EQ(dialogs.fileRequests()[0].title, "设定用于存盘的文件名");
   dir.write("gcbh.txt", "x\r\nabcdefghij\r\n");
-  dialogs.expect("尚未实现");
+  dialogs.expectFileCancel();
   gFormMain->spdWrtSecDlg.UserClick();
-  EXPECT_EQ(gDlgDataExch->SaveDialog1.FileName(), "abcdefgh.Dlg");
+  EXPECT_EQ(dialogs.fileRequests().back().fileName, "abcdefgh.Dlg");
+  EXPECT_EQ(files(), before);
 }
 
 }  // namespace

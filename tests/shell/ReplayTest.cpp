@@ -119,11 +119,13 @@ class Replay : public Shell {
     DrawAndStore(road);
   }
 
-  // The user goes on designing: every design value back to the start, a
-  // single-track curve, the extension switched, a section's gauge of 900.
+  // The user goes on designing: every design value back to the start, full
+  // heights not worked out yet, a single-track curve, the extension switched,
+  // a section's gauge of 900.
   static void DesignSomethingElse() {
     const bool extension = gExtensionOn;
     InitSharedState();
+    gFullH1 = gFullH2 = gFullH3 = gFullHTN = gFullHTW = 0;
     gArcTrackCount = 1;
     gExtensionOn = !extension;
     gExtLen1 = 0;

@@ -119,6 +119,11 @@ void TDlgXmjcd::calculate() {
   lblDC2.setCaption(gXmAlpha2 < 0.001 ? "无" : "");
 }
 
+// The page holds none of its layer boxes yet.
+std::vector<tPlanLayerBox> TDlgXmjcd::PlanLayerBoxes() { return {}; }
+
+void TDlgXmjcd::ShowPlanLayers() { ShowPlanLayerBoxes(PlanLayerBoxes()); }
+
 // ------------------------------------------------------------ joining
 
 tVornxmJcd00* TDlgXmjcd::beg() {

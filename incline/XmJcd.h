@@ -11,8 +11,11 @@
 // the page 大断面 (LargeSection) and reads the arc-dimension slider TrackBar1.
 
 #include "incline/VornXm.h"
+#include <vector>
+
 #include "junction/LargeSection.h"
 #include "junction/Placement.h"
+#include "junction/PlanLayerBoxes.h"
 #include "platform/Forms.h"
 
 class TDlgXmjcd : public platform::TForm {
@@ -31,6 +34,9 @@ class TDlgXmjcd : public platform::TForm {
   // rdoU2 or rdoU3 meets the connection point found near edtX0, edtY0 (the
   // tolerance is the number in edtD1).
   void Button1Click();
+  // The layer check boxes as gPlanLayerSet holds the layers (after the frame
+  // dialog's redraw put in those of the newest drawing).
+  void ShowPlanLayers();
 
   // --- change handlers that recompute the angles
   void edtbateChange();
@@ -121,6 +127,8 @@ class TDlgXmjcd : public platform::TForm {
   platform::TRadioButton rdoU3{pnlBar, "rdoU3", "岔巷连接"};
 
  private:
+  // The plan-layer check boxes of the page 图层 with their layers.
+  std::vector<tPlanLayerBox> PlanLayerBoxes();
   // The junction's end meets the point P: the branch (rdoU3) or roadway 2
   // (rdoU2).
   void JoinBranch(const ConnPoint& P);

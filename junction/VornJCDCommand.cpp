@@ -15,6 +15,24 @@ tPlacement PlanPlacement(bool Mirrored) {
 tPlacement TablePlacement(double Ratio) { return {gX0, gY0, 0, Ratio, Ratio}; }
 tPlacement TablePlacement() { return TablePlacement(DrawingToMainRatio()); }
 
+namespace {
+// A summary label left of its target is drawn this far of paper to the left
+// of its position, so that it ends there, mm.
+constexpr double kSummaryLabelWidth = 34;
+}  // namespace
+
+void DrawSummaryLabel(tVornJcd00& J) {
+  tGraphObj::Line(gLabelTarget.x, gLabelTarget.y, gX0, gY0);
+  const bool leftOfTarget =
+      tGraphObj::ToDevice(gX0, gY0).x < tGraphObj::ToDevice(gLabelTarget.x, gLabelTarget.y).x;
+  const tPlacement p = TablePlacement();
+  tPushGuard label(p.X0, p.Y0, p.Angle, p.SX, p.SY);
+  if (!leftOfTarget) return J.DrawSummaryTable();
+  tPushGuard turn(0, 0, gCurrentDevice->DeviceAngle(0), 1, 1);
+  tPushGuard shift(-kSummaryLabelWidth / gScale, 0, 0, 1, 1);
+  J.DrawSummaryTable();
+}
+
 tVornJcd00* MakeCurrentObject(tVornJcd00* Object) {
   delete gCurrentObject;
   gCurrentObject = Object;

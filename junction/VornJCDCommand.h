@@ -45,23 +45,12 @@
 //   table.Placement = [] { return TablePlacement(); };
 //   table.Body = [](tVornJcd00& J) { J.DrawSizeTable(); };
 //
-//   // A summary label: its leader in the sheet's frame, then the table,
-//   // turned with the frame and moved 34 mm of paper to the left when the
-//   // label lies left of its target on the device:
+//   // A summary label, drawn with its leader and its own placement
+//   // (DrawSummaryLabel) in the sheet's frame:
 //   label.Part = dpSummaryTable;
-//   label.Placement = [] { return TablePlacement(); };
-//   bool leftOfTarget = false;
-//   label.BeforePush = [&] {
-//     tGraphObj::Line(gLabelTarget.x, gLabelTarget.y, gX0, gY0);
-//     leftOfTarget = tGraphObj::ToDevicePixel(gX0, gY0).x <
-//                    tGraphObj::ToDevicePixel(gLabelTarget.x, gLabelTarget.y).x;
-//   };
-//   label.Body = [&](tVornJcd00& J) {
-//     if (!leftOfTarget) return J.DrawSummaryTable();
-//     tPushGuard turn(0, 0, gCurrentDevice->DeviceAngle(0), 1, 1);
-//     tPushGuard shift(-34 / gScale, 0, 0, 1, 1);
-//     J.DrawSummaryTable();
-//   };
+//   label.TakeInputs = [this] { /* label point and target into the state */ };
+//   label.Placement = [] { return tPlacement{}; };
+//   label.Body = DrawSummaryLabel;
 //
 //   // A gradient profile at its own scale p:
 //   profile.Part = dpProfile;
@@ -120,6 +109,13 @@ struct tJcdDrawCommand {
 // which is gCurrentObject; nullptr when nothing was drawn (no device, no
 // frame, refused by Check or by the layout).
 tVornJcd00* RunJcdDrawCommand(platform::TForm& Dialog, const tJcdDrawCommand& Command);
+
+// A summary label as it stands on the sheet, drawn in the sheet's frame: the
+// leader from the label target gLabelTarget to the label point (gX0, gY0),
+// then J's summary table at TablePlacement(); a label that lies left of its
+// target on the device is turned with the frame and moved 34 mm of paper
+// further left, off its leader.
+void DrawSummaryLabel(tVornJcd00& J);
 
 // Frees gCurrentObject and makes Object the current object.
 tVornJcd00* MakeCurrentObject(tVornJcd00* Object);

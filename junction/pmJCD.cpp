@@ -164,10 +164,8 @@ TDlgPmJcd::TDlgPmJcd() : TForm("DlgPmJcd") {
   edtbate.OnChange = Handler(this, &TDlgPmJcd::edtbateChange);
   edtbate.OnDblClick = Handler(this, &TDlgPmJcd::edtbateDblClick);
   TrackBar1.OnChange = Handler(this, &TDlgPmJcd::TrackBar1Change);
-  const std::pair<platform::TCheckBox*, int> layers[] = {
-      {&chkPurify, 0}, {&chkRoute, 1},  {&chkGross, 2},  {&chkEveryMeter, 4}, {&chkBeezer, 5},
-      {&chkCrotch, 6}, {&chkWidth, 7},  {&chkLength, 8}, {&chkRadius, 9},     {&chkPoints, 10}};
-  for (const auto& [box, bit] : layers) box->OnClick = [box, bit] { PlanLayerFromCheckBox(*box, bit); };
+  for (const tPlanLayerBox& b : PlanLayerBoxes())
+    b.Box->OnClick = [box = b.Box, bit = b.Layer] { PlanLayerFromCheckBox(*box, bit); };
   chkProlong.OnClick = [this] { gExtensionOn = chkProlong.Checked(); };
   BitBtn2.OnClick = Handler(this, &TDlgPmJcd::CheckAllLayers);
   BitBtn3.OnClick = Handler(this, &TDlgPmJcd::CheckAllLayers);
@@ -435,6 +433,14 @@ void TDlgPmJcd::edtbateChange() {
 void TDlgPmJcd::edtbateDblClick() { platform::ShowMessage("edtBatedblClick??????????" + edtbate.Hint()); }
 
 void TDlgPmJcd::TrackBar1Change() { TrackBar1.setSelStart(TrackBar1.Position()); }
+
+// The page holds none of its layer boxes yet.
+std::vector<tPlanLayerBox> TDlgPmJcd::PlanLayerBoxes() {
+  return {{&chkPurify, 0}, {&chkRoute, 1},  {&chkGross, 2},  {&chkEveryMeter, 4}, {&chkBeezer, 5},
+          {&chkCrotch, 6}, {&chkWidth, 7},  {&chkLength, 8}, {&chkRadius, 9},     {&chkPoints, 10}};
+}
+
+void TDlgPmJcd::ShowPlanLayers() { ShowPlanLayerBoxes(PlanLayerBoxes()); }
 
 tArcDimCut ArcDimensionCut() {
   if (!gDlgPmJcd) return {};

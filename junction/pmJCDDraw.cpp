@@ -10,14 +10,6 @@
 #include "kernel/VornList.h"
 #include "kernel/VornPick.h"
 
-namespace {
-
-// A summary label left of its target is drawn this far of paper to the left
-// of its position, so that it ends there, mm.
-constexpr double kLabelWidth = 34;
-
-}  // namespace
-
 // ------------------------------------------------------------ the form
 
 // A point pick returns to the dialog of the current object kind.
@@ -96,20 +88,10 @@ void TDlgPmJcd::SpeedButton2Click() {
     gY0 = EditFloat(Edit6);
     gLabelTarget = {EditFloat(Edit3), EditFloat(Edit4)};
   };
-  label.Placement = [] { return TablePlacement(); };
-  bool leftOfTarget = false;
-  label.BeforePush = [&leftOfTarget] {
-    tGraphObj::Line(gLabelTarget.x, gLabelTarget.y, gX0, gY0);
-    leftOfTarget = tGraphObj::ToDevicePixel(gX0, gY0).x < tGraphObj::ToDevicePixel(gLabelTarget.x, gLabelTarget.y).x;
-  };
-  // Left of its target the label turns with the frame and ends at its
-  // position.
-  label.Body = [&leftOfTarget](tVornJcd00& J) {
-    if (!leftOfTarget) return J.DrawSummaryTable();
-    tPushGuard turn(0, 0, gCurrentDevice->DeviceAngle(0), 1, 1);
-    tPushGuard shift(-kLabelWidth / gScale, 0, 0, 1, 1);
-    J.DrawSummaryTable();
-  };
+  // The leader and the label in the sheet's frame; left of its target the
+  // label turns with the frame and ends at its position.
+  label.Placement = [] { return tPlacement{}; };
+  label.Body = DrawSummaryLabel;
   RunJcdDrawCommand(*this, label);
 }
 

@@ -42,8 +42,6 @@ std::string SheetSizeText(int W, int H) { return IntToText(W) + "x" + IntToText(
 bool NotBuiltYet(const platform::TForm* Dialog) {
   const platform::TForm* const notBuilt[] = {
       gDlgXmjcd,      // 斜面交岔点
-      gFrmIntercept,  // 截取子图
-      gFrmTable,      // 自动表格
   };
   if (std::find(std::begin(notBuilt), std::end(notBuilt), Dialog) == std::end(notBuilt)) return false;
   platform::MessageDlg("尚未实现", platform::MsgKind::Information, platform::MsgButtons::OK);
@@ -494,14 +492,8 @@ void TFormMain::N3Click() {
   if (auto* acad = dynamic_cast<tDdeAcad*>(gCurrentDevice)) acad->RunChineseText();
 }
 
-void TFormMain::N5Click() {
-  if (NotBuiltYet(gFrmIntercept)) return;
-  gFrmIntercept->Show();
-}
-void TFormMain::N8Click() {
-  if (NotBuiltYet(gFrmTable)) return;
-  gFrmTable->Show();
-}
+void TFormMain::N5Click() { gFrmIntercept->Show(); }
+void TFormMain::N8Click() { gFrmTable->Show(); }
 
 // ------------------------------------------------------------------- keys
 

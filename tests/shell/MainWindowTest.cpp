@@ -8,6 +8,7 @@
 #include "kernel/VornHooks.h"
 #include "section/DataExch.h"
 #include "shell/VornInte.h"
+#include "shell/VornTabl.h"
 #include "platform/DdeClient.h"
 #include "platform/Gbk.h"
 #include "platform/Printer.h"
@@ -217,8 +218,6 @@ TEST_F(Shell, CommandsOfDialogsNotBuiltYetSaySoInOneBox) {
   };
   const Case cases[] = {
       {"斜面交岔点", [](TFormMain& m) { m.itmXmJCD.Click(); }},
-      {"截取子图", [](TFormMain& m) { m.N5.Click(); }},
-      {"自动表格", [](TFormMain& m) { m.N8.Click(); }},
   };
   const tObjectKind kind = gObjectKind;
   std::vector<bool> visible;
@@ -242,6 +241,10 @@ TEST_F(Shell, MenuItemsOpenTheirDialogs) {
   platform::Forms()[1]->UserClick();  // a click anywhere closes it and expands
   EXPECT_FALSE(platform::Forms()[1]->Visible());
   EXPECT_EQ(gFormMain->ClientHeight(), TFormMain::kExpandedHeight);
+  gFormMain->N5.Click();
+  EXPECT_TRUE(gFrmIntercept->Visible());
+  gFormMain->N8.Click();
+  EXPECT_TRUE(gFrmTable->Visible());
 }
 
 TEST_F(Shell, TheDpiMenuChecksTheChoiceAndSavesIt) {

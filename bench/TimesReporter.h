@@ -14,7 +14,9 @@ class TimesReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& r : runs) {
-      const std::string& name = r.run_name.function_name;
+      // A benchmark with arguments by its name and arguments, "BM_X/50".
+      const std::string name =
+          r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args);
       if (r.aggregate_name == "median")
         median_[name] = r.GetAdjustedRealTime();
       else if (r.aggregate_name.empty())

@@ -144,6 +144,7 @@ const tRecordFields& InclinedJunctionRecordFields() {
   using R = DrawingRecord;
   static const tRecordFields fields = [] {
     const std::function<int()> single = [] { return 0; };
+    const std::function<int()> gauge = [] { return kInclineTurnoutGauge; };
     tRecordFields f = PlacementRecordFields();
     f.insert(f.end(), {
         // Roadways 1 and 2 of an inclined junction are single track.
@@ -153,6 +154,8 @@ const tRecordFields& InclinedJunctionRecordFields() {
         {&R::D3, &gWidthD3},          {&R::Z3, &gSupportZ3},         {&R::Side, &gOpeningSide},
         {&R::R, &gXmRp},              {&R::Rail, &gXmRailType1},     {&R::FrogNo, &gXmFrogNo1},
         {&R::CurveNo, &gXmTurnoutRadius1},
+        // Both turnouts are looked up at their own gauge, whatever gTrackGauge holds.
+        {&R::Gauge, gauge},
         {&R::Angle, &gInclineBeta},
         {&R::Kind, &gObjectKind},
         {&R::Kind, &gXmJcdKind, tRecordField::kRestoreOnly},

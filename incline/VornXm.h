@@ -102,6 +102,12 @@ class tVornxmJcd00 : public tVornJcd00 {
   virtual void DrawElevationTable();       // the frame and headings
   virtual void CalcProfile() = 0;
 
+  // The gradient profile (dpProfile) or the elevation table
+  // (dpElevationTable) in the placement its command pushed: drawn with the
+  // roadway extension gExtensionOn switches, after the layout; nothing when
+  // the layout refuses (its message shown).
+  void DrawProfilePart(DrawnPart Part);
+
   // The numbered point mark of the feature points and the profile: a circle
   // of 300 about the end of a leader of length Len from (X, Y) in direction
   // Angle, two small circles about the point, Ch in the big circle.  Draws

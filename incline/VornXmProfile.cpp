@@ -149,6 +149,17 @@ void tVornxmJcd01::CalcProfile() {
 
 // ------------------------------------------------------------ the profile
 
+void tVornxmJcd00::DrawProfilePart(DrawnPart Part) {
+  // The profile starts up the incline by the extension of its own drawing,
+  // whatever plan was drawn last.
+  gExtLen1 = gExtensionOn ? kExtensionLength : 0;
+  if (!Layout()) return;
+  if (Part == dpProfile)
+    DrawGradientProfile();
+  else
+    DrawElevationTable();
+}
+
 bool tVornxmJcd00::BeginProfile() {
   if (!Sound(dpProfile) || !FrameReady()) return false;
   CalcProfile();

@@ -18,6 +18,9 @@ constexpr int kSingleTrackBox = 105, kSingleTrackPanel = 129;
 constexpr int kDoubleTrackBox = 217, kDoubleTrackPanel = 237;
 // The track-centre distance a double track starts with, mm.
 constexpr int kDoubleTrackXm = 1900;
+// The layer of the track feature points, which only the inclined junctions
+// draw.
+constexpr int kFeaturePointsLayer = 11;
 // The turning angle kind 18 starts with, degrees.
 constexpr int kTwoTurnsTheta2 = 30;
 
@@ -88,7 +91,7 @@ TDlgXmjcd::TDlgXmjcd() : TForm("dlgXmjcd") {
       gSupportZm = EditInt(*edit);
       other->setText(edit->Text());
     };
-  CheckBox5.OnClick = [this] { PlanLayerFromCheckBox(CheckBox5, 11); };
+  TPlanLayerGroup::KeepLayer(CheckBox5, kFeaturePointsLayer);
   for (platform::TBitBtn* b : {&BitBtn2, &BitBtn3})
     b->OnClick = [this] {
       Layers.CheckAll();
@@ -180,6 +183,14 @@ void TDlgXmjcd::rdoXmJcdClick() {
   calculate();
   LargeSection.rdoSMC.setChecked(true);
 }
+
+std::vector<tPlanLayerBox> TDlgXmjcd::PlanLayerBoxes() {
+  std::vector<tPlanLayerBox> boxes = Layers.Boxes();
+  boxes.push_back({&CheckBox5, kFeaturePointsLayer});
+  return boxes;
+}
+
+void TDlgXmjcd::ShowPlanLayers() { ShowPlanLayerBoxes(PlanLayerBoxes()); }
 
 void TDlgXmjcd::spdrightClick() { ChooseOpeningSide(-1, spdleft, spdright); }
 void TDlgXmjcd::spdleftClick() { ChooseOpeningSide(1, spdleft, spdright); }

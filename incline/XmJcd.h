@@ -25,6 +25,8 @@
 // XmJcdDraw.cpp (show and activation, picks, the five drawings) and
 // XmJcdJoin.cpp (the adjustment to a connection point).
 
+#include <vector>
+
 #include "incline/VornXm.h"
 #include "junction/LargeSection.h"
 #include "junction/Placement.h"
@@ -46,6 +48,9 @@ class TDlgXmjcd : public platform::TForm {
   void calculate();
   // A point pick into EditX, EditY.
   void GetPoint0(platform::TEdit& EditX, platform::TEdit& EditY);
+  // The layer check boxes as gPlanLayerSet holds the layers (after the frame
+  // dialog's redraw put in those of the newest drawing).
+  void ShowPlanLayers();
 
   // ================================================== handlers
 
@@ -280,6 +285,8 @@ class TDlgXmjcd : public platform::TForm {
   platform::TRadioButton rdoU3{pnlBar, "rdoU3", "岔巷连接"};
 
  private:
+  // The plan-layer check boxes of the page 图层 with their layers.
+  std::vector<tPlanLayerBox> PlanLayerBoxes();
   // A turnout's rail, frog number or radius code chosen: into the design
   // state, and the angles again.
   void TakeTurnout(const platform::TComboBox& Box, int& Value);
@@ -295,8 +302,8 @@ class TDlgXmjcd : public platform::TForm {
   // with the message, while either is no whole number above 0.
   static bool ProfileScaleTyped(const platform::TEdit& Num, const platform::TEdit& Den);
   // The gradient profile or the elevation table: its scale and position,
-  // and the layout before it.
-  void DrawProfilePart(DrawnPart Part, const platform::TEdit& Num, const platform::TEdit& Den,
+  // then the part.
+  void RunProfileCommand(DrawnPart Part, const platform::TEdit& Num, const platform::TEdit& Den,
                        const platform::TEdit& X0, const platform::TEdit& Y0);
 
   // The junction's end meets the point P: the branch (rdoU3) or roadway 2

@@ -138,7 +138,7 @@ bool TDlgXmjcd::ProfileScaleTyped(const platform::TEdit& Num, const platform::TE
   return false;
 }
 
-void TDlgXmjcd::DrawProfilePart(DrawnPart Part, const platform::TEdit& Num, const platform::TEdit& Den,
+void TDlgXmjcd::RunProfileCommand(DrawnPart Part, const platform::TEdit& Num, const platform::TEdit& Den,
                                 const platform::TEdit& X0, const platform::TEdit& Y0) {
   tJcdDrawCommand c;
   c.Part = Part;
@@ -149,21 +149,14 @@ void TDlgXmjcd::DrawProfilePart(DrawnPart Part, const platform::TEdit& Num, cons
     gY0 = EditFloat(Y0);
   };
   c.Placement = [] { return TablePlacement(gProfileScale / gMainScale); };
-  c.Body = [Part](tVornJcd00& J) {
-    auto& junction = static_cast<tVornxmJcd00&>(J);
-    if (!junction.Layout()) return;
-    if (Part == dpProfile)
-      junction.DrawGradientProfile();
-    else
-      junction.DrawElevationTable();
-  };
+  c.Body = [Part](tVornJcd00& J) { static_cast<tVornxmJcd00&>(J).DrawProfilePart(Part); };
   Draw(std::move(c));
 }
 
 void TDlgXmjcd::SpeedButton20Click() {
-  DrawProfilePart(dpProfile, edtUprightS01, edtUprightS02, edtUprightX0, edtUprightY0);
+  RunProfileCommand(dpProfile, edtUprightS01, edtUprightS02, edtUprightX0, edtUprightY0);
 }
 
 void TDlgXmjcd::SpeedButton22Click() {
-  DrawProfilePart(dpElevationTable, edtUpTableS01, edtUpTableS02, edtUpTableX0, edtUpTableY0);
+  RunProfileCommand(dpElevationTable, edtUpTableS01, edtUpTableS02, edtUpTableX0, edtUpTableY0);
 }

@@ -1,16 +1,11 @@
 #include "junction/PlanLayers.h"
 
-#include <utility>
-
 #include "kernel/VORNComm.h"
 
 TPlanLayerGroup::TPlanLayerGroup(platform::TWinControl& Parent, const std::string& CrotchCaption)
     : TPanel(Parent, "pnlLayers"), chkCrotch(grpDims, "chkCrotch", CrotchCaption) {
   setLayout(platform::TLayout::Row);
-  const std::pair<platform::TCheckBox*, int> layers[] = {
-      {&chkPurify, 0}, {&chkRoute, 1}, {&chkGross, 2},  {&chkEveryMeter, 4}, {&chkBeezer, 5},
-      {&chkCrotch, 6}, {&chkWidth, 7}, {&chkLength, 8}, {&chkRadius, 9},     {&chkPoints, 10}};
-  for (const auto& [box, bit] : layers) KeepLayer(*box, bit);
+  for (const tPlanLayerBox& b : Boxes()) KeepLayer(*b.Box, b.Layer);
   chkProlong.OnClick = [this] { gExtensionOn = chkProlong.Checked(); };
   TrackBar1.setOrientation(platform::TTrackBarOrientation::trVertical);
   TrackBar1.setSelStart(0);
@@ -21,6 +16,11 @@ TPlanLayerGroup::TPlanLayerGroup(platform::TWinControl& Parent, const std::strin
 
 void TPlanLayerGroup::KeepLayer(platform::TCheckBox& Box, int Bit) {
   Box.OnClick = [&Box, Bit] { PlanLayerFromCheckBox(Box, Bit); };
+}
+
+std::vector<tPlanLayerBox> TPlanLayerGroup::Boxes() {
+  return {{&chkPurify, 0}, {&chkRoute, 1},  {&chkGross, 2},  {&chkEveryMeter, 4}, {&chkBeezer, 5},
+          {&chkCrotch, 6}, {&chkWidth, 7},  {&chkLength, 8}, {&chkRadius, 9},     {&chkPoints, 10}};
 }
 
 void TPlanLayerGroup::CheckAll() {

@@ -10,14 +10,17 @@
 // dimensions, side by side.  Each box includes its layer in gPlanLayerSet when
 // it becomes checked and excludes it when unchecked; the three of the default
 // layer set {0, 1, 5} start checked.  A dialog adds boxes of its own to
-// grpDims (KeepLayer) and its buttons after the slider:
+// grpDims (KeepLayer, and to its list of boxes) and its buttons after the
+// slider:
 //
 //   TPlanLayerGroup Layers{TabSheet3, "线路尺寸"};
 //   platform::TCheckBox CheckBox5{Layers.grpDims, "CheckBox5", "线路特征点"};
 //   platform::TBitBtn BitBtn3{Layers, "BitBtn3", "标注全选"};
 
 #include <string>
+#include <vector>
 
+#include "junction/PlanLayerBoxes.h"
 #include "platform/Forms.h"
 
 // How the arc dimensions of a junction are laid out from the slider: R is
@@ -36,6 +39,9 @@ class TPlanLayerGroup : public platform::TPanel {
 
   // The box keeps the plan layer Bit in gPlanLayerSet by its checked state.
   static void KeepLayer(platform::TCheckBox& Box, int Bit);
+  // The group's layer boxes with their layers (ShowPlanLayerBoxes shows
+  // gPlanLayerSet in them).
+  std::vector<tPlanLayerBox> Boxes();
   // Every dimension layer, the gross outline, the metre sections and the
   // extensions on, through the boxes' own handlers.
   void CheckAll();

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "junction/PlanLayerBoxes.h"
 #include "junction/VornJCDCommand.h"
 #include "kernel/VornGeom.h"
 #include "kernel/VornList.h"
@@ -114,6 +115,7 @@ const tRecordFields& CurvedRoadwayRecordFields() {
         {&R::Z2, &gSupportZ1, tRecordField::kStoreOnly},
         {&R::R, &gCurveRadius},
         {&R::Angle, &gArcTheta},
+        {&R::TrackCount, &gArcTrackCount},
         {&R::Kind, &gObjectKind},
     });
     return f;
@@ -185,9 +187,13 @@ void TfrmARC::FormActivate() {
   rdoDouble.setItemIndex(gArcTrackCount - 1);
   rdoDoubleClick();
   // The layer boxes show the layers the plan dialogs share.
-  const std::pair<platform::TCheckBox*, int> layers[] = {
+  ShowPlanLayers();
+}
+
+void TfrmARC::ShowPlanLayers() {
+  const tPlanLayerBox boxes[] = {
       {&chkPurify, 0}, {&chkRoute, 1}, {&chkGross, 2}, {&chkWidth, 7}, {&chkLength, 8}, {&chkRadius, 9}};
-  for (const auto& [box, bit] : layers) box->setChecked(PlanLayerIsOn(bit));
+  ShowPlanLayerBoxes(boxes);
 }
 
 void TfrmARC::FormDeactivate() { Place.TakeScale(); }

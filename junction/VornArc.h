@@ -52,6 +52,8 @@ class TfrmARC : public platform::TForm {
   tArcTunnel* beg();
   // A point pick into EditX, EditY.
   void GetPoint0(platform::TEdit& EditX, platform::TEdit& EditY);
+  // The layer boxes as gPlanLayerSet holds the layers.
+  void ShowPlanLayers();
 
   // --- handlers
   void FormShow();

@@ -257,7 +257,7 @@ const tRecordFields& PlaneJunctionRecordFields() {
         {&R::Z2, &gSupportZ2},       {&R::C3, &gWidthC3},         {&R::Xm3, &gTrackXm3},
         {&R::D3, &gWidthD3},         {&R::Z3, &gSupportZ3},       {&R::Side, &gOpeningSide},
         {&R::R, &gCurveRadius},      {&R::Rail, &gRailType},      {&R::FrogNo, &gFrogNo},
-        {&R::CurveNo, &gTurnoutRadiusM},
+        {&R::CurveNo, &gTurnoutRadiusM}, {&R::Gauge, &gTrackGauge},
         {&R::Angle, &gBeta},
         {&R::Kind, &gPmJcdKind},
         {&R::Kind, &gObjectKind, tRecordField::kRestoreOnly},

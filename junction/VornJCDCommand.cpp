@@ -10,14 +10,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 
-namespace {
-
-// A summary label left of its target is drawn this far of paper to the left
-// of its position, so that it ends there, mm.
-constexpr double kLabelWidth = 34;
-
-}  // namespace
-
 tPlacement PlanPlacement(bool Mirrored) {
   const double r = DrawingToMainRatio();
   return {gX0, gY0, gAng0, r, Mirrored ? gOpeningSide * r : r};
@@ -25,6 +17,28 @@ tPlacement PlanPlacement(bool Mirrored) {
 
 tPlacement TablePlacement(double Ratio) { return {gX0, gY0, 0, Ratio, Ratio}; }
 tPlacement TablePlacement() { return TablePlacement(DrawingToMainRatio()); }
+
+namespace {
+// A summary label left of its target is drawn this far of paper to the left
+// of its position, so that it ends there, mm.
+constexpr double kSummaryLabelWidth = 34;
+}  // namespace
+
+void DrawSummaryLabel(tVornJcd00& J) {
+  // Whatever was drawn last (the layout just laid out, a drawing redrawn
+  // before) may have left a layer's colour.
+  tGraphObj::SetPenWidth(0);
+  tGraphObj::SetColor(7);
+  tGraphObj::Line(gLabelTarget.x, gLabelTarget.y, gX0, gY0);
+  const bool leftOfTarget =
+      tGraphObj::ToDevice(gX0, gY0).x < tGraphObj::ToDevice(gLabelTarget.x, gLabelTarget.y).x;
+  const tPlacement p = TablePlacement();
+  tPushGuard label(p.X0, p.Y0, p.Angle, p.SX, p.SY);
+  if (!leftOfTarget) return J.DrawSummaryTable();
+  tPushGuard turn(0, 0, gCurrentDevice->DeviceAngle(0), 1, 1);
+  tPushGuard shift(-kSummaryLabelWidth / gScale, 0, 0, 1, 1);
+  J.DrawSummaryTable();
+}
 
 tVornJcd00* MakeCurrentObject(tVornJcd00* Object) {
   delete gCurrentObject;
@@ -49,24 +63,9 @@ tJcdDrawCommand SummaryLabelCommand(std::function<tVornJcd00*()> Create, const p
     gY0 = EditFloat(PosY);
     gLabelTarget = {EditFloat(TargetX), EditFloat(TargetY)};
   };
-  label.Placement = [] { return TablePlacement(); };
-  const auto leftOfTarget = std::make_shared<bool>(false);
-  label.BeforePush = [leftOfTarget] {
-    // The layout just laid out may have left a layer's colour.
-    tGraphObj::SetPenWidth(0);
-    tGraphObj::SetColor(7);
-    tGraphObj::Line(gLabelTarget.x, gLabelTarget.y, gX0, gY0);
-    *leftOfTarget =
-        tGraphObj::ToDevicePixel(gX0, gY0).x < tGraphObj::ToDevicePixel(gLabelTarget.x, gLabelTarget.y).x;
-  };
-  // Left of its target the label turns with the frame and ends at its
-  // position.
-  label.Body = [leftOfTarget](tVornJcd00& J) {
-    if (!*leftOfTarget) return J.DrawSummaryTable();
-    tPushGuard turn(0, 0, gCurrentDevice->DeviceAngle(0), 1, 1);
-    tPushGuard shift(-kLabelWidth / gScale, 0, 0, 1, 1);
-    J.DrawSummaryTable();
-  };
+  // The leader and the label in the sheet's frame.
+  label.Placement = [] { return tPlacement{}; };
+  label.Body = DrawSummaryLabel;
   return label;
 }
 

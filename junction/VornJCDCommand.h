@@ -46,7 +46,8 @@
 //   table.Body = [](tVornJcd00& J) { J.DrawSizeTable(); };
 //
 //   // A summary label at Edit5, Edit6 with its leader from Edit3, Edit4
-//   // (SummaryLabelCommand below):
+//   // (SummaryLabelCommand: the leader and its own placement drawn by
+//   // DrawSummaryLabel in the sheet's frame):
 //   RunJcdDrawCommand(*this, SummaryLabelCommand([this] { return NewJunction(); },
 //                                                Edit5, Edit6, Edit3, Edit4));
 //
@@ -106,11 +107,9 @@ struct tJcdDrawCommand {
 
 // The summary label's command of a junction dialog: the label's position
 // (PosX, PosY) into gX0, gY0 and the point it shows (TargetX, TargetY) into
-// gLabelTarget; its leader from that point to the position, in the sheet's
-// frame with the plain pen; the label, and when it lies left of its target
-// on the device the label turned with the frame and moved 34 mm of paper to
-// the left, so that it ends at its position.  A junction that cannot be laid
-// out draws neither leader nor label.  The edits must outlive the command.
+// gLabelTarget, then the label as DrawSummaryLabel draws it.  A junction
+// that cannot be laid out draws neither leader nor label.  The edits must
+// outlive the command.
 tJcdDrawCommand SummaryLabelCommand(std::function<tVornJcd00*()> Create, const platform::TEdit& PosX,
                                     const platform::TEdit& PosY, const platform::TEdit& TargetX,
                                     const platform::TEdit& TargetY);
@@ -119,6 +118,13 @@ tJcdDrawCommand SummaryLabelCommand(std::function<tVornJcd00*()> Create, const p
 // which is gCurrentObject; nullptr when nothing was drawn (no device, no
 // frame, refused by Check or by the layout).
 tVornJcd00* RunJcdDrawCommand(platform::TForm& Dialog, const tJcdDrawCommand& Command);
+
+// A summary label as it stands on the sheet, drawn in the sheet's frame: the
+// leader from the label target gLabelTarget to the label point (gX0, gY0)
+// with the plain pen, then J's summary table at TablePlacement(); a label that lies left of its
+// target on the device is turned with the frame and moved 34 mm of paper
+// further left, off its leader.
+void DrawSummaryLabel(tVornJcd00& J);
 
 // Frees gCurrentObject and makes Object the current object.
 tVornJcd00* MakeCurrentObject(tVornJcd00* Object);

@@ -258,7 +258,7 @@ const tRecordFields& StraightRoadwayRecordFields(int Kind) {
         {&R::C3, &gWidthC3},           {&R::Xm3, &gTrackXm3},     {&R::D3, &gWidthD3},
         {&R::Z3, &gSupportZ3},         {&R::R, &gCurveRadius},    {&R::Rail, &gRailType},
         {&R::FrogNo, &gFrogNo},        {&R::CurveNo, &gTurnoutRadiusM},
-        {&R::TurnoutKind, &gTurnoutKind},
+        {&R::Gauge, &gTrackGauge},     {&R::TurnoutKind, &gTurnoutKind},
         {&R::CrossoverCode, &gCrossoverSpacing},
     });
     return f;

@@ -422,6 +422,10 @@ void TDlgPmJcd::edtbateChange() {
 
 void TDlgPmJcd::edtbateDblClick() { platform::ShowMessage("edtBatedblClick??????????" + edtbate.Hint()); }
 
+std::vector<tPlanLayerBox> TDlgPmJcd::PlanLayerBoxes() { return Layers.Boxes(); }
+
+void TDlgPmJcd::ShowPlanLayers() { ShowPlanLayerBoxes(PlanLayerBoxes()); }
+
 tArcDimCut ArcDimensionCut() { return gDlgPmJcd ? gDlgPmJcd->Layers.ArcCut() : tArcDimCut{}; }
 
 void CalcBranchAngle(platform::TEdit& AngleEdit) {

@@ -131,6 +131,9 @@ class TDlgPmJcd : public platform::TForm {
   void btnHelpClick();
   // --- the adjustment to a connection point (pmJCDJoin.cpp)
   void spdCaptureClick();
+  // The layer check boxes as gPlanLayerSet holds the layers (after the frame
+  // dialog's redraw put in those of the newest drawing).
+  void ShowPlanLayers();
 
   // ================================================== pages, in tab order
   platform::TPageControl PageControl1{*this, "PageControl1"};
@@ -306,6 +309,8 @@ class TDlgPmJcd : public platform::TForm {
   void JoinBranch(const ConnPoint& P);
   void JoinMainEnd(const ConnPoint& P);
   void ShowPlacement(const tPoint& Origin, double Azimuth);
+  // The plan-layer check boxes of the page 主图图层 with their layers.
+  std::vector<tPlanLayerBox> PlanLayerBoxes();
 };
 
 // The branch angle: looks the turnout up, places the centre of the branch

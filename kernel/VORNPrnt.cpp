@@ -140,3 +140,5 @@ void tPcanvas::Finish() {
 }
 
 void tPcanvas::Disconnect() { EndJobOf(fCanvas); }
+
+bool tPcanvas::JobEnded() const { return fCanvas == &gEndedJobCanvas; }

@@ -37,6 +37,9 @@ class tPcanvas : public tsize {
   void Circle(double X, double Y, double R) override;
   void Finish() override;
   void Disconnect() override;
+  // The print job this device began has ended (Finish printed the page): a
+  // drawing now would stop with kPrintJobEndedMessage.
+  bool JobEnded() const;
   // Table texts: the height is scaled to pixels first and rounded there, as
   // for every other text (whole millimetres would print 5.5 mm as 6).
   void TableText(const std::string& S, double X, double Y) override;

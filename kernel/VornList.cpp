@@ -42,6 +42,7 @@ const tRecordFields& PlacementRecordFields() {
       {&DrawingRecord::Azimuth, &gAng0},    {&DrawingRecord::Layers, &gPlanLayerSet},
       {&DrawingRecord::C1, &gWidthC1},      {&DrawingRecord::Xm1, &gTrackXm1},
       {&DrawingRecord::D1, &gWidthD1},      {&DrawingRecord::Z1, &gSupportZ1},
+      {&DrawingRecord::ExtensionOn, &gExtensionOn},
   };
   return fields;
 }

@@ -41,7 +41,9 @@ struct DrawingRecord {
   int Side = 0;  // gOpeningSide
   int R = 0;     // gCurveRadius (inclined junctions: gXmRp)
   int Rail = 0, FrogNo = 0, CurveNo = 0;
+  int Gauge = 0;  // the track gauge the turnout was looked up with (kinds 5 to 20)
   double Angle = 0;  // gBeta, gArcTheta or gInclineBeta by kind
+  bool ExtensionOn = false;  // gExtensionOn: the roadways drawn beyond their ends
   DrawingRecord* Next = nullptr;  // the next older record
   tObjectKind Kind = okNoneGraph;
 
@@ -51,6 +53,9 @@ struct DrawingRecord {
   // --- kinds 5, 6, 7: straight roadway with a turnout
   ::TurnoutKind TurnoutKind = tkNone;
   int CrossoverCode = 0;  // gCrossoverSpacing
+
+  // --- kind 8: curved roadway
+  int TrackCount = 0;  // gArcTrackCount: one or two tracks
 
   // --- kinds 9 to 20: plane and inclined junctions
   int Zj = 0;  // gSupportZj
@@ -107,8 +112,9 @@ class tRecordField {
 };
 using tRecordFields = std::vector<tRecordField>;
 
-// The rows every kind shares: insertion point, azimuth, plan layers and
-// roadway 1's half-widths, track-centre distance and support.
+// The rows every kind shares: insertion point, azimuth, plan layers, the
+// extension switch and roadway 1's half-widths, track-centre distance and
+// support.
 const tRecordFields& PlacementRecordFields();
 
 // A new record at the head of gRecordList, filled by the list.

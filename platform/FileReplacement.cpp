@@ -6,7 +6,10 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <system_error>
+#include <vector>
 
 #include "platform/Errors.h"
 
@@ -20,6 +23,56 @@ std::string FileBehind(const std::string& path) {
   const std::filesystem::path real = std::filesystem::weakly_canonical(path, ec);
   return ec ? path : real.string();
 }
+
+FileErrorKind RenameErrorKind(int err) {
+  switch (err) {
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case ENOTDIR:
+    case ENOTEMPTY:
+    case EEXIST:
+    case EROFS: return FileErrorKind::AccessDenied;
+    default: return FileErrorKind::WriteFailed;
+  }
+}
+
+bool Exists(const std::string& path, struct stat& st) { return ::lstat(path.c_str(), &st) == 0; }
+
+// A free name beside `path` for a file put aside until the set is in place.
+std::string AsideName(const std::string& path) {
+  struct stat st {};
+  for (int n = 1;; ++n) {
+    std::string name = path + ".~" + std::to_string(n) + ".old";
+    if (!Exists(name, st)) return name;
+  }
+}
+
+// The renames of one ReplaceTogether, each with its way back.
+class MoveLog {
+ public:
+  MoveLog() = default;
+  MoveLog(const MoveLog&) = delete;
+  MoveLog& operator=(const MoveLog&) = delete;
+  // Moves from to to; `report` is the file a failure names.
+  void Move(const std::string& from, const std::string& to, const std::string& report) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) throw FileError(RenameErrorKind(errno), report);
+    undo_.push_back([from, to] { std::rename(to.c_str(), from.c_str()); });
+  }
+  // A file the set put in place where there was none: removed when going back.
+  void Placed(const std::string& path) {
+    undo_.push_back([path] { ::unlink(path.c_str()); });
+  }
+  // Everything back, the last move first.
+  void Undo() noexcept {
+    for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) (*it)();
+    undo_.clear();
+  }
+  void Keep() noexcept { undo_.clear(); }
+
+ private:
+  std::vector<std::function<void()>> undo_;
+};
 
 }  // namespace
 
@@ -93,6 +146,51 @@ void FileReplacement::Commit() {
   }
   temporary_.clear();
   committed_ = true;
+}
+
+void ReplaceTogether(std::span<const NewFile> files) {
+  // 1. Every new file written and on the disk; a failure here touches no target.
+  std::vector<std::unique_ptr<FileReplacement>> written;
+  for (const NewFile& f : files) {
+    auto& r = *written.emplace_back(std::make_unique<FileReplacement>(f.target));
+    if (!f.bytes.empty() && std::fwrite(f.bytes.data(), 1, f.bytes.size(), r.stream()) != f.bytes.size()) r.Close();
+  }
+  for (auto& r : written) r->Close();
+
+  // 2. The old files to their backups, the new ones into place.
+  MoveLog log;
+  std::vector<std::string> dropped;  // deleted once the whole set is in place
+  try {
+    std::vector<bool> hadOld(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      const std::string& target = written[i]->target();
+      const std::string& backup = files[i].backup;
+      struct stat st {};
+      if (!Exists(target, st)) continue;
+      hadOld[i] = true;
+      std::string keep = backup;
+      if (backup.empty()) {
+        keep = AsideName(target);
+        dropped.push_back(keep);
+      } else if (Exists(backup, st)) {
+        // Only a file or a link is an old backup; anything else stays untouched.
+        if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) throw FileError(FileErrorKind::AccessDenied, backup);
+        const std::string aside = AsideName(backup);
+        log.Move(backup, aside, backup);
+        dropped.push_back(aside);
+      }
+      log.Move(target, keep, keep);
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      written[i]->Commit();
+      if (!hadOld[i]) log.Placed(written[i]->target());
+    }
+  } catch (...) {
+    log.Undo();
+    throw;  // the replacements remove their temporaries
+  }
+  log.Keep();
+  for (const std::string& d : dropped) ::unlink(d.c_str());
 }
 
 }  // namespace platform

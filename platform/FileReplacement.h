@@ -11,11 +11,13 @@
 //
 // Files that belong together are each written by a replacement of their own,
 // all closed, and only then committed one after another: a failure in writing
-// any of them leaves all the targets as they were.
+// any of them leaves all the targets as they were.  ReplaceTogether does this
+// for a whole set and keeps the old files under backup names.
 //
 // Every failure is thrown as platform::FileError naming the target.
 
 #include <cstdio>
+#include <span>
 #include <string>
 
 namespace platform {
@@ -51,5 +53,22 @@ class FileReplacement {
   std::FILE* file_ = nullptr;
   bool committed_ = false;
 };
+
+// One file of a set that replaces its old files together.
+struct NewFile {
+  std::string target;  // the file written
+  std::string bytes;   // its whole new content
+  std::string backup;  // the name its old file is kept under; empty: not kept
+};
+
+// Writes the files of the set, all or nothing.  Every new file is written to
+// its temporary and closed first.  Only then is each old file moved to its
+// backup name (an older file under that name is put aside) and the new files
+// take the targets' places; the older backups are deleted last.  Any failure
+// removes the temporaries, moves back what was moved and throws FileError
+// naming the file that could not be written, kept or replaced: every file of
+// the set and every backup is then as it was.  A backup name held by anything
+// but a file or a link (a folder) is such a failure; it is never touched.
+void ReplaceTogether(std::span<const NewFile> files);
 
 }  // namespace platform

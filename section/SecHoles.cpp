@@ -1,5 +1,6 @@
 #include "section/SecHoles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -63,7 +64,9 @@ std::string RingGeometry(const TSecPara& s, const std::array<double, 4>& toB, Ar
   } else if (kind <= skC3_U) {
     top[0] = s.R1 + s.GroZ - T;
     top[2] = top[0] * s.Af1;
-    top[3] = s.R2 + s.GroZ - T;
+    // A ring deeper in than the side arcs' radius has no side arcs: its top
+    // is the crown arc alone.
+    top[3] = std::max(s.R2 + s.GroZ - T, 0.0);
     top[4] = s.B2 * top[3];
     top[1] = 2 * top[4] + top[2];
   } else if (kind <= skARC_A) {

@@ -73,6 +73,23 @@ void tVornSec_X::DrawLayers() {
   SetPenWidth(0);
 }
 
+// ------------------------------------------------------- empty slots
+
+// The root draws no outline, support, mesh, props or inner dimensions of its
+// own; the kinds do, where they have them.
+void tVornSec_X::DrawExcavationOutline() {}
+void tVornSec_X::DrawMainSupport() {}
+void tVornSec_X::DrawRoofMesh() {}
+void tVornSec_X::DrawSideMesh() {}
+void tVornSec_X::DrawProps() {}
+void tVornSec_X::DrawInnerDimensions() {}
+
+void tVornSec_BA::DrawArchOutline(double, double, double, double) {}
+void tVornSec_BA::DrawLining() {}
+void tVornSec_BA::Reserved1() {}
+void tVornSec_BA::Reserved2() {}
+void tVornSec_BA::DrawBolts() {}
+
 // ------------------------------------------------------- main support
 
 // A bare roadway has no support: its outline stands for it.

@@ -38,10 +38,48 @@
 //
 // Each class declares the operations it gives a body of its own.  The tree,
 // NewSectionObject, Draw, DrawLayers and the operations that only call others
-// are in VornSupt.cpp; the drawing bodies of the layers in VornSuptLayers.cpp,
-// where a body that is still empty draws nothing.
+// are in VornSupt.cpp; the bodies by concern in VornSuptOutline.cpp (outlines
+// and the net contour), VornSuptSupport.cpp (linings, bolts, steel sets),
+// VornSuptHoles.cpp (the blast-hole layout) and VornSuptFacilities.cpp
+// (dimensions, centre and haunch lines, ditch, track, ballast, hooks, the
+// junction's small sections, conveyor).
+//
+// The blast-hole layout and the facilities read the live controls of the
+// section design dialog (gDlgSupport) as they draw; without the dialog they
+// draw nothing.
+
+#include <string>
 
 #include "kernel/VornGrph.h"
+
+namespace platform {
+class TEdit;
+}  // namespace platform
+
+// --- state of the blast-hole drawing (rewritten by every drawing)
+extern int gHoleNo;           // the running hole number
+extern double gSideViewX;     // x of the side view's hole-bottom line
+extern double gPlanViewY;     // y of the plan view's hole-bottom line
+// Centre and central angle of the top arc of the ring drawn last (kinds 7,
+// 8; for a ring whose top lies on the crown arc, that arc between its walls).
+extern double gRingArcCenterX, gRingArcCenterY, gRingArcAngle;
+// The spacing factor of the ballast stones, set by the ballast layer (1 at
+// start).
+extern double gBallastHatchSpacing;
+
+// One ring of blast holes as it is drawn: its counts per side, its top (arc
+// lengths and radii by shape, as the ring layout of section/SecHoles.h gives
+// them) and its corners P1 right bottom, P2 right top, P3 left top, P4 left
+// bottom.
+struct TPerimeterRing {
+  int Ring = 1;  // 1 perimeter holes, 2..4 the inner rings
+  int HolesTop = 0, HolesRt = 0, HolesLt = 0, HolesBtm = 0;
+  double TopLength = 0, TopRadius = 0, SmallRadius = 0, BigArcLength = 0, SmallArcLength = 0;
+  tPoint P1, P2, P3, P4;
+  double ToBTop = 0;  // the ring's distance from the roof
+};
+// Ring 1..4 of gHolePara and gSecPara.RingPt.
+TPerimeterRing PerimeterRingOf(int Ring);
 
 // The object of the support kind's class (1..12); nullptr for kind 13 and
 // for a number that is no kind.  The caller owns it.
@@ -76,6 +114,19 @@ class tVornSec_X : public tGraphObj {
   // The net walls at height Y: their x and the angles of their normals.
   // Here: walls under a semicircular roof.
   virtual void SidesAt(double Y, double& XLeft, double& XRight, double& AngLeft, double& AngRight);
+
+  // --- the blast-hole layout (VornSuptHoles.cpp) ---
+  // The holes of one ring, right wall upwards, roof from right to left, left
+  // wall downwards, floor from left to right; the number drawn on each side
+  // is shown in the ring's count edits (ShowHoleCount).
+  void DrawPerimeterRing(const TPerimeterRing& Ring);
+  // One hole: a circle of radius 25 and its number beside it.
+  static void DrawHole(double X, double Y);
+  // gHoleNo + 1, as text.
+  static std::string NextHoleLabel();
+  // Writes Count into the edit when the edit's number differs (none without
+  // an edit).
+  static void ShowHoleCount(int Count, platform::TEdit* Edit);
 
   // --- the facility layers, the same for every kind ---
   void DrawDitch();             // layer 10
@@ -156,6 +207,9 @@ class tVornTV_A : public tVornTV_B {
   void DrawMainSupport() override;  // DrawBolts, then DrawLining
   void DrawLining() override;
   void DrawBolts() override;        // rock bolts with bearing plates
+  // One rock bolt with its bearing plate, standing at (X, Y) on the contour
+  // along Angle (into the rock), the rod turned by Tilt.  Current pen.
+  static void DrawRockBolt(double X, double Y, double Angle, double Tilt);
 };
 
 class tVornSec_UI : public tVornSec_X {};
@@ -163,7 +217,14 @@ class tVornSec_UI : public tVornSec_X {};
 class tVornArch_U : public tVornSec_UI {
  public:
   void DrawMainSupport() override;  // the U-steel set with its backing
+  // The inner face of the set.
   void SidesAt(double Y, double& XLeft, double& XRight, double& AngLeft, double& AngRight) override;
+
+  // The pieces of the set (two legs, one to three crown pieces), the rough
+  // rock surface around it, and the backing boards on its outer face.
+  void DrawUSteelFrame();
+  void DrawUSteelOutline();
+  void DrawBackingBoards();
 };
 
 class tVornSMC_U : public tVornArch_U {

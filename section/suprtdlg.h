@@ -120,6 +120,9 @@ class TDlgSupport : public platform::TForm {
   bool CalcuTop(platform::TEdit* Sender = nullptr);
   // The cut holes from the cut edits and the pattern buttons (angles shown).
   bool CalcuCut();
+  // The cut pattern 0..9 of the button that is down (spdCut1..9 give 0..8,
+  // spdCut0 gives 9; 9 also when none is down).
+  int CutPattern();
   // The section drawing command.
   void spdDrawClick();
   // Pick into the two edits (the shared protocol).

@@ -35,14 +35,6 @@ std::array<platform::TSpeedButton*, 10> PatternButtons(TDlgSupport& d) {
           &d.spdCut5, &d.spdCut6, &d.spdCut7, &d.spdCut8, &d.spdCut9};
 }
 
-// The pattern of the button that is down (9 when none is).
-int PatternDown(TDlgSupport& d) {
-  auto buttons = PatternButtons(d);
-  for (int n = 0; n < 10; ++n)
-    if (buttons[static_cast<std::size_t>(n)]->Down()) return CutPatternOfButton(n);
-  return CutPatternOfButton(0);
-}
-
 bool HoleDistancePattern(int Pattern) { return CutPatternDefaults(Pattern).HoleDistance; }
 
 }  // namespace
@@ -53,6 +45,13 @@ platform::TColor DelayColor(int Number) {
       0x008080 /* teal */};
   if (Number < 0 || Number > 5) return platform::clDefault;
   return kLegend[static_cast<std::size_t>(Number)];
+}
+
+int TDlgSupport::CutPattern() {
+  auto buttons = PatternButtons(*this);
+  for (int n = 0; n < 10; ++n)
+    if (buttons[static_cast<std::size_t>(n)]->Down()) return CutPatternOfButton(n);
+  return CutPatternOfButton(0);
 }
 
 // ------------------------------------------------------------------ rings
@@ -126,7 +125,7 @@ void TDlgSupport::edtTopDeepChange() {
 
 bool TDlgSupport::CalcuCut() {
   THolePara& h = gHolePara;
-  h.CutKind = static_cast<uint8_t>(PatternDown(*this));
+  h.CutKind = static_cast<uint8_t>(CutPattern());
   h.CutW = EdtToInt(edtCutW);
   h.CutH = EdtToInt(edtCutH);
   h.CutHoleDist = h.CutH;
@@ -159,7 +158,7 @@ void TDlgSupport::edtBtmVerAngChange() {
 }
 
 void TDlgSupport::edtCutHChange() {
-  if (HoleDistancePattern(PatternDown(*this))) {
+  if (HoleDistancePattern(CutPattern())) {
     gHolePara.CutHoleDist = FloatOrZero(edtCutH.Text());
   } else {
     gHolePara.CutH = FloatOrZero(edtCutH.Text());

@@ -1,7 +1,6 @@
 #include "shell/VORNmain.h"
 
-#include <algorithm>
-#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "junction/pmJCD.h"
@@ -35,20 +34,6 @@ namespace {
 constexpr int kDefaultDpi = 300;
 
 std::string SheetSizeText(int W, int H) { return IntToText(W) + "x" + IntToText(H); }
-
-// Dialogs not built yet.  A command that would open one, or work through it,
-// says so in one box instead of showing an empty window or doing nothing.
-// Each leaves the list when it is built.
-bool NotBuiltYet(const platform::TForm* Dialog) {
-  const platform::TForm* const notBuilt[] = {
-      gDlgDataExch,   // 断面参数的保存与读取
-      gFrmIntercept,  // 截取子图
-      gFrmTable,      // 自动表格
-  };
-  if (std::find(std::begin(notBuilt), std::end(notBuilt), Dialog) == std::end(notBuilt)) return false;
-  platform::MessageDlg("尚未实现", platform::MsgKind::Information, platform::MsgButtons::OK);
-  return true;
-}
 
 }  // namespace
 
@@ -403,7 +388,6 @@ void TFormMain::spdFramClick() { gDlgFram->Show(); }
 
 void TFormMain::PrintOrSendSection(platform::TSpeedButton& Button, const char* Refusal) {
   if (!gDlgSupport->spdDraw.Enabled()) {
-    if (NotBuiltYet(gDlgSupport)) return;
     platform::ShowMessage(Refusal);
     gDlgSupport->Show();
     return;
@@ -426,14 +410,10 @@ void TFormMain::spdWrtSecDlgClick() {
   if (f.Eof()) throw platform::FileError(platform::FileErrorKind::ReadFailed, f.path());
   // The base name offered is at most 8 bytes, cut on a character boundary.
   gDlgDataExch->SaveDialog1.setFileName(platform::CutToGbkBytes(f.ReadLine(), 8) + ".Dlg");
-  if (NotBuiltYet(gDlgDataExch)) return;
   gDlgDataExch->spdSaveSecClick();
 }
 
-void TFormMain::spdGetSecClick() {
-  if (NotBuiltYet(gDlgDataExch)) return;
-  gDlgDataExch->spdGetSecClick();
-}
+void TFormMain::spdGetSecClick() { gDlgDataExch->spdGetSecClick(); }
 
 void TFormMain::btnAcadXYClick() { AcadPickReturn(); }
 
@@ -442,7 +422,6 @@ void TFormMain::ExitBtnClick() { Close(); }
 // ------------------------------------------------------------------- menu
 
 void TFormMain::itmHDDMClick() {
-  if (NotBuiltYet(gDlgSupport)) return;
   DecWin();
   gObjectKind = okVornSupport;
   gDlgSupport->Pgs.setActivePage(gDlgSupport->tabsheet1);
@@ -497,14 +476,8 @@ void TFormMain::N3Click() {
   if (auto* acad = dynamic_cast<tDdeAcad*>(gCurrentDevice)) acad->RunChineseText();
 }
 
-void TFormMain::N5Click() {
-  if (NotBuiltYet(gFrmIntercept)) return;
-  gFrmIntercept->Show();
-}
-void TFormMain::N8Click() {
-  if (NotBuiltYet(gFrmTable)) return;
-  gFrmTable->Show();
-}
+void TFormMain::N5Click() { gFrmIntercept->Show(); }
+void TFormMain::N8Click() { gFrmTable->Show(); }
 
 // ------------------------------------------------------------------- keys
 

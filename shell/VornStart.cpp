@@ -70,6 +70,10 @@ void InstallHooks() {
   gHooks.FrameControl = [](std::string_view Name) -> platform::TControl* {
     return gDlgFram ? gDlgFram->FindControl(std::string(Name)) : nullptr;
   };
+  gHooks.CutOutName = [] { return gFrmIntercept ? gFrmIntercept->edtInterCeptName.Text() : std::string(); };
+  gHooks.CloseCutOut = [] {
+    if (gFrmIntercept) gFrmIntercept->Close();
+  };
   gHooks.SelectScreen = [] {
     if (!gFormMain) return;
     gFormMain->spdScrn.setDown(true);

@@ -3,8 +3,10 @@
 #include <stdexcept>
 
 #include "kernel/VORNComm.h"
+#include "kernel/VORNPrnt.h"
 #include "kernel/VornAcad.h"
 #include "kernel/VornGrph.h"
+#include "kernel/VornList.h"
 #include "kernel/VornPick.h"
 #include "section/SecPara.h"
 #include "section/DataExch.h"
@@ -47,7 +49,7 @@ TDlgFram::TDlgFram() : TForm("DlgFram") {
     g->setLayout(platform::TLayout::Grid, 4);
   grpSupport.setLayout(platform::TLayout::Grid, 2);
   grpRock.setLayout(platform::TLayout::Grid, 2);
-  pnlButtons.setLayout(platform::TLayout::Row);
+  pnlButtons.setLayout(platform::TLayout::Grid, 3);  // the frame buttons, then the two panels
   imgSec_X.setBounds(0, 0, 160, 120);
   imgSec_X.setStretch(true);
   Panel4.setLayout(platform::TLayout::Row);
@@ -69,6 +71,9 @@ TDlgFram::TDlgFram() : TForm("DlgFram") {
   edtF1.OnChange = Handler(this, &TDlgFram::edtF1Change);
   edtSecName.OnChange = Handler(this, &TDlgFram::edtSecNameChange);
   SpeedButton1.OnClick = Handler(this, &TDlgFram::SpeedButton1Click);
+  // Each panel answers a click anywhere on it: the panel, its picture, its text.
+  Panel4.OnClick = Image1.OnClick = Label14.OnClick = Handler(this, &TDlgFram::Image1Click);
+  Panel5.OnClick = Image2.OnClick = Label15.OnClick = Handler(this, &TDlgFram::Panel5Click);
 
   // The frame kinds from the stored items: outer not drawn, inner thick, title.
   TakeFrameKinds();
@@ -98,7 +103,9 @@ void TDlgFram::rdoOutFrameClick() { gOuterFrameKind = FrameKindOfItem(rdoOutFram
 void TDlgFram::rdoInFrameClick() { gInnerFrameKind = FrameKindOfItem(rdoInFrame.ItemIndex()); }
 void TDlgFram::rdoTitleClick() { gTitleBlockKind = rdoTitle.ItemIndex() == 0 ? 1 : 0; }
 
-void TDlgFram::FormShow() {
+void TDlgFram::FormShow() { ShowStoredPanels(); }
+
+void TDlgFram::ShowStoredPanels() {
   const bool stored = gRecordList != nullptr;
   Panel4.setVisible(stored);
   Panel5.setVisible(stored);
@@ -106,6 +113,18 @@ void TDlgFram::FormShow() {
 
 void TDlgFram::OKBtnClick() { FrameCommand(false); }
 void TDlgFram::CancelBtnClick() { FrameCommand(true); }
+
+// The lists go first, as the user confirmed; a frame refused afterwards (a
+// wrong scale) leaves the dialog open for another frame.
+void TDlgFram::Panel5Click() {
+  if (platform::MessageBox("注意：存放在链表中的图形数据全部清除！\r你决定了吗？", "警告1+0",
+                           platform::MsgButtons::OKCancel, platform::MsgKind::Warning) != platform::MsgResult::OK)
+    return;
+  ClearRecordList();
+  ClearPointList();
+  ShowStoredPanels();
+  FrameCommand(false);
+}
 
 void TDlgFram::BitBtn2Click() {
   Close();
@@ -124,17 +143,23 @@ void TDlgFram::reInitAcad() {
   gCurrentDevice->Open();
 }
 
-void TDlgFram::FrameCommand(bool Virtual) {
-  if (!gCurrentDevice) return;
+bool TDlgFram::FrameCommand(bool Virtual) {
+  if (!gCurrentDevice) return false;
+  // A page already printed takes no new sheet: the printer must be connected
+  // again first.
+  if (auto* printer = dynamic_cast<tPcanvas*>(gCurrentDevice); printer && printer->JobEnded()) {
+    platform::ShowMessage(kPrintJobEndedMessage);
+    return false;
+  }
   // The scale first: a wrong one changes nothing, and the user tries again.
   int s01 = 0, s02 = 0;
   if (!ParseUnsigned(edtScale02.Text(), s02) || !ParseUnsigned(edtScale01.Text(), s01) ||
       s02 == 0 || s01 == 0) {
     platform::MessageBox("比例设置有错!重新输入", "警告", platform::MsgButtons::OK,
                          platform::MsgKind::Warning);
-    return;
+    return false;
   }
-  if (!CheckInnerFrame()) return;
+  if (!CheckInnerFrame()) return false;
   // Before the buttons change: an AutoCAD device that fails to open (its file
   // error is shown) leaves the frame buttons for another try and the section
   // dialog's draw and pick buttons off, as no frame was drawn.
@@ -149,9 +174,12 @@ void TDlgFram::FrameCommand(bool Virtual) {
 
   tDevice& dev = *gCurrentDevice;
   // A frame drawn again on the same device starts from the device's own
-  // level, so the levels of earlier frames never pile up.
-  if (FrameOnDevice())
+  // level, so the levels of earlier frames never pile up; on the screen the
+  // old sheet goes with them.
+  if (FrameOnDevice()) {
+    if (gDeviceInUse == dkScrn && dev.Canvas()) dev.Canvas()->Whiten();
     while (dev.Depth() > gFrameBaseDepth) dev.Pop();
+  }
   gFrameBaseDepth = dev.Depth();
 
   gScale = static_cast<double>(s01) / s02;
@@ -199,6 +227,7 @@ void TDlgFram::FrameCommand(bool Virtual) {
   }
   if (gSelectedDevice == dkAcad)
     if (auto* acad = dynamic_cast<tDdeAcad*>(gCurrentDevice)) acad->RunChineseText();
+  return true;
 }
 
 void TDlgFram::PageControl1Change() {

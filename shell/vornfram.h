@@ -35,6 +35,12 @@ class TDlgFram : public platform::TForm {
   void edtF1Change();
   void edtSecNameChange();
   void SpeedButton1Click();
+  // 重画内存图件 (Panel4, Image1, Label14): a new sheet on the connected
+  // device, then every stored drawing again from its record, newest first.
+  void Image1Click();
+  // 重新设计图件 (Panel5, Image2, Label15): once the user confirms, every
+  // stored drawing and connection point is thrown away, and a new sheet.
+  void Panel5Click();
 
   // When AutoCAD is the selected and the connected device, a fresh AutoCAD
   // device replaces the current one (every frame starts a new device object).
@@ -197,14 +203,21 @@ class TDlgFram : public platform::TForm {
   platform::TBitBtn OKBtn{pnlButtons, "OKBtn", "&F 画图框"};
   platform::TBitBtn CancelBtn{pnlButtons, "CancelBtn", "&V 虚画图框"};
   platform::TBitBtn BitBtn2{pnlButtons, "BitBtn2", "&B 返主窗口"};
-  platform::TPanel Panel4{pnlButtons, "Panel4", "重画内存图件"};
+  // The panels carry no caption of their own: their labels say what they do.
+  platform::TPanel Panel4{pnlButtons, "Panel4"};
   platform::TImage Image1{Panel4, "Image1"};
   platform::TLabel Label14{Panel4, "Label14", "重画内存图件"};
-  platform::TPanel Panel5{pnlButtons, "Panel5", "重新设计图件"};
+  platform::TPanel Panel5{pnlButtons, "Panel5"};
   platform::TImage Image2{Panel5, "Image2"};
   platform::TLabel Label15{Panel5, "Label15", "重新设计图件"};
 
  private:
-  void FrameCommand(bool Virtual);
+  // The frame command; false when it drew nothing (no device, a wrong scale,
+  // no inner frame, a print job that has ended).  On a device that carries a
+  // frame already the new sheet replaces the old one: its levels go, and the
+  // screen's picture is whitened first (AutoCAD's drawing is never erased).
+  bool FrameCommand(bool Virtual);
   void TakeFrameKinds();
+  // The redraw and clear panels, visible while drawings are stored.
+  void ShowStoredPanels();
 };

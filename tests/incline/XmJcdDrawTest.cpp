@@ -145,6 +145,28 @@ TEST_F(XmJcdDrawTest, AfterAProfileThePlanGoesToTheInsertionPoint) {
   EXPECT_EQ(start->Y, 8000);
 }
 
+// The profile starts up the incline by the extension switched on now, not by
+// what the last plan left.
+TEST_F(XmJcdDrawTest, TheProfileStartsWithTheExtensionSwitchedNow) {
+  const auto start = [&] {
+    dev.ops.clear();
+    dialogs.expect("要把坡度图存入数据库吗!", MsgResult::Cancel);
+    Profile(*dlg).UserClick();
+    const auto moves = dev.Ops(DrawOp::MoveTo);
+    EXPECT_FALSE(moves.empty());
+    return moves.empty() ? tPoint{} : tPoint{moves.front()->args[0], moves.front()->args[1]};
+  };
+  dialogs.expect("要把连接点存入数据库吗!", MsgResult::Cancel);
+  Plan(*dlg).UserClick();  // drawn without the extension
+  dlg->Layers.chkProlong.UserClick();
+  const tPoint extended = start();
+  dlg->Layers.chkProlong.UserClick();
+  const tPoint plain = start();
+  const double beta = DegToRad(20);
+  EXPECT_NEAR(extended.x - plain.x, -2300 * std::cos(beta), 1e-6);
+  EXPECT_NEAR(extended.y - plain.y, 2300 * std::sin(beta), 1e-6);
+}
+
 // Before the page 大断面 has given the widths and heights the user is asked:
 // OK goes there with the focus on its first step, Cancel draws as it is.
 TEST_F(XmJcdDrawTest, TheSizeTableBeforeTheLargeSectionAsksToGoThere) {

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,9 +15,11 @@
 #include "platform/Gbk.h"
 #include "platform/TextFile.h"
 #include "platform/WorkDir.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 using namespace platform;
+using testing_support::FileSizeLimit;
 using testing_support::TempDir;
 
 namespace {
@@ -232,27 +233,6 @@ std::set<std::string> FilesIn(const TempDir& dir) {
   return names;
 }
 
-// A full disk for the process: no file may grow while it lives (files are
-// refused bytes with EFBIG instead of the process being stopped by SIGXFSZ).
-class FileSizeLimit {
- public:
-  FileSizeLimit() {
-    previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit none = previous_;
-    none.rlim_cur = 0;
-    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousSignal_);
-  }
-
- private:
-  rlimit previous_{};
-  void (*previousSignal_)(int) = SIG_DFL;
-};
-
 const std::string kOld = "300\r\n";
 
 }  // namespace
@@ -386,4 +366,90 @@ TEST(FileReplacement, WhatIsNoPlainFileIsNeverReplaced) {
   EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.ini")));
   EXPECT_EQ(dir.read("real.ini"), "600\r\n");
   EXPECT_EQ(FilesIn(dir), (std::set<std::string>{"link.ini", "real.ini", "sub"}));
+}
+
+// A set of files replaced together, each old file kept under its backup name.
+
+namespace {
+
+// Every file of the folder (folders as "<dir>") with its bytes.
+std::map<std::string, std::string> Contents(const TempDir& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    files[e.path().filename().string()] = e.is_directory() ? "<dir>" : dir.read(e.path().filename().string());
+  return files;
+}
+
+}  // namespace
+
+TEST(ReplaceTogether, OldFilesBecomeTheBackupsAndOlderBackupsGo) {
+  TempDir dir;
+  dir.write("a.txs", "old txs");
+  dir.write("a.~xs", "older txs");
+  dir.write("a.dlg", "old dlg");
+  dir.write("c.ini", "old ini");
+  const NewFile set[] = {
+      {dir.file("a.txs"), "new txs", dir.file("a.~xs")},
+      {dir.file("a.dlg"), "new dlg", dir.file("a.~lg")},
+      {dir.file("b.sec"), "new sec", dir.file("b.~ec")},  // no old file: no backup
+      {dir.file("c.ini"), "new ini", ""},                 // the old file is not kept
+  };
+  ReplaceTogether(set);
+  EXPECT_EQ(Contents(dir), (std::map<std::string, std::string>{{"a.txs", "new txs"},
+                                                               {"a.~xs", "old txs"},
+                                                               {"a.dlg", "new dlg"},
+                                                               {"a.~lg", "old dlg"},
+                                                               {"b.sec", "new sec"},
+                                                               {"c.ini", "new ini"}}));
+}
+
+// Whatever stops the set, before or after some old files were moved, every
+// file and every backup is left as it was and nothing else stays behind.
+TEST(ReplaceTogether, AFailureLeavesEveryFileAndBackupAsItWas) {
+  struct Case {
+    const char* name;
+    void (*prepare)(const TempDir& dir);
+    FileErrorKind error;
+    const char* named;  // the file the error names
+    bool fullDisk = false;
+  };
+  const Case cases[] = {
+      {"a folder holds the last backup name",
+       [](const TempDir& dir) {
+         std::filesystem::create_directory(dir.file("a.~lg"));
+         dir.write("a.~lg/keep", "kept");
+       },
+       FileErrorKind::AccessDenied, "a.~lg"},
+      {"a folder holds a target name",
+       [](const TempDir& dir) { std::filesystem::create_directory(dir.file("a.hls")); }, FileErrorKind::AccessDenied,
+       "a.hls"},
+      {"the disk is full", [](const TempDir&) {}, FileErrorKind::WriteFailed, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    dir.write("a.txs", "old txs");
+    dir.write("a.~xs", "older txs");
+    dir.write("a.dlg", "old dlg");
+    c.prepare(dir);
+    const auto before = Contents(dir);
+    std::vector<NewFile> set;
+    for (const char* ext : {"txs", "hls", "dlg"})
+      set.push_back({dir.file(std::string("a.") + ext), std::string(1 << 16, ext[0]),
+                     dir.file(std::string("a.~") + (ext + 1))});
+    std::optional<FileError> error;
+    try {
+      std::optional<FileSizeLimit> full;
+      if (c.fullDisk) full.emplace();
+      ReplaceTogether(set);
+    } catch (const FileError& e) {
+      error = e;
+    }
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->kind(), c.error);
+    if (c.named) {
+      EXPECT_EQ(error->fileName(), dir.file(c.named));
+    }
+    EXPECT_EQ(Contents(dir), before);
+  }
 }

@@ -4,10 +4,12 @@
 
 #include <typeinfo>
 
+#include "incline/XmJcd.h"
 #include "junction/VornJCD.h"
 #include "kernel/VornHooks.h"
 #include "section/DataExch.h"
 #include "shell/VornInte.h"
+#include "shell/VornTabl.h"
 #include "platform/DdeClient.h"
 #include "platform/Gbk.h"
 #include "platform/Printer.h"
@@ -208,41 +210,19 @@ TEST_F(Shell, CollapseToggleAndWindowSize) {
   EXPECT_EQ(m.winMain.Caption(), "主窗常驻");
 }
 
-// The commands of dialogs not built yet say so in one box and change nothing:
-// no empty window opens, the main window stays as it is.
-TEST_F(Shell, CommandsOfDialogsNotBuiltYetSaySoInOneBox) {
-  struct Case {
-    const char* name;
-    void (*click)(TFormMain&);
-  };
-  const Case cases[] = {
-      {"截取子图", [](TFormMain& m) { m.N5.Click(); }},
-      {"自动表格", [](TFormMain& m) { m.N8.Click(); }},
-      {"取巷道断面参数", [](TFormMain& m) { m.spdGetSec.UserClick(); }},
-      {"保存巷道断面参数", [](TFormMain& m) { m.spdWrtSecDlg.UserClick(); }},
-  };
-  const tObjectKind kind = gObjectKind;
-  std::vector<bool> visible;
-  for (platform::TForm* form : platform::Forms()) visible.push_back(form->Visible());
-  for (const Case& c : cases) {
-    dialogs.expect("尚未实现");
-    c.click(*gFormMain);
-    dialogs.verifyDone();
-    for (std::size_t i = 0; i < visible.size(); ++i) {
-      EXPECT_EQ(platform::Forms()[i]->Visible(), visible[i]) << c.name << ": " << platform::Forms()[i]->Name();
-    }
-    EXPECT_EQ(gFormMain->ClientHeight(), TFormMain::kExpandedHeight) << c.name;
-    EXPECT_EQ(gObjectKind, kind) << c.name;
-    EXPECT_EQ(gCurrentDevice, nullptr) << c.name;
-  }
-}
-
 TEST_F(Shell, MenuItemsOpenTheirDialogs) {
   gFormMain->AoutQuvane.Click();
   ASSERT_TRUE(platform::Forms()[1]->Visible());
   platform::Forms()[1]->UserClick();  // a click anywhere closes it and expands
   EXPECT_FALSE(platform::Forms()[1]->Visible());
   EXPECT_EQ(gFormMain->ClientHeight(), TFormMain::kExpandedHeight);
+  gFormMain->N5.Click();
+  EXPECT_TRUE(gFrmIntercept->Visible());
+  gFormMain->N8.Click();
+  EXPECT_TRUE(gFrmTable->Visible());
+  gFormMain->itmXmJCD.Click();
+  EXPECT_TRUE(gDlgXmjcd->Visible());
+  EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(Shell, TheDpiMenuChecksTheChoiceAndSavesIt) {
@@ -336,15 +316,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+// The save dialog proposes the base name of gcbh.txt; cancelled, nothing is written.
 TEST_F(Shell, SavingTheSectionOffersTheBaseNameOfGcbhCutToEightBytes) {
+  const auto files = [&] { return std::distance(std::filesystem::directory_iterator(dir.path()), {}); };
+  const auto before = files();
   dir.write("gcbh.txt", platform::ToGbk("断面设计存盘名\r\n巷道断面设计\r\nN\r\n"));  // 12 bytes on line 2
-  dialogs.expect("尚未实现");  // the save itself
+  dialogs.expectFileCancel();
   gFormMain->spdWrtSecDlg.UserClick();
-  EXPECT_EQ(gDlgDataExch->SaveDialog1.FileName(), "巷道断面.Dlg");
+  ASSERT_EQ(dialogs.fileRequests().size(), 1u);
+  EXPECT_EQ(dialogs.fileRequests()[0].fileName, "巷道断面.Dlg");
+  EXPECT_EQ(dialogs.fileRequests()[0].kind, platform::FileDialogRequest::Kind::Save);
+  EXPECT_EQ(dialogs.fileRequests()[0].title, "设定用于存盘的文件名");
   dir.write("gcbh.txt", "x\r\nabcdefghij\r\n");
-  dialogs.expect("尚未实现");
+  dialogs.expectFileCancel();
   gFormMain->spdWrtSecDlg.UserClick();
-  EXPECT_EQ(gDlgDataExch->SaveDialog1.FileName(), "abcdefgh.Dlg");
+  EXPECT_EQ(dialogs.fileRequests().back().fileName, "abcdefgh.Dlg");
+  EXPECT_EQ(files(), before);
 }
 
 }  // namespace

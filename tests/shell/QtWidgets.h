@@ -1,15 +1,12 @@
 #pragma once
-// Working a dialog's widgets as a user does, for the program tests through
-// the Qt binding: find them by their control's name, let the events settle,
-// type into an edit key by key, check that every field of a page can be read,
-// and look for a line on the picture window's sheet.
+// What a user sees of the program through the Qt binding, beside the user's
+// hands of support/QtUser.h: whether every field of a dialog's page can be
+// read, and whether a line runs through a point of the picture window's sheet.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -18,33 +15,9 @@
 
 #include "kernel/VORNComm.h"
 #include "platform/Picture.h"
+#include "support/QtUser.h"
 
 namespace testing_support {
-
-template <class W>
-W* Child(QWidget* window, const char* name) {
-  W* w = window->findChild<W*>(name);
-  EXPECT_NE(w, nullptr) << name;
-  return w;
-}
-
-inline void Settle() {
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-}
-
-// Types into the edit as from the keyboard: the old text selected and
-// replaced, one key after the other.
-inline void Type(QLineEdit* edit, const QString& text) {
-  edit->setFocus();
-  edit->selectAll();
-  for (QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QCoreApplication::sendEvent(edit, &press);
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-    QCoreApplication::sendEvent(edit, &release);
-  }
-  Settle();
-}
 
 // Every shown field of the page lies inside the window and is wide enough
 // for its text.

@@ -6,16 +6,23 @@
 // (section-page-N.png) for a look by eye.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QWidget>
 #include <cstdlib>
 #include <string>
 
 #include "ProgramOnQt.h"
 #include "QtWidgets.h"
+#include "kernel/VORNScrn.h"
+#include "kernel/VornDevi.h"
+#include "section/SecPara.h"
 #include "section/suprtdlg.h"
 #include "shell/vornfram.h"
+#include "support/QtUser.h"
 
 namespace {
 
@@ -84,6 +91,51 @@ TEST(SectionDialogQt, UserDesignsASemicircularSectionAndDrawsIt) {
     EXPECT_FALSE(dlg->isVisible()) << "the drawing takes the screen";
     EXPECT_TRUE(program.dialogs.shown().empty());
   }
+}
+
+// A kind chosen in the list and drawn with 绘图: the outline stands on the
+// screen at the section's gross corners.
+TEST(SectionDialogQt, ChosenKindIsDrawnOnTheScreenAtItsGrossCorners) {
+  testing_support::ProgramOnQt program;
+  gFormMain->spdInit.UserClick();  // the screen is selected at start-up
+  Settle();
+  QWidget* frame = program.app.Host().window(*gDlgFram);
+  ASSERT_NE(frame, nullptr);
+  Child<QTabWidget>(frame, "PageControl1")->setCurrentIndex(1);
+  Child<QAbstractButton>(frame, "OKBtn")->click();
+  Settle();
+  QWidget* dlg = program.app.Host().window(*gDlgSupport);
+  ASSERT_NE(dlg, nullptr);
+  Type(Child<QLineEdit>(dlg, "edtTX"), "12000");  // clear of the title block
+  Type(Child<QLineEdit>(dlg, "edtTY"), "12000");
+  for (int kind : {12, 3}) {
+    SCOPED_TRACE(kind);
+    gDlgSupport->Show();
+    Settle();
+    QComboBox* kinds = Child<QComboBox>(dlg, "cboSupport");
+    kinds->setCurrentIndex(kind - 1);
+    emit kinds->activated(kind - 1);
+    Settle();
+    ASSERT_EQ(gSecPara.SupKind, kind);
+    Child<QAbstractButton>(dlg, "spdDraw")->click();
+    Settle();
+    ASSERT_NE(gFormScrn, nullptr);
+    const platform::Picture& pic = gFormScrn->Image1.Picture();
+    const double r = gScale / gMainScale;
+    const auto inked = [&](tPoint p) {
+      gCurrentDevice->Push(gX0, gY0, gAng0, r, r);
+      const tPoint d = gCurrentDevice->ToDevice(p.x, p.y);
+      gCurrentDevice->Pop();
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          if (pic.pixel(int(d.x) + dx, int(d.y) + dy) != platform::Picture::kWhite) return true;
+      return false;
+    };
+    const TSecPara& s = gSecPara;
+    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(inked(s.GroPt[k])) << "corner " << k;
+    EXPECT_FALSE(inked({s.B1 / 4, 300})) << "nothing inside the roadway low down";
+  }
+  EXPECT_TRUE(program.dialogs.shown().empty());
 }
 
 }  // namespace

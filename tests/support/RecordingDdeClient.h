@@ -8,6 +8,7 @@
 //   link.Notation(i)                  // the same in the \r \003 \" \\ form
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ class RecordingDdeClient {
   std::vector<Load> loads;
   std::vector<std::size_t> jobEnds;  // executes.size() at each EndJob
   int opens = 0;
+  // A conversation that breaks: the execute holding this text (and every one
+  // after it) throws instead of being sent.
+  std::string breakAt;
 
  private:
   class Conv final : public platform::DdeClientConv {
@@ -55,6 +59,10 @@ class RecordingDdeClient {
       return true;
     }
     bool ExecuteMacro(std::string_view text) override {
+      if (!owner_->breakAt.empty() && text.find(owner_->breakAt) != std::string_view::npos) {
+        owner_->broken_ = true;
+      }
+      if (owner_->broken_) throw std::runtime_error("AutoCAD 的会话中断");
       owner_->executes.emplace_back(text);
       return true;
     }
@@ -69,6 +77,7 @@ class RecordingDdeClient {
     RecordingDdeClient* owner_;
   };
 
+  bool broken_ = false;
   std::unique_ptr<platform::DdeClientConv> previous_;
 };
 

@@ -9,7 +9,8 @@
 //   dev.ops        the path operations (MoveTo, LineTo, EndPath, LineMode,
 //                  ArcAbout), pens and colours, centred texts, the aligned,
 //                  offset, radius and angle dimensions and angle marks, the
-//                  table fonts and texts, in the local frame of the call, each
+//                  table fonts and texts, the TextFont texts (J, X, Y, W, H,
+//                  angle; sheet: the point), in the local frame of the call, each
 //                  with the point, segment mode, pen and colour before it; a
 //                  dimension once, not the dimensions it is drawn with
 //   dev.segments   each straight segment the path machine draws, in the local
@@ -39,14 +40,14 @@ enum class DeviceMapping { Sheet, Surface };
 
 struct DrawOp {
   enum Kind { MoveTo, LineTo, EndPath, ArcAbout, SetColor, SetPenWidth, LineMode, TextCentred,
-              AlignedDim, OffsetDim, RadiusDim, AngleDim, AngleMark, TableFont, TableText };
+              AlignedDim, OffsetDim, RadiusDim, AngleDim, AngleMark, TableFont, TableText, TextFont };
   Kind kind = MoveTo;
   std::vector<double> args;  // local frame
   tPoint from;               // the current point before the operation
   uint8_t mode = 0;          // the segment mode before the operation
   double pen = 0;            // the pen width in force
   int color = 0;             // the colour index in force
-  tPoint sheet;              // MoveTo / LineTo: the point through the transform stack
+  tPoint sheet;              // MoveTo / LineTo / TextFont: the point through the transform stack
   double direction = 0;      // LineTo: the path's direction after it
   std::string text;          // the text written, the dimension's text, the table font's name
 
@@ -160,6 +161,13 @@ class RecordingDevice : public tDevNone {
             double A) override {
     texts.push_back({S, J, X, Y, W, H, A});
     tDevNone::Text(S, J, X, Y, W, H, Reserved, A);
+  }
+  void TextFont(const std::string& S, const std::string& FontName, int J, double X, double Y, double W,
+                double H, double Reserved, double A) override {
+    DrawOp& op = log(DrawOp::TextFont, {double(J), X, Y, W, H, A});
+    op.text = S;
+    op.sheet = Transform(X, Y);
+    tDevNone::TextFont(S, FontName, J, X, Y, W, H, Reserved, A);
   }
   void SetTableFont(const std::string& FontName, double H) override {
     log(DrawOp::TableFont, {H}).text = FontName;

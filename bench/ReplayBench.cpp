@@ -1,0 +1,158 @@
+// The cost of the frame dialog's redraw (重画内存图件): a sheet of 50 or 100
+// stored drawings of mixed kinds (straight and turnout roadways, curves,
+// plane junctions with every layer, their labels and size tables, inclined
+// junctions, a gradient profile) drawn again on the null device, on the
+// screen and on the printer writing a PDF file.
+//
+// Targets: the redraw grows with the number of records (100 take at most
+// 2.2 times as long as 50); 100 records come back on the screen within
+// 100 ms and on paper (the PDF written) within 1 s.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "TimesReporter.h"
+#include "kernel/VORNComm.h"
+#include "kernel/VORNScrn.h"
+#include "kernel/VornList.h"
+#include "platform/Printer.h"
+#include "platform/WorkDir.h"
+#include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtPrinter.h"
+#include "shell/VORNmain.h"
+#include "shell/VornStart.h"
+#include "shell/vornfram.h"
+#include "support/CountingDialogs.h"
+#include "support/SheetAtScale.h"
+#include "support/StoredDrawings.h"
+
+namespace {
+
+using testing_support::StoredDesign;
+
+// The mix of a sheet, repeated: what a mine plan's sheet holds.
+const StoredDesign kMix[] = {
+    {"road", 3},          {"double road", 4, dpPlan, -1}, {"turnout line", 5},  {"crossover", 7},
+    {"curve", 8},         {"junction", 9},                {"junction", 10, dpPlan, -1},
+    {"junction", 11},     {"junction", 12},               {"junction", 15},     {"junction", 16},
+    {"label", 9, dpSummaryTable},                         {"size table", 10, dpSizeTable},
+    {"inclined", 17, dpInclinePlan},                      {"inclined", 19, dpInclinePlan},
+    {"inclined", 20, dpInclinePlan},                      {"profile", 20, dpProfile},
+};
+
+// The working folder: the shipped files, and the turnouts of the mix.
+class Folder {
+ public:
+  Folder() {
+    dir_ = std::filesystem::temp_directory_path() / ("quvane-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    for (const auto& e : std::filesystem::directory_iterator(QUVANE_DATA_DIR))
+      std::filesystem::copy_file(e.path(), dir_ / e.path().filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+    std::FILE* f = std::fopen((dir_ / "dc.dat").c_str(), "wb");
+    std::fputs("DK618-4-12 3340 3500\r\nDC618-4-12 3340 3500\r\nDX618-4-1216 3340 3500\r\nDK624-4-12 3462 3588\r\n", f);
+    std::fclose(f);
+    platform::SetWorkDir(dir_.string());
+  }
+  ~Folder() {
+    platform::SetWorkDir("");
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+void Connect(platform::TSpeedButton& device) {
+  device.Click();
+  gFormMain->spdInit.Click();
+}
+
+// The program with Records stored drawings on an A3 sheet at 1:100, each at
+// its own place, and the device of the button connected with its frame.
+void StoreSheet(int Records) {
+  ClearRecordList();
+  ClearPointList();
+  Connect(gFormMain->spdNone);
+  gDlgFram->OKBtn.Click();
+  for (int i = 0; i < Records; ++i) {
+    const StoredDesign& d = kMix[i % std::size(kMix)];
+    testing_support::SetUpDesign(d);
+    gX0 = 2000 + (i % 10) * 3500;
+    gY0 = 2000 + (i / 10 % 10) * 2500;
+    gAng0 = 0;
+    gLabelTarget = {gX0 - 1500, gY0 - 1000};
+    RunJcdDrawCommand(*gDlgPmJcd, testing_support::DrawCommandOf(d));
+  }
+}
+
+enum class Device { Null, Screen, Printer };
+
+void Redraw(benchmark::State& state, Device Kind) {
+  testing_support::CountingDialogs boxes;
+  const int records = static_cast<int>(state.range(0));
+  StoreSheet(records);
+  platform::TSpeedButton& button = Kind == Device::Null     ? gFormMain->spdNone
+                                   : Kind == Device::Screen ? gFormMain->spdScrn
+                                                            : gFormMain->spdPrnt;
+  if (Kind == Device::Screen) testing_support::ShowScreenPicture(1600, 1131);
+  Connect(button);
+  for (auto _ : state) {
+    if (Kind == Device::Printer) {  // every page is a print job of its own
+      state.PauseTiming();
+      gFormMain->spdInit.Click();
+      state.ResumeTiming();
+    }
+    gDlgFram->Label14.UserClick();
+  }
+  state.counters["per_record"] =
+      benchmark::Counter(records, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  for (const std::string& t : boxes.texts)
+    if (t.find("PDF") == std::string::npos && t.find("要把") == std::string::npos)
+      std::fprintf(stderr, "box: %s\n", t.c_str());
+  Connect(gFormMain->spdNone);
+}
+
+void BM_RedrawNullDevice(benchmark::State& state) { Redraw(state, Device::Null); }
+BENCHMARK(BM_RedrawNullDevice)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_RedrawScreen(benchmark::State& state) { Redraw(state, Device::Screen); }
+BENCHMARK(BM_RedrawScreen)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_RedrawPrinterPdf(benchmark::State& state) { Redraw(state, Device::Printer); }
+BENCHMARK(BM_RedrawPrinterPdf)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  Folder folder;
+  platform::qt::InstallCanvasFactory();
+  platform::InstallPrinter(std::make_unique<platform::qt::QtPrinter>(false));
+  {
+    testing_support::CountingDialogs startUp;
+    StartProgram();
+  }
+  benchmark::Initialize(&argc, argv);
+  TimesReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  for (const char* device : {"NullDevice", "Screen", "PrinterPdf"}) {
+    const std::string name = std::string("BM_Redraw") + device;
+    const double t50 = reporter.Time(name + "/50"), t100 = reporter.Time(name + "/100");
+    if (t50 > 0 && t100 > 0)
+      std::printf("%-10s 50 records %8.2f ms, 100 records %8.2f ms: %.2f x (target 2.2 x)\n", device, t50, t100,
+                  t100 / t50);
+  }
+  std::printf("targets: 100 records on the screen within 100 ms, to PDF within 1000 ms\n");
+  FreeForms();
+  platform::InstallPrinter(nullptr);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -281,6 +281,19 @@ TEST_F(XmJcdDialogTest, TheLayerBoxesKeepTheirLayersAndTheButtonsCheckTheDimensi
   EXPECT_EQ(dlg->TrackBar1.SelEnd(), 10);
 }
 
+// After the frame dialog's redraw the boxes show the layers of the newest
+// drawing, the feature points' among them; the set stays as it is.
+TEST_F(XmJcdDialogTest, TheLayerBoxesShowTheLayersInForce) {
+  gPlanLayerSet = (1u << 2) | (1u << 9) | (1u << 11);
+  dlg->ShowPlanLayers();
+  EXPECT_EQ(gPlanLayerSet, (1u << 2) | (1u << 9) | (1u << 11));
+  TPlanLayerGroup& layers = dlg->Layers;
+  for (platform::TCheckBox* on : {&layers.chkGross, &layers.chkRadius, &dlg->CheckBox5})
+    EXPECT_TRUE(on->Checked()) << on->Name();
+  for (platform::TCheckBox* off : {&layers.chkPurify, &layers.chkRoute, &layers.chkBeezer, &layers.chkPoints})
+    EXPECT_FALSE(off->Checked()) << off->Name();
+}
+
 // ------------------------------------------------------------ creation
 
 TEST_F(XmJcdDialogTest, TheCreationReadsTheHelpAndClearsTheLargeSectionFlags) {

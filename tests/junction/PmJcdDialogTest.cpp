@@ -181,6 +181,18 @@ TEST_F(PmJcdDialogTest, LayerBoxesAndTheAllLayersButtons) {
   }
 }
 
+// After the frame dialog's redraw the boxes show the layers of the newest
+// drawing; the set stays as it is.
+TEST_F(PmJcdDialogTest, TheLayerBoxesShowTheLayersInForce) {
+  gPlanLayerSet = (1u << 4) | (1u << 10);
+  dlg->ShowPlanLayers();
+  EXPECT_EQ(gPlanLayerSet, (1u << 4) | (1u << 10));
+  EXPECT_TRUE(dlg->chkEveryMeter.Checked());
+  EXPECT_TRUE(dlg->chkPoints.Checked());
+  for (platform::TCheckBox* off : {&dlg->chkPurify, &dlg->chkRoute, &dlg->chkBeezer, &dlg->chkCrotch})
+    EXPECT_FALSE(off->Checked()) << off->Name();
+}
+
 // Activation shows the pen tables on the page 线形; a change keeps its own
 // entry.
 TEST_F(PmJcdDialogTest, ThePensOfTheElevenLayers) {

@@ -24,11 +24,11 @@ constexpr int kFeaturePointsLayer = 11;
 // The turning angle kind 18 starts with, degrees.
 constexpr int kTwoTurnsTheta2 = 30;
 
-std::string Degrees(double A) { return FixText(RadToDeg(A)); }
-
 }  // namespace
 
 using platform::Handler;
+
+std::string TDlgXmjcd::Degrees(double A) { return FixText(RadToDeg(A)); }
 
 TDlgXmjcd::TDlgXmjcd() : TForm("dlgXmjcd") {
   setCaption("dlgXmjcd  斜面交岔点设计");

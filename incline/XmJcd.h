@@ -25,6 +25,7 @@
 // XmJcdDraw.cpp (show and activation, picks, the five drawings) and
 // XmJcdJoin.cpp (the adjustment to a connection point).
 
+#include <string>
 #include <vector>
 
 #include "incline/VornXm.h"
@@ -285,6 +286,8 @@ class TDlgXmjcd : public platform::TForm {
   platform::TRadioButton rdoU3{pnlBar, "rdoU3", "岔巷连接"};
 
  private:
+  // An angle kept in radians as the edits show it: degrees, three decimals.
+  static std::string Degrees(double A);
   // The plan-layer check boxes of the page 图层 with their layers.
   std::vector<tPlanLayerBox> PlanLayerBoxes();
   // A turnout's rail, frog number or radius code chosen: into the design

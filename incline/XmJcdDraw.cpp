@@ -1,7 +1,6 @@
 // The inclined-junction dialog made, shown, activated and left, its point
 // picks and its five drawings.
 
-#include <string>
 #include <utility>
 
 #include "incline/XmJcd.h"
@@ -9,12 +8,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/WorkDir.h"
-
-namespace {
-
-std::string Degrees(double A) { return FixText(RadToDeg(A)); }
-
-}  // namespace
 
 // ------------------------------------------------------------ the form
 

@@ -20,8 +20,6 @@ constexpr int kJoinedTrackXm = 1300;
 
 bool IsDoubleTrackKind(int Kind) { return Kind == okVornXmJcd3 || Kind == okVornXmJcd4; }
 
-std::string Degrees(double A) { return FixText(RadToDeg(A)); }
-
 }  // namespace
 
 tVornxmJcd00* TDlgXmjcd::beg() {

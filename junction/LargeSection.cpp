@@ -258,15 +258,29 @@ void TLargeSectionPage::LockLargeHeights(bool Locked) {
 
 bool TLargeSectionPage::HostAccepts() const { return !host_->Check || host_->Check(); }
 
+bool TLargeSectionPage::ArchStepAccepted() {
+  if (gCurrentDevice && host_ && HostAccepts()) {
+    smcDown_ = spdSMC.Down();
+    c3Down_ = spdC3.Down();
+    return true;
+  }
+  // The click has already moved the toggles: a step refused puts them back
+  // as the last step left them, so that the next click does what it says.
+  for (platform::TSpeedButton* b : {&spdSMC, &spdC3}) b->setDown(false);
+  spdSMC.setDown(smcDown_);
+  spdC3.setDown(c3Down_);
+  return false;
+}
+
 void TLargeSectionPage::spdSMCClick() {
-  if (!gCurrentDevice || !host_ || !HostAccepts()) return;
+  if (!ArchStepAccepted()) return;
   gHeightsTaken = true;
   if (!spdSMC.Down()) return;
   if (DeriveArchHeights()) BitBtn1.SetFocus();
 }
 
 void TLargeSectionPage::spdC3Click() {
-  if (!gCurrentDevice || !host_ || !HostAccepts()) return;
+  if (!ArchStepAccepted()) return;
   gHeightsTaken = true;
   if (!spdC3.Down()) {
     DeriveArchHeights();

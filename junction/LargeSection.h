@@ -233,6 +233,9 @@ class TLargeSectionPage : public platform::TPanel {
   // The host's own check of its inputs (its message shown when it refuses),
   // before any step that works on the junction.
   bool HostAccepts() const;
+  // An arch button's step may run (a device, the host's check passed);
+  // otherwise both arch buttons are put back as the last step left them.
+  bool ArchStepAccepted();
   // The full heights of the large section TW and of the 表格 page's TW
   // locked (derived for a semicircular arch) or open for typing.
   void LockLargeHeights(bool Locked);
@@ -243,4 +246,6 @@ class TLargeSectionPage : public platform::TPanel {
   void InterpolateTnHeight();
 
   std::optional<tLargeSectionHost> host_;
+  // The arch buttons as the last step that ran left them.
+  bool smcDown_ = false, c3Down_ = false;
 };

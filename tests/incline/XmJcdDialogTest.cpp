@@ -396,15 +396,22 @@ TEST_F(InclinedLargeSection, InputsTheLayoutRefusesTakeNoWidths) {
   EXPECT_FALSE(gWidthsTaken);
   EXPECT_FALSE(gXmJcdWidthsTaken);
   EXPECT_EQ(page().edtB11.Text(), "");
-  // Neither arch's heights are taken.
+  // Neither arch's heights are taken, and its button stays up: once the
+  // input is mended, one click takes them.
   for (platform::TSpeedButton* arch : {&page().spdSMC, &page().spdC3}) {
     dialogs.expect("道岔表中没有DK624-5-12，不能计算斜面交岔点！");
     arch->UserClick();
     dialogs.verifyDone();
     EXPECT_FALSE(gHeightsTaken) << arch->Name();
+    EXPECT_FALSE(arch->Down()) << arch->Name();
   }
   EXPECT_FALSE(page().BitBtn1.Focused());
   EXPECT_TRUE(page().rdoSMC.Checked());
+  dlg->cboM2.UserSelect(2);
+  page().spdSMC.UserClick();
+  EXPECT_TRUE(page().spdSMC.Down());
+  EXPECT_TRUE(gHeightsTaken);
+  EXPECT_EQ(page().edtTW_H.Text(), "4924");
 }
 
 }  // namespace

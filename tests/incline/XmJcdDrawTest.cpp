@@ -286,6 +286,9 @@ TEST_F(XmJcdDrawTest, WithoutADeviceTheOtherCommandsDoNothingEither) {
            &dlg->LargeSection.BitBtn1})
     c->UserClick();
   EXPECT_TRUE(dialogs.shown().empty());
+  // The arch buttons as the page 大断面 left them: 半圆拱 down.
+  EXPECT_TRUE(dlg->LargeSection.spdSMC.Down());
+  EXPECT_FALSE(dlg->LargeSection.spdC3.Down());
   EXPECT_EQ(dlg->edtC3.Text(), c3);
   EXPECT_EQ(gCapturedPoint, nullptr);
   EXPECT_TRUE(dlg->Visible());

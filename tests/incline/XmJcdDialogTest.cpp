@@ -180,6 +180,19 @@ TEST_F(XmJcdDialogTest, EditsOfOneValueOnTwoPagesShowTheSame) {
   EXPECT_EQ(gWallH2, 1550);
 }
 
+// Only the plane dialog's symmetric layouts keep d of both branches equal:
+// here each of the four layouts has its own.
+TEST_F(XmJcdDialogTest, TheBranchesLeftWallsStayApart) {
+  for (int kind = okVornXmJcd1; kind <= okVornXmJcd4; ++kind) {
+    Choose(kind);
+    dlg->edtD2.UserSetText("1350");
+    dlg->edtD3.UserSetText("1450");
+    EXPECT_EQ(dlg->edtD2.Text(), "1350") << kind;
+    EXPECT_EQ(gWidthD2, 1350) << kind;
+    EXPECT_EQ(gWidthD3, 1450) << kind;
+  }
+}
+
 // ------------------------------------------------------------ activation
 
 TEST_F(XmJcdDialogTest, ActivationShowsTheDesignStateAndItsAngles) {

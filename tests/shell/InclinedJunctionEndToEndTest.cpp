@@ -4,7 +4,7 @@
 // and store it.  Every page of the dialog is looked through.
 //
 // With QUVANE_SHOT_DIR set, each page is also saved there as a picture
-// (xmjcd-page-N.png, xmjcd-single-track.png for 巷道参数 of a single track),
+// (xmjcd-page-N.png, xmjcd-single-track-N.png for the first three pages of a single track),
 // and the other four drawings are drawn beside the plan: the sheet is saved
 // as xmjcd-sheet.png, with the plan and the label larger in
 // xmjcd-sheet-plan.png, for a look by eye.
@@ -82,11 +82,13 @@ TEST(InclinedJunctionEndToEnd, ADoubleTrackJunctionTypedDrawnAndStored) {
     ExpectReadable(dlg, pages->currentWidget(), i);
     if (shots) dlg->grab().save(QString("%1/xmjcd-page-%2.png").arg(shots).arg(i));
   }
-  if (shots) {  // a single track's roadway parameters: one column of curves
+  if (shots) {  // a single track: no second turnout, one column of curves, no elevation table
     Child<QRadioButton>(dlg, "rdoXmJcd_0")->click();
-    pages->setCurrentIndex(1);
-    Settle();
-    dlg->grab().save(QString("%1/xmjcd-single-track.png").arg(shots));
+    for (int i : {0, 1, 2}) {
+      pages->setCurrentIndex(i);
+      Settle();
+      dlg->grab().save(QString("%1/xmjcd-single-track-%2.png").arg(shots).arg(i));
+    }
   }
   pages->setCurrentIndex(0);
   Settle();
@@ -120,6 +122,9 @@ TEST(InclinedJunctionEndToEnd, ADoubleTrackJunctionTypedDrawnAndStored) {
   EXPECT_EQ(PixelAt(pic, {25000, 20000.0 - gWidthC1 - 500}), platform::Picture::kWhite);
 
   if (!shots) return;
+  // The plan as the user drew it, with the layers a new run starts with.
+  QImage(reinterpret_cast<const uchar*>(pic.pixels()), pic.width(), pic.height(), QImage::Format_ARGB32)
+      .save(QString("%1/xmjcd-first-plan.png").arg(shots));
   // For a look: the picture four times as large, the frame again, and the
   // five drawings with every plan layer, the page 大断面 worked through first.
   gFormScrn->Image1.setBounds(0, 0, 3200, 2300);

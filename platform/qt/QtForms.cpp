@@ -610,7 +610,12 @@ const std::vector<QtFormHost::Binder>& QtFormHost::Binders() {
             return sl;
           },
           [](QtFormHost&, TTrackBar& trk, QSlider& sl) {
-            sl.setOrientation(trk.Orientation() == TTrackBarOrientation::trVertical ? Qt::Vertical : Qt::Horizontal);
+            const bool vertical = trk.Orientation() == TTrackBarOrientation::trVertical;
+            sl.setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
+            // A vertical track bar has its minimum at the top, and the Down key
+            // moves the thumb down, towards the maximum.
+            sl.setInvertedAppearance(vertical);
+            sl.setInvertedControls(vertical);
             sl.setRange(trk.Min(), trk.Max());
             sl.setValue(trk.Position());
           }),

@@ -219,6 +219,12 @@ TEST_F(QtBinding, UserActionsReachTheHandlers) {
   EXPECT_FALSE(find<QRadioButton>("rdoRight")->isChecked());
   EXPECT_FALSE(find<QToolButton>("spdScrn")->isChecked());
   EXPECT_EQ(form->TrackBar1.SelStart(), 1);
+  // The vertical track bar has its minimum at the top: Down moves towards the maximum.
+  QSlider* slider = find<QSlider>("TrackBar1");
+  EXPECT_TRUE(slider->invertedAppearance());
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(slider, &down);
+  EXPECT_EQ(form->TrackBar1.Position(), 2);
   // Clicking the down button of the group keeps it down.
   find<QToolButton>("spdPrnt")->click();
   EXPECT_TRUE(find<QToolButton>("spdPrnt")->isChecked());

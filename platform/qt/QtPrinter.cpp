@@ -75,7 +75,12 @@ QtPrinter::~QtPrinter() {
   // A page begun is printed, not dropped.
   if (Printing()) {
     canvas_.Detach();
-    painter_.end();
+    const bool ok = painter_.end();
+    try {
+      FinishPdf(ok);
+    } catch (const FileError&) {
+      // Too late to tell anyone; the temporary is gone and the old file kept.
+    }
   }
 }
 
@@ -123,9 +128,11 @@ void QtPrinter::BeginDoc(const PrintRequest& request) {
         break;
       }
     }
+    pdfOut_ = std::make_unique<FileReplacement>(pdfFile_);
+    pdfOut_->Close();  // Qt writes the temporary itself
     pdf_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     pdf_->setOutputFormat(QPrinter::PdfFormat);
-    pdf_->setOutputFileName(QString::fromStdString(pdfFile_));
+    pdf_->setOutputFileName(QString::fromStdString(pdfOut_->temporary()));
     pdf_->setResolution(request.dpi);
     FitPageToSheet(*pdf_, request);
     target = pdf_.get();
@@ -135,12 +142,17 @@ void QtPrinter::BeginDoc(const PrintRequest& request) {
     FitPageToSheet(native_, request);
     pdfFile_ = native_.outputFileName().toStdString();
     chosenFile_ = true;
+    pdfOut_ = std::make_unique<FileReplacement>(pdfFile_);
+    pdfOut_->Close();
+    // A temporary's name does not end in .pdf: the format stays PDF.
+    native_.setOutputFileName(QString::fromStdString(pdfOut_->temporary()));
   }
   target->setFullPage(true);
   target->setDocName(QString::fromStdString(request.title));
 
   if (!painter_.begin(target)) {
     const std::string where = pdfFile_.empty() ? target->printerName().toStdString() : pdfFile_;
+    FinishPdf(false);
     pdf_.reset();
     throw FileError(FileErrorKind::WriteFailed, where, "打印作业无法开始");
   }
@@ -159,6 +171,7 @@ void QtPrinter::EndDoc() {
   const bool ok = painter_.end();
   pdf_.reset();
   if (!pdfFile_.empty()) {
+    FinishPdf(ok);
     if (!ok) throw FileError(FileErrorKind::WriteFailed, pdfFile_);
     // The full path: the user may not know which folder the program works in.
     std::error_code ec;
@@ -175,10 +188,13 @@ void QtPrinter::Abort() {
   (pdf_ ? pdf_.get() : &native_)->abort();
   painter_.end();
   pdf_.reset();
-  if (!pdfFile_.empty()) {
-    std::error_code ec;
-    std::filesystem::remove(pdfFile_, ec);
-  }
+  FinishPdf(false);
+}
+
+void QtPrinter::FinishPdf(bool written) {
+  if (chosenFile_) native_.setOutputFileName(QString::fromStdString(pdfFile_));
+  std::unique_ptr<FileReplacement> out = std::move(pdfOut_);
+  if (out && written) out->Commit();  // else dropping it removes the temporary
 }
 
 void InstallQtPrinter() {

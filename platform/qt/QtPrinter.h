@@ -22,6 +22,7 @@
 #include <string>
 
 #include "platform/Canvas.h"
+#include "platform/FileReplacement.h"
 #include "platform/Printer.h"
 #include "platform/qt/QtPainterCanvas.h"
 
@@ -91,6 +92,13 @@ class QtPrinter : public Printer {
   int pageWidth_ = 0, pageHeight_ = 0;
   std::string pdfFile_;
   bool chosenFile_ = false;  // pdfFile_ is the file the user chose in the set-up dialog
+  // The PDF is written into this temporary beside pdfFile_, which it replaces
+  // only when the page was written whole: an aborted or failed job leaves an
+  // existing file of that name as it was.
+  std::unique_ptr<FileReplacement> pdfOut_;
+  // The job's file written, or its temporary dropped; the set-up dialog's
+  // printer given back the file name the user chose.
+  void FinishPdf(bool written);
 };
 
 // Installs a QtPrinter as the program's printer.  When the application quits,

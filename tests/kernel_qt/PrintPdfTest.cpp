@@ -231,3 +231,61 @@ TEST(PrintToPdf, AFileChosenInTheSetUpDialogTakesTheSheetsSize) {
   EXPECT_NEAR(h, 297 / 25.4 * 72, 0.5);
   EXPECT_FALSE(std::filesystem::exists(dir.file("print-001.pdf")));
 }
+
+// The file chosen in the set-up dialog may be an older drawing: a job that is
+// aborted leaves it byte for byte, one that is printed replaces it whole, and
+// neither leaves a temporary beside it.  The next job goes to the same name.
+TEST(PrintToPdf, AnExistingChosenFileIsReplacedOnlyByAPrintedPage) {
+  testing_support::EnsureQtApp();
+  TempDir dir;
+  platform::SetWorkDir(dir.path());
+  const std::string chosen = dir.file("older.pdf");
+  const std::string older = "an older drawing";
+  {
+    std::FILE* f = std::fopen(chosen.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(older.data(), 1, older.size(), f);
+    std::fclose(f);
+  }
+  auto contents = [&] {
+    std::string s;
+    if (std::FILE* f = std::fopen(chosen.c_str(), "rb")) {
+      char buf[4096];
+      for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) s.append(buf, n);
+      std::fclose(f);
+    }
+    return s;
+  };
+  auto onlyTheChosenFile = [&] {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename());
+    return names == std::vector<std::string>{"older.pdf"};
+  };
+
+  platform::qt::QtPrinter printer(true);
+  printer.SetUpPrinter().setOutputFormat(QPrinter::PdfFormat);
+  printer.SetUpPrinter().setOutputFileName(QString::fromStdString(chosen));
+  printer.AcceptSetUp();
+  platform::PrintRequest request;
+  request.sheetWidthMm = 420;
+  request.sheetHeightMm = 297;
+
+  printer.BeginDoc(request);
+  printer.PrinterCanvas().LineTo(100, 100);
+  printer.Abort();
+  EXPECT_EQ(contents(), older);
+  EXPECT_TRUE(onlyTheChosenFile());
+
+  printer.BeginDoc(request);
+  EXPECT_EQ(printer.PdfFile(), chosen);
+  printer.PrinterCanvas().LineTo(100, 100);
+  {
+    ScriptedDialogs dlg;
+    dlg.expect("图纸已输出到PDF文件：\r" + chosen);
+    printer.EndDoc();
+  }
+  EXPECT_EQ(contents().substr(0, 5), "%PDF-");
+  EXPECT_TRUE(onlyTheChosenFile());
+  EXPECT_EQ(printer.SetUpPrinter().outputFileName().toStdString(), chosen);
+  platform::SetWorkDir("");
+}

@@ -2,7 +2,6 @@
 // capture, the encoding, the check and the restore all walk.
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include "kernel/VORNComm.h"
@@ -314,19 +313,6 @@ void Write(platform::TControl* c, TDlgFieldKind Kind, const TDlgValue& v) {
   }
 }
 
-// ---------------------------------------------------------------- bytes
-
-void PutInt(TSecDlgRecord& r, std::size_t Offset, int32_t v) {
-  const auto u = static_cast<uint32_t>(v);
-  for (std::size_t i = 0; i < 4; ++i) r.at(Offset + i) = static_cast<uint8_t>(u >> (8 * i));
-}
-
-int32_t GetInt(const TSecDlgRecord& r, std::size_t Offset) {
-  uint32_t u = 0;
-  for (std::size_t i = 4; i-- > 0;) u = (u << 8) | r.at(Offset + i);
-  return static_cast<int32_t>(u);
-}
-
 }  // namespace
 
 TDlgValues CaptureDialogs(TDlgSupport& Dlg) {
@@ -355,7 +341,7 @@ TSecDlgRecord EncodeDlgRecord(const TDlgValues& Values, const std::string& FileN
     } else if (f.Kind == TDlgFieldKind::Flag) {
       r.at(f.Offset) = v.Number != 0 ? 1 : 0;
     } else {
-      PutInt(r, f.Offset, v.Number);
+      PutLE(r, f.Offset, static_cast<uint32_t>(v.Number), 4);
     }
   }
   return r;
@@ -390,7 +376,7 @@ TDlgDecoded DecodeDlgRecord(const TSecDlgRecord& Record) {
         return d;
       }
     } else {
-      v.Number = GetInt(Record, f.Offset);
+      v.Number = static_cast<int32_t>(static_cast<uint32_t>(GetLE(Record, f.Offset, 4)));
     }
     d.Values.push_back(std::move(v));
   }

@@ -240,6 +240,18 @@ inline constexpr std::size_t kHoleParaSize = 680;
 using TSecParaImage = std::array<uint8_t, kSecParaSize>;
 using THoleParaImage = std::array<uint8_t, kHoleParaSize>;
 
+// Little-endian integers of n bytes at an offset of a record image.
+template <std::size_t N>
+void PutLE(std::array<uint8_t, N>& img, std::size_t off, uint64_t u, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) img.at(off + i) = static_cast<uint8_t>(u >> (8 * i));
+}
+template <std::size_t N>
+uint64_t GetLE(const std::array<uint8_t, N>& img, std::size_t off, std::size_t n) {
+  uint64_t u = 0;
+  for (std::size_t i = n; i-- > 0;) u = (u << 8) | img.at(off + i);
+  return u;
+}
+
 // Reserved bytes are zero in the image (the program never writes them).
 TSecParaImage SecParaImage(const TSecPara& p);
 TSecPara SecParaFromImage(const TSecParaImage& img);

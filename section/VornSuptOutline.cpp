@@ -52,6 +52,13 @@ void ThreeCentredOutline() {
   CloseAtLeftWall();
 }
 
+// Walls and a straight roof from corner to corner.
+void StraightRoofOutline() {
+  StartAtRightWall();
+  To(S().GroPt[3]);
+  CloseAtLeftWall();
+}
+
 }  // namespace
 
 TUSteelSet USteelSet(const TSecPara& p) {
@@ -83,17 +90,8 @@ void tVornARC_B::DrawExcavationOutline() {
   CloseAtLeftWall();
 }
 
-void tVornTV_B::DrawExcavationOutline() {
-  StartAtRightWall();
-  To(S().GroPt[3]);
-  CloseAtLeftWall();
-}
-
-void tVornTX_I::DrawTrapezoidOutline() {
-  StartAtRightWall();
-  To(S().GroPt[3]);
-  CloseAtLeftWall();
-}
+void tVornTV_B::DrawExcavationOutline() { StraightRoofOutline(); }
+void tVornTX_I::DrawTrapezoidOutline() { StraightRoofOutline(); }
 
 // ============================================================ net contour
 

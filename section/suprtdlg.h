@@ -23,6 +23,7 @@
 // page change), suprtdlgDraw.cpp (the draw command).
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@
 
 // The index shown in cboUI, kept between displays (initially 1).
 extern int gUIIndex;
+
+// The steel numbers cboUI lists for the kind, by index (the U-steel sets
+// 18, 25, 29, 36; the trapezoid sets 9, 11, 12); none for another kind.
+std::span<const int> SteelNumbers(int Kind);
 
 // The legend colour of a delay number 0..5 (silver, red, fuchsia, blue,
 // olive, teal); clDefault for another number.

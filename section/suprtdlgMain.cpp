@@ -32,6 +32,14 @@ int Kind() { return gSecPara.SupKind; }
 
 }  // namespace
 
+std::span<const int> SteelNumbers(int Kind) {
+  static constexpr std::array<int, 4> kUSteel = {18, 25, 29, 36};
+  static constexpr std::array<int, 3> kISteel = {9, 11, 12};
+  if (IsUSteelKind(Kind)) return kUSteel;
+  if (IsTrapezoidSet(Kind)) return kISteel;
+  return {};
+}
+
 void TDlgSupport::Recompute() {
   if (CalcuSec(EdtToInt(edtStoneH0))) ShowSecPara();
 }
@@ -93,10 +101,8 @@ void TDlgSupport::cboUIChange() {
   const int index = cboUI.ItemIndex();
   if (index < 0) return;
   gUIIndex = index;
-  static constexpr std::array<int, 4> kUSteel = {18, 25, 29, 36};
-  static constexpr std::array<int, 3> kISteel = {9, 11, 12};
-  if (IsUSteelKind(Kind()) && index < 4) gSecPara.SetUIInt(kUSteel[static_cast<std::size_t>(index)]);
-  if (IsTrapezoidSet(Kind()) && index < 3) gSecPara.SetUIInt(kISteel[static_cast<std::size_t>(index)]);
+  const std::span<const int> numbers = SteelNumbers(Kind());
+  if (static_cast<std::size_t>(index) < numbers.size()) gSecPara.SetUIInt(numbers[static_cast<std::size_t>(index)]);
   Recompute();
 }
 

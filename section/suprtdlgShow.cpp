@@ -9,6 +9,7 @@
 // before F2 to F5 (its own handler writes F4 and F5), the support fields
 // before the shape fields.
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/VORNComm.h"
@@ -97,13 +98,9 @@ void TDlgSupport::ShowSecPara() {
   // 5. Frame rows, support fields, shape fields.
   if (IsSteelKind(kind)) {
     // The steel number chosen first, so that the frame's row shows it.
-    const int ui = s.UIInt();
-    int index = -1;
-    if (kind == skSMC_U || kind == skC3_U)
-      index = ui == 18 ? 0 : ui == 25 ? 1 : ui == 29 ? 2 : ui == 36 ? 3 : -1;
-    else
-      index = ui == 9 ? 0 : ui == 11 ? 1 : ui == 12 ? 2 : -1;
-    if (index >= 0) gUIIndex = index;
+    const std::span<const int> numbers = SteelNumbers(kind);
+    const auto at = std::ranges::find(numbers, s.UIInt());
+    if (at != numbers.end()) gUIIndex = static_cast<int>(at - numbers.begin());
     cboUI.setItemIndex(gUIIndex);
   }
   ShowFrameRows();

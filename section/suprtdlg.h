@@ -511,6 +511,8 @@ class TDlgSupport : public platform::TForm {
   static void LoadPicture(platform::TImage& Image, const std::string& File);
   // The draw command's checks, each with its one message (suprtdlgDraw.cpp).
   bool ReadyToDraw();
+  // The ten cut pattern buttons by their number N (spdCutN).
+  std::array<platform::TSpeedButton*, 10> PatternButtons();
   // Applies a layer button's panel look (enabled, window-text or grey font).
   static void PanelLook(platform::TWinControl& Panel, bool On);
 

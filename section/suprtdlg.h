@@ -521,6 +521,10 @@ class TDlgSupport : public platform::TForm {
   bool fRingsQuiet = false;
 };
 
+// Bolts per metre of roadway for a spacing in mm ("6.667根"); empty when the
+// spacing is 10 mm or less (no spacing is given).
+std::string PerMetreText(int Count, double Spacing);
+
 // The frame dialog's edit by name (through the kernel's hook); nullptr
 // without the frame dialog.
 platform::TEdit* FrameEdit(std::string_view Name);

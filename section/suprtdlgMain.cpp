@@ -223,9 +223,9 @@ void TDlgSupport::edtUISecChange() {
     // The bolts of one row as typed; the frame's quantities follow.
     gSecPara.UISec = EdtToInt(edtUISec);
     if (platform::TEdit* f4 = FrameEdit("edtF4")) f4->setText(IntToText(gSecPara.UISec));
-    const double spacing = FloatOrZero(gHooks.FrameFieldText("edtF1"));
-    if (spacing > 10)
-      if (platform::TEdit* f5 = FrameEdit("edtF5")) f5->setText(FixText(gSecPara.UISec * 1000.0 / spacing) + "根");
+    const std::string perMetre = PerMetreText(gSecPara.UISec, FloatOrZero(gHooks.FrameFieldText("edtF1")));
+    if (!perMetre.empty())
+      if (platform::TEdit* f5 = FrameEdit("edtF5")) f5->setText(perMetre);
   } else if (IsUSteelKind(kind)) {
     gSecPara.UISec = EdtToInt(edtUISec);
   } else {

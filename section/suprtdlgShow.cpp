@@ -45,13 +45,11 @@ void SetFrameEdt(std::string_view Name, int Mode, const std::string& Text) {
   if (platform::TEdit* e = FrameEdit(Name)) SetEdt(*e, Mode, Text);
 }
 
-// Bolts or sets per metre of roadway for a spacing in mm; empty when the
-// spacing is 10 mm or less (no spacing is given).
+}  // namespace
+
 std::string PerMetreText(int Count, double Spacing) {
   return Spacing > 10 ? FixText(Count * 1000.0 / Spacing) + "根" : std::string();
 }
-
-}  // namespace
 
 platform::TEdit* FrameEdit(std::string_view Name) {
   return dynamic_cast<platform::TEdit*>(gHooks.FrameControl(Name));

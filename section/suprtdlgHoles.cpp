@@ -132,8 +132,8 @@ bool TDlgSupport::CalcuCut() {
   h.CutDeep = EdtToInt(edtCutDeep);
   h.CutY = EdtToInt(edtCutY);
   h.CutX = EdtToInt(edtCutX);
-  h.BtmVerAng = DegToRad(FloatOrZero(edtBtmVerAng.Text()));
-  h.TopVerAng = DegToRad(FloatOrZero(edtTopVerAng.Text()));
+  h.BtmVerAng = DegToRad(EditFloat(edtBtmVerAng));
+  h.TopVerAng = DegToRad(EditFloat(edtTopVerAng));
   h.Cut00 = static_cast<uint8_t>(spnCut00.Value());
   if (!::CalcuCut()) return false;
   edtHorAng.setText(FixText(RadToDeg(h.HorAng)));
@@ -152,14 +152,14 @@ void TDlgSupport::edtVerSpaceChange() {
 void TDlgSupport::CutEditChange() { CalcuCut(); }
 
 void TDlgSupport::edtBtmVerAngChange() {
-  if (std::fabs(FloatOrZero(edtBtmVerAng.Text())) >= 0.01) CalcuCut();
+  if (std::fabs(EditFloat(edtBtmVerAng)) >= 0.01) CalcuCut();
 }
 
 void TDlgSupport::edtCutHChange() {
   if (HoleDistancePattern(CutPattern())) {
-    gHolePara.CutHoleDist = FloatOrZero(edtCutH.Text());
+    gHolePara.CutHoleDist = EditFloat(edtCutH);
   } else {
-    gHolePara.CutH = FloatOrZero(edtCutH.Text());
+    gHolePara.CutH = EditFloat(edtCutH);
     edtVerSpace.setText(edtCutH.Text());
   }
 }

@@ -212,9 +212,7 @@ void TDlgSupport::SetUpLayout() {
   spdJCDDM.setGroupIndex(group);
   spdHoles.setAllowAllUp(true);
   // The ten cut patterns: exactly one is down.
-  for (platform::TSpeedButton* b :
-       {&spdCut0, &spdCut1, &spdCut2, &spdCut3, &spdCut4, &spdCut5, &spdCut6, &spdCut7, &spdCut8, &spdCut9})
-    b->setGroupIndex(20);
+  for (platform::TSpeedButton* b : PatternButtons()) b->setGroupIndex(20);
   for (platform::TControl* c : std::initializer_list<platform::TControl*>{
            &spdWebT, &spdWebS, &spdPill, &spdPipe, &spdLamp, &pnlPipe, &lblTrackDS, &edtTrackDS})
     c->setVisible(false);
@@ -301,9 +299,7 @@ void TDlgSupport::WireHandlers() {
   edtBtmVerAng.OnChange = Handler(this, &TDlgSupport::edtBtmVerAngChange);
   edtCutH.OnChange = Handler(this, &TDlgSupport::edtCutHChange);
   edtCutH.OnExit = Handler(this, &TDlgSupport::edtCutHChange);
-  for (platform::TSpeedButton* b :
-       {&spdCut0, &spdCut1, &spdCut2, &spdCut3, &spdCut4, &spdCut5, &spdCut6, &spdCut7, &spdCut8, &spdCut9})
-    b->OnClick = Handler(this, &TDlgSupport::spdCut2Click);
+  for (platform::TSpeedButton* b : PatternButtons()) b->OnClick = Handler(this, &TDlgSupport::spdCut2Click);
   spnCut00.OnChange = Handler(this, &TDlgSupport::spnCut00Change);
 
   // Layers and facilities.

@@ -23,6 +23,7 @@
 // page change), suprtdlgDraw.cpp (the draw command).
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@
 
 // The index shown in cboUI, kept between displays (initially 1).
 extern int gUIIndex;
+
+// The steel numbers cboUI lists for the kind, by index (the U-steel sets
+// 18, 25, 29, 36; the trapezoid sets 9, 11, 12); none for another kind.
+std::span<const int> SteelNumbers(int Kind);
 
 // The legend colour of a delay number 0..5 (silver, red, fuchsia, blue,
 // olive, teal); clDefault for another number.
@@ -506,6 +511,8 @@ class TDlgSupport : public platform::TForm {
   static void LoadPicture(platform::TImage& Image, const std::string& File);
   // The draw command's checks, each with its one message (suprtdlgDraw.cpp).
   bool ReadyToDraw();
+  // The ten cut pattern buttons by their number N (spdCutN).
+  std::array<platform::TSpeedButton*, 10> PatternButtons();
   // Applies a layer button's panel look (enabled, window-text or grey font).
   static void PanelLook(platform::TWinControl& Panel, bool On);
 
@@ -513,6 +520,10 @@ class TDlgSupport : public platform::TForm {
   // ring edits' handlers then do not recompute (the writer recomputes once).
   bool fRingsQuiet = false;
 };
+
+// Bolts per metre of roadway for a spacing in mm ("6.667根"); empty when the
+// spacing is 10 mm or less (no spacing is given).
+std::string PerMetreText(int Count, double Spacing);
 
 // The frame dialog's edit by name (through the kernel's hook); nullptr
 // without the frame dialog.

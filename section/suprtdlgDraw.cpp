@@ -85,8 +85,8 @@ void TDlgSupport::spdDrawClick() {
   tVornObject::SetPenWidth(0.2);
   gScaleNum = EdtToInt(edtTwS01);
   gScaleDen = EdtToInt(edtTwS02);
-  gX0 = FloatOrZero(edtTX.Text());
-  gY0 = FloatOrZero(edtTY.Text());
+  gX0 = EditFloat(edtTX);
+  gY0 = EditFloat(edtTY);
   gScale = static_cast<double>(gScaleNum) / gScaleDen;
   {
     const double r = DrawingToMainRatio();

@@ -29,12 +29,6 @@ class tQuietRings {
   bool old_;
 };
 
-// The pattern buttons by their number N (spdCutN).
-std::array<platform::TSpeedButton*, 10> PatternButtons(TDlgSupport& d) {
-  return {&d.spdCut0, &d.spdCut1, &d.spdCut2, &d.spdCut3, &d.spdCut4,
-          &d.spdCut5, &d.spdCut6, &d.spdCut7, &d.spdCut8, &d.spdCut9};
-}
-
 bool HoleDistancePattern(int Pattern) { return CutPatternDefaults(Pattern).HoleDistance; }
 
 }  // namespace
@@ -47,8 +41,12 @@ platform::TColor DelayColor(int Number) {
   return kLegend[static_cast<std::size_t>(Number)];
 }
 
+std::array<platform::TSpeedButton*, 10> TDlgSupport::PatternButtons() {
+  return {&spdCut0, &spdCut1, &spdCut2, &spdCut3, &spdCut4, &spdCut5, &spdCut6, &spdCut7, &spdCut8, &spdCut9};
+}
+
 int TDlgSupport::CutPattern() {
-  auto buttons = PatternButtons(*this);
+  auto buttons = PatternButtons();
   for (int n = 0; n < 10; ++n)
     if (buttons[static_cast<std::size_t>(n)]->Down()) return CutPatternOfButton(n);
   return CutPatternOfButton(0);
@@ -134,8 +132,8 @@ bool TDlgSupport::CalcuCut() {
   h.CutDeep = EdtToInt(edtCutDeep);
   h.CutY = EdtToInt(edtCutY);
   h.CutX = EdtToInt(edtCutX);
-  h.BtmVerAng = DegToRad(FloatOrZero(edtBtmVerAng.Text()));
-  h.TopVerAng = DegToRad(FloatOrZero(edtTopVerAng.Text()));
+  h.BtmVerAng = DegToRad(EditFloat(edtBtmVerAng));
+  h.TopVerAng = DegToRad(EditFloat(edtTopVerAng));
   h.Cut00 = static_cast<uint8_t>(spnCut00.Value());
   if (!::CalcuCut()) return false;
   edtHorAng.setText(FixText(RadToDeg(h.HorAng)));
@@ -154,20 +152,20 @@ void TDlgSupport::edtVerSpaceChange() {
 void TDlgSupport::CutEditChange() { CalcuCut(); }
 
 void TDlgSupport::edtBtmVerAngChange() {
-  if (std::fabs(FloatOrZero(edtBtmVerAng.Text())) >= 0.01) CalcuCut();
+  if (std::fabs(EditFloat(edtBtmVerAng)) >= 0.01) CalcuCut();
 }
 
 void TDlgSupport::edtCutHChange() {
   if (HoleDistancePattern(CutPattern())) {
-    gHolePara.CutHoleDist = FloatOrZero(edtCutH.Text());
+    gHolePara.CutHoleDist = EditFloat(edtCutH);
   } else {
-    gHolePara.CutH = FloatOrZero(edtCutH.Text());
+    gHolePara.CutH = EditFloat(edtCutH);
     edtVerSpace.setText(edtCutH.Text());
   }
 }
 
 void TDlgSupport::spdCut2Click(platform::TObject* Sender) {
-  auto buttons = PatternButtons(*this);
+  auto buttons = PatternButtons();
   int n = 0;
   while (n < 10 && buttons[static_cast<std::size_t>(n)] != Sender) ++n;
   if (n == 10) return;

@@ -1,7 +1,7 @@
 // The main design page: choosing the kind and the model, and the edits of
 // the section's sizes and support values.
 //
-// "Number" is the edit's text read as a decimal number (0 for invalid text);
+// EditFloat is the edit's text read as a decimal number (0 for invalid text);
 // a geometry input recomputes the section and shows it again (Recompute).
 // Because ShowSecPara rewrites the edits, a value typed with decimals into an
 // edit that shows integer text comes back as that integer text, which runs
@@ -20,8 +20,6 @@
 
 namespace {
 
-double Number(const platform::TEdit& Edit) { return FloatOrZero(Edit.Text()); }
-
 // Kinds whose bolts or backing boards have a length, spacing and width.
 bool HasBoltsOrBoards(int Kind) { return IsBoltedKind(Kind) || IsSteelKind(Kind); }
 
@@ -31,6 +29,14 @@ bool IsTrapezoidSet(int Kind) { return Kind == skTS_I || Kind == skTF_I; }
 int Kind() { return gSecPara.SupKind; }
 
 }  // namespace
+
+std::span<const int> SteelNumbers(int Kind) {
+  static constexpr std::array<int, 4> kUSteel = {18, 25, 29, 36};
+  static constexpr std::array<int, 3> kISteel = {9, 11, 12};
+  if (IsUSteelKind(Kind)) return kUSteel;
+  if (IsTrapezoidSet(Kind)) return kISteel;
+  return {};
+}
 
 void TDlgSupport::Recompute() {
   if (CalcuSec(EdtToInt(edtStoneH0))) ShowSecPara();
@@ -93,10 +99,8 @@ void TDlgSupport::cboUIChange() {
   const int index = cboUI.ItemIndex();
   if (index < 0) return;
   gUIIndex = index;
-  static constexpr std::array<int, 4> kUSteel = {18, 25, 29, 36};
-  static constexpr std::array<int, 3> kISteel = {9, 11, 12};
-  if (IsUSteelKind(Kind()) && index < 4) gSecPara.SetUIInt(kUSteel[static_cast<std::size_t>(index)]);
-  if (IsTrapezoidSet(Kind()) && index < 3) gSecPara.SetUIInt(kISteel[static_cast<std::size_t>(index)]);
+  const std::span<const int> numbers = SteelNumbers(Kind());
+  if (static_cast<std::size_t>(index) < numbers.size()) gSecPara.SetUIInt(numbers[static_cast<std::size_t>(index)]);
   Recompute();
 }
 
@@ -111,26 +115,26 @@ void TDlgSupport::cboBkChange() {
 // ----------------------------------------------------------- value edits
 
 void TDlgSupport::edtB1Change() {
-  gSecPara.B1 = Number(edtB1);
+  gSecPara.B1 = EditFloat(edtB1);
   Recompute();
 }
 
 void TDlgSupport::edtH1Change() {
-  gSecPara.H1 = Number(edtH1);
+  gSecPara.H1 = EditFloat(edtH1);
   Recompute();
 }
 
 void TDlgSupport::edtAzChange() {
-  gSecPara.Az = Number(edtAz);
+  gSecPara.Az = EditFloat(edtAz);
   Recompute();
 }
 
 void TDlgSupport::edtH30Change() {
   const int kind = Kind();
   if (IsTrapezoidSet(kind)) {
-    gSecPara.TopBolt = DegToRad(Number(edtH30));  // the top inner angle; nothing to recompute
+    gSecPara.TopBolt = DegToRad(EditFloat(edtH30));  // the top inner angle; nothing to recompute
   } else {
-    gSecPara.H30 = Number(edtH30);
+    gSecPara.H30 = EditFloat(edtH30);
     Recompute();
   }
   // The haunch line follows the wall height of the arches; on the other
@@ -139,7 +143,7 @@ void TDlgSupport::edtH30Change() {
 }
 
 void TDlgSupport::edtAf1Change() {
-  const double degrees = Number(edtAf1);
+  const double degrees = EditFloat(edtAf1);
   gSecPara.Af1 = DegToRad(degrees);
   Recompute();
   if (IsTrapezoidSet(Kind())) {
@@ -150,64 +154,64 @@ void TDlgSupport::edtAf1Change() {
 
 void TDlgSupport::edtB2Change() {
   if (Kind() < skTS_I || Kind() > skTV_A) return;
-  gSecPara.B2 = Number(edtB2);
+  gSecPara.B2 = EditFloat(edtB2);
   Recompute();
 }
 
 void TDlgSupport::edtH0Change() {
   // Only a whole number other than 0: the edit is being typed into.
   if (!IsIntegerText(edtH0.Text()) || IntOrZero(edtH0.Text()) == 0) return;
-  if (Kind() == skTS_I) gSecPara.H0 = Number(edtH0);
-  if (Kind() == skTV_A) gSecPara.TopBolt = Number(edtH0);
+  if (Kind() == skTS_I) gSecPara.H0 = EditFloat(edtH0);
+  if (Kind() == skTV_A) gSecPara.TopBolt = EditFloat(edtH0);
   Recompute();
 }
 
 void TDlgSupport::edtR1Change() {
   if (Kind() != skTV_A) return;
-  gSecPara.SetUIReal(Number(edtR1));
+  gSecPara.SetUIReal(EditFloat(edtR1));
   Recompute();
 }
 
 void TDlgSupport::edtR2Change() {
   if (Kind() != skTV_A) return;
-  gSecPara.UC = Number(edtR2);
+  gSecPara.UC = EditFloat(edtR2);
   Recompute();
 }
 
 void TDlgSupport::edtBzChange() {
   if (!HasBoltsOrBoards(Kind())) return;
-  gSecPara.Bz = Number(edtBz);
+  gSecPara.Bz = EditFloat(edtBz);
   Recompute();
 }
 
 void TDlgSupport::edtBdChange() {
   if (!IsIntegerText(edtBd.Text()) || IntOrZero(edtBd.Text()) == 0) return;
   if (!HasBoltsOrBoards(Kind())) return;
-  gSecPara.Bd = Number(edtBd);
+  gSecPara.Bd = EditFloat(edtBd);
   Recompute();
 }
 
 void TDlgSupport::edtBwChange() {
   if (!IsSteelKind(Kind()) && Kind() != skTV_A) return;
-  gSecPara.Bw = Number(edtBw);
+  gSecPara.Bw = EditFloat(edtBw);
   Recompute();
 }
 
 void TDlgSupport::edtDlChange() {
-  gSecPara.Dl = Number(edtDl);
+  gSecPara.Dl = EditFloat(edtDl);
   Recompute();
   pnlJCDDM3.edtDl.setText(edtDl.Text());
 }
 
 void TDlgSupport::edtDrChange() {
-  gSecPara.Dr = Number(edtDr);
+  gSecPara.Dr = EditFloat(edtDr);
   Recompute();
   pnlJCDDM2.edtDr.setText(edtDr.Text());
 }
 
 void TDlgSupport::edtUCChange() {
   if (!IsUSteelKind(Kind()) && Kind() != skTS_I) return;
-  gSecPara.UC = Number(edtUC);
+  gSecPara.UC = EditFloat(edtUC);
   Recompute();
 }
 
@@ -217,9 +221,9 @@ void TDlgSupport::edtUISecChange() {
     // The bolts of one row as typed; the frame's quantities follow.
     gSecPara.UISec = EdtToInt(edtUISec);
     if (platform::TEdit* f4 = FrameEdit("edtF4")) f4->setText(IntToText(gSecPara.UISec));
-    const double spacing = FloatOrZero(gHooks.FrameFieldText("edtF1"));
-    if (spacing > 10)
-      if (platform::TEdit* f5 = FrameEdit("edtF5")) f5->setText(FixText(gSecPara.UISec * 1000.0 / spacing) + "根");
+    const std::string perMetre = PerMetreText(gSecPara.UISec, FloatOrZero(gHooks.FrameFieldText("edtF1")));
+    if (!perMetre.empty())
+      if (platform::TEdit* f5 = FrameEdit("edtF5")) f5->setText(perMetre);
   } else if (IsUSteelKind(kind)) {
     gSecPara.UISec = EdtToInt(edtUISec);
   } else {
@@ -236,18 +240,18 @@ void TDlgSupport::edtL1Change() {
 }
 
 void TDlgSupport::edtStoneH0Change() {
-  gSecPara.StoneH0 = Number(edtStoneH0);
+  gSecPara.StoneH0 = EditFloat(edtStoneH0);
   Recompute();
   edtStoneH.setText(edtStoneH0.Text());
 }
 
 void TDlgSupport::edtCenterXChange() {
-  gCenterX = Number(edtCenterX);
+  gCenterX = EditFloat(edtCenterX);
   Recompute();
 }
 
 void TDlgSupport::edtHaunchYChange() {
-  gHaunchY = Number(edtHaunchY);
+  gHaunchY = EditFloat(edtHaunchY);
   Recompute();
 }
 
@@ -257,8 +261,8 @@ void TDlgSupport::chkConcClick() {
 
 // ------------------------------------------------------ scale, placement
 
-void TDlgSupport::edtTXChange() { gX0 = Number(edtTX); }
-void TDlgSupport::edtTYChange() { gY0 = Number(edtTY); }
+void TDlgSupport::edtTXChange() { gX0 = EditFloat(edtTX); }
+void TDlgSupport::edtTYChange() { gY0 = EditFloat(edtTY); }
 
 void TDlgSupport::edtTwS01Change() {
   if (platform::TEdit* e = FrameEdit("edtS01")) e->setText(edtTwS01.Text());
@@ -272,7 +276,7 @@ void TDlgSupport::edtTwS02Change() {
   gScaleDen = EdtToInt(edtTwS02);
 }
 
-void TDlgSupport::edtAng0Change() { gAng0 = DegToRad(Number(edtAng0)); }
+void TDlgSupport::edtAng0Change() { gAng0 = DegToRad(EditFloat(edtAng0)); }
 
 // ------------------------------------------------------------ key release
 
@@ -289,7 +293,7 @@ void TDlgSupport::edtL2lKeyUp() {
   // The rigid set from its left leg length L and leg angle: the net height,
   // the floor width and the right leg follow.
   const double L = EdtToInt(edtL2l);
-  const double a = DegToRad(Number(edtR1));
+  const double a = DegToRad(EditFloat(edtR1));
   const double Dl = EdtToInt(edtDl), B2 = EdtToInt(edtB2), Dr = EdtToInt(edtDr);
   const double s = std::sin(a), t = std::tan(a);
   if (std::fabs(s) < 1e-9 || std::fabs(t) < 1e-9) return;  // legs flat on the floor fix nothing

@@ -9,6 +9,7 @@
 // before F2 to F5 (its own handler writes F4 and F5), the support fields
 // before the shape fields.
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/VORNComm.h"
@@ -44,13 +45,11 @@ void SetFrameEdt(std::string_view Name, int Mode, const std::string& Text) {
   if (platform::TEdit* e = FrameEdit(Name)) SetEdt(*e, Mode, Text);
 }
 
-// Bolts or sets per metre of roadway for a spacing in mm; empty when the
-// spacing is 10 mm or less (no spacing is given).
+}  // namespace
+
 std::string PerMetreText(int Count, double Spacing) {
   return Spacing > 10 ? FixText(Count * 1000.0 / Spacing) + "根" : std::string();
 }
-
-}  // namespace
 
 platform::TEdit* FrameEdit(std::string_view Name) {
   return dynamic_cast<platform::TEdit*>(gHooks.FrameControl(Name));
@@ -97,13 +96,9 @@ void TDlgSupport::ShowSecPara() {
   // 5. Frame rows, support fields, shape fields.
   if (IsSteelKind(kind)) {
     // The steel number chosen first, so that the frame's row shows it.
-    const int ui = s.UIInt();
-    int index = -1;
-    if (kind == skSMC_U || kind == skC3_U)
-      index = ui == 18 ? 0 : ui == 25 ? 1 : ui == 29 ? 2 : ui == 36 ? 3 : -1;
-    else
-      index = ui == 9 ? 0 : ui == 11 ? 1 : ui == 12 ? 2 : -1;
-    if (index >= 0) gUIIndex = index;
+    const std::span<const int> numbers = SteelNumbers(kind);
+    const auto at = std::ranges::find(numbers, s.UIInt());
+    if (at != numbers.end()) gUIIndex = static_cast<int>(at - numbers.begin());
     cboUI.setItemIndex(gUIIndex);
   }
   ShowFrameRows();

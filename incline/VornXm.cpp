@@ -11,9 +11,6 @@
 
 namespace {
 
-// Layer bit of the track feature points, drawn by the inclined junctions only.
-constexpr int kLayerFeaturePoints = 11;
-
 bool IsDoubleTrack(int Kind) { return Kind == okVornXmJcd3 || Kind == okVornXmJcd4; }
 
 std::string MissingTurnout(int Rail, int FrogNo, int CurveNo) {
@@ -96,7 +93,7 @@ void tVornxmJcd00::Draw() {
 
 void tVornxmJcd00::DrawLayers() {
   tVornJcd00::DrawLayers();
-  if (!PlanLayerIsOn(kLayerFeaturePoints)) return;
+  if (!PlanLayerIsOn(kFeaturePointsLayer)) return;
   DrawFeaturePoints();
   SetPenWidth(0);
   SetColor(7);

@@ -35,6 +35,12 @@
 // The turnouts of the inclined junctions are simple turnouts (DK) of this
 // gauge, whatever gauge the other designs use, mm.
 inline constexpr int kInclineTurnoutGauge = 600;
+// The plan layer of the track feature points, which only the inclined
+// junctions draw.
+inline constexpr int kFeaturePointsLayer = 11;
+// The straight track between the turn on the incline (radius Rp) and the
+// vertical curve, mm: the plan and the gradient profile lay out the same one.
+inline constexpr double kStraightAfterCurve = 600;
 
 class tVornxmJcd00 : public tVornJcd00 {
  public:

@@ -215,7 +215,7 @@ struct FeatureMark {
 };
 
 void DrawMarks(std::initializer_list<FeatureMark> Marks) {
-  tVornJcd00::SelectLayerPen(11);
+  tVornJcd00::SelectLayerPen(kFeaturePointsLayer);
   for (const FeatureMark& m : Marks) tVornxmJcd00::DrawPointMark(m.ch, m.at.x, m.at.y, m.angle, m.len);
 }
 

@@ -18,8 +18,6 @@
 
 namespace {
 
-// Straight track after the Rp curve, as in the plan.
-constexpr double kStraightAfterCurve = 600;
 // The level track drawn after a single track's vertical curve.
 constexpr double kLevelTrack = 1000;
 

@@ -42,6 +42,9 @@ inline constexpr int kFeaturePointsLayer = 11;
 // vertical curve, mm: the plan and the gradient profile lay out the same one.
 inline constexpr double kStraightAfterCurve = 600;
 
+// Kinds 19 and 20 lay out a high and a low track, 17 and 18 a single one.
+inline bool IsDoubleTrackKind(int Kind) { return Kind == okVornXmJcd3 || Kind == okVornXmJcd4; }
+
 class tVornxmJcd00 : public tVornJcd00 {
  public:
   // --- fields, in order

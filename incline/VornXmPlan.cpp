@@ -150,8 +150,7 @@ void tVornxmJcd01::DrawTrack() {
   MainTrack();
   MoveTo(gXmTurnoutA1 * CosBeta, 0);
   LineTo(Plan(LowCurveStart));
-  const tPoint U3 = Plan(gPointU3);
-  LineTo(U3.x < gVertCurveEnd.x ? gVertCurveEnd : U3);
+  LineTo(BranchEnd());
   ExtendAndEnd();
 }
 

@@ -11,11 +11,6 @@
 
 namespace {
 
-// Layer bit of the track feature points, drawn by the inclined junctions only.
-constexpr int kLayerFeaturePoints = 11;
-
-bool IsDoubleTrack(int Kind) { return Kind == okVornXmJcd3 || Kind == okVornXmJcd4; }
-
 std::string MissingTurnout(int Rail, int FrogNo, int CurveNo) {
   return "道岔表中没有" + TurnoutKey(tkDK, kInclineTurnoutGauge, Rail, FrogNo, CurveNo) +
          "，不能计算斜面交岔点！";
@@ -27,7 +22,7 @@ std::string MissingTurnout(int Rail, int FrogNo, int CurveNo) {
 
 std::string InclinedInputFault(int Kind, DrawnPart Part) {
   if (Kind < okVornXmJcd1 || Kind > okVornXmJcd4) return {};
-  const bool two = IsDoubleTrack(Kind);
+  const bool two = IsDoubleTrackKind(Kind);
   if (!(gXmAlpha1 > 0)) return MissingTurnout(gXmRailType1, gXmFrogNo1, gXmTurnoutRadius1);
   if (two && !(gXmAlpha2 > 0)) return MissingTurnout(gXmRailType2, gXmFrogNo2, gXmTurnoutRadius2);
   const double beta = gInclineBeta;
@@ -69,7 +64,7 @@ std::optional<std::string> tVornxmJcd00::ResultRefusal() const {
 
 // ------------------------------------------------------------ helpers
 
-bool tVornxmJcd00::DoubleTrack() const { return IsDoubleTrack(JcdKind()); }
+bool tVornxmJcd00::DoubleTrack() const { return IsDoubleTrackKind(JcdKind()); }
 
 double tVornxmJcd00::TrackXm() const { return DoubleTrack() ? gXmTrackXm : 0; }
 
@@ -96,7 +91,7 @@ void tVornxmJcd00::Draw() {
 
 void tVornxmJcd00::DrawLayers() {
   tVornJcd00::DrawLayers();
-  if (!PlanLayerIsOn(kLayerFeaturePoints)) return;
+  if (!PlanLayerIsOn(kFeaturePointsLayer)) return;
   DrawFeaturePoints();
   SetPenWidth(0);
   SetColor(7);

@@ -35,6 +35,18 @@
 // The turnouts of the inclined junctions are simple turnouts (DK) of this
 // gauge, whatever gauge the other designs use, mm.
 inline constexpr int kInclineTurnoutGauge = 600;
+// The plan layer of the track feature points, which only the inclined
+// junctions draw.
+inline constexpr int kFeaturePointsLayer = 11;
+// The straight track between the turn on the incline (radius Rp) and the
+// vertical curve, mm: the plan and the gradient profile lay out the same one.
+inline constexpr double kStraightAfterCurve = 600;
+// The clearance between roadway 2's wall D2 and the branch's wall C3 at the
+// nose (from W up to Q, M standing at Q), mm.
+inline constexpr double kNoseClearance = 500;
+
+// Kinds 19 and 20 lay out a high and a low track, 17 and 18 a single one.
+inline bool IsDoubleTrackKind(int Kind) { return Kind == okVornXmJcd3 || Kind == okVornXmJcd4; }
 
 class tVornxmJcd00 : public tVornJcd00 {
  public:

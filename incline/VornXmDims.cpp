@@ -95,7 +95,7 @@ void tVornxmJcd00::DimWidths() {
   Dim(2, U2, {U2.x, U2.y + D2}, 1.5);
   Dim(3, {0, double(D1)}, {0, -double(C1)}, 2.5);
   Dim(3, {U2.x, U2.y - C2}, {U2.x, U2.y + D2}, 2.5);
-  Dim(2, {Mx, double(D2)}, {Mx, D2 + 500.0}, 1.5);
+  Dim(2, {Mx, double(D2)}, {Mx, D2 + kNoseClearance}, 1.5);
 }
 
 // Drawn with the pen of the widths.

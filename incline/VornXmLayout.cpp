@@ -14,10 +14,6 @@
 
 namespace {
 
-// Clearance between roadway 2's wall D2 and the branch's wall C3 at the nose.
-constexpr double kNoseClearance = 500;
-// Straight track between the Rp curve and the vertical curve.
-constexpr double kStraightAfterCurve = 600;
 // Height difference of the two storage tracks.
 constexpr double kStorageHeightSplit = 500;
 

@@ -35,7 +35,7 @@ void tVornxmJcd00::DrawNetOutline() {
   // The nose: roadway 2's near wall, the clearance, the branch's C3 wall.
   MoveTo(U2x + gExtLen2, D2);
   LineTo(Mx, D2);
-  LineTo(Mx, D2 + 500);
+  LineTo(Mx, D2 + kNoseClearance);
   LineTo(Polar(E, theta + 3 * kPi / 2, C3));
   Forward(gExtLen3);
   EndPath();
@@ -105,7 +105,7 @@ void tVornxmJcd00::DrawMeterSections() {
 
   TextCentred("T", T.x * cb + 3.5 / s, T.y - 1 / s, 4, 4);
   TextCentred("M", M.x * cb - 2 / s, M.y + 0.2 / s, 4, 4);
-  TextCentred("Q", M.x * cb - 2 / s, M.y - 500 + 0.2 / s, 4, 4);
+  TextCentred("Q", M.x * cb - 2 / s, M.y - kNoseClearance + 0.2 / s, 4, 4);
   TextCentred("W", W.x * cb + 2.5 / s, W.y + 2.5 / s, 4, 4);
   TextCentred("N", N.x * cb + 2.5 / s, N.y + 2.5 / s, 4, 4);
 }
@@ -150,8 +150,7 @@ void tVornxmJcd01::DrawTrack() {
   MainTrack();
   MoveTo(gXmTurnoutA1 * CosBeta, 0);
   LineTo(Plan(LowCurveStart));
-  const tPoint U3 = Plan(gPointU3);
-  LineTo(U3.x < gVertCurveEnd.x ? gVertCurveEnd : U3);
+  LineTo(BranchEnd());
   ExtendAndEnd();
 }
 
@@ -215,7 +214,7 @@ struct FeatureMark {
 };
 
 void DrawMarks(std::initializer_list<FeatureMark> Marks) {
-  tVornJcd00::SelectLayerPen(11);
+  tVornJcd00::SelectLayerPen(kFeaturePointsLayer);
   for (const FeatureMark& m : Marks) tVornxmJcd00::DrawPointMark(m.ch, m.at.x, m.at.y, m.angle, m.len);
 }
 

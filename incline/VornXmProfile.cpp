@@ -18,8 +18,6 @@
 
 namespace {
 
-// Straight track after the Rp curve, as in the plan.
-constexpr double kStraightAfterCurve = 600;
 // The level track drawn after a single track's vertical curve.
 constexpr double kLevelTrack = 1000;
 
@@ -35,6 +33,12 @@ void ProfileText(const std::string& S, const tPoint& P, double Angle) {
 
 // A dimension between two profile points.
 using PointSpan = std::pair<int, int>;
+
+// The marked points of a single track's profile, to the vertical curve's end:
+// kind 18 (TwoTurns) has the end of its turn on the incline, kind 17 none.
+std::vector<int> SingleTrackMarkedPoints(bool TwoTurns) {
+  return TwoTurns ? std::vector{0, 1, 2, 6, 7} : std::vector{0, 1, 6, 7};
+}
 
 struct ProfileMark {
   char ch;
@@ -246,7 +250,7 @@ void tVornxmJcd00::SingleTrackBand(bool TwoTurns) {
   const tPoint P7 = ProfilePoint(7), level{P7.x + kLevelTrack, P7.y}, E = SingleTrackEnd();
   const double yb = P7.y - 4000, left = S[0] - 2000;
   std::vector<tPoint> drawn;
-  for (int k : TwoTurns ? std::vector{0, 1, 2, 6, 7} : std::vector{0, 1, 6, 7}) drawn.push_back(ProfilePoint(k));
+  for (int k : SingleTrackMarkedPoints(TwoTurns)) drawn.push_back(ProfilePoint(k));
   drawn.push_back(level);
   drawn.push_back(E);
   for (const tPoint& P : drawn) Line(P.x, P.y, P.x, yb);
@@ -284,7 +288,7 @@ void tVornxmJcd00::SingleTrackBand(bool TwoTurns) {
 void tVornxmJcd00::SingleTrackProfile(bool TwoTurns) {
   const auto P = [this](int k) { return ProfilePoint(k); };
   const std::vector<int> path = TwoTurns ? std::vector{0, 1, 2, 3, 6, 7} : std::vector{0, 1, 6, 7};
-  const std::vector<int> marked = TwoTurns ? std::vector{0, 1, 2, 6, 7} : std::vector{0, 1, 6, 7};
+  const std::vector<int> marked = SingleTrackMarkedPoints(TwoTurns);
   ProfileTrack(path, 7);
   Forward(kLevelTrack);
   LineTo(SingleTrackEnd());

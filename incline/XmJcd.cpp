@@ -18,9 +18,6 @@ constexpr int kSingleTrackBox = 105, kSingleTrackPanel = 129;
 constexpr int kDoubleTrackBox = 217, kDoubleTrackPanel = 237;
 // The track-centre distance a double track starts with, mm.
 constexpr int kDoubleTrackXm = 1900;
-// The layer of the track feature points, which only the inclined junctions
-// draw.
-constexpr int kFeaturePointsLayer = 11;
 // The turning angle kind 18 starts with, degrees.
 constexpr int kTwoTurnsTheta2 = 30;
 

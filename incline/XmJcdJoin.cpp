@@ -18,8 +18,6 @@ namespace {
 // track-centre distance, mm.
 constexpr int kJoinedTrackXm = 1300;
 
-bool IsDoubleTrackKind(int Kind) { return Kind == okVornXmJcd3 || Kind == okVornXmJcd4; }
-
 }  // namespace
 
 tVornxmJcd00* TDlgXmjcd::beg() {

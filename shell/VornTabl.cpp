@@ -1,6 +1,7 @@
 #include "shell/VornTabl.h"
 
 #include <numeric>
+#include <string>
 
 #include "kernel/VORNComm.h"
 #include "kernel/VornAcad.h"
@@ -71,7 +72,13 @@ void TfrmTable::spdDrawTableClick() {
   const double k = gTextSizePct / 100.0;
   const auto spins = ColumnWidthSpins();
   std::array<double, 20> widths{};  // of the columns, on the sheet
-  for (int i = 0; i < cols; ++i) widths[i] = spins[i]->Value() * h * 1.2 / s;
+  // A character of the sample text is two bytes: a cell of a column w
+  // characters wide shows the first w whole characters.
+  std::array<std::string, 20> texts;
+  for (int i = 0; i < cols; ++i) {
+    widths[i] = spins[i]->Value() * h * 1.2 / s;
+    texts[i] = platform::CutToGbkBytes(kTableCellText, 2 * spins[i]->Value());
+  }
   const double W = std::accumulate(widths.begin(), widths.begin() + cols, 0.0);
   const double H = rows * r / s;
 
@@ -109,10 +116,7 @@ void TfrmTable::spdDrawTableClick() {
       x = 0;
       for (int i = 0; i < cols; ++i) {
         const double ox = J == 0 ? 0.1 * h / s : J == 2 ? widths[i] - 0.1 * h / s : widths[i] / 2;
-        // A character of the sample text is two bytes: the cell shows the
-        // first w whole characters.
-        const std::string text = platform::CutToGbkBytes(kTableCellText, 2 * spins[i]->Value());
-        tGraphObj::TextFont(text, "宋体", J, x + ox, j * r / s + oy, ch, ch, 0.1 * ch, 0);
+        tGraphObj::TextFont(texts[i], "宋体", J, x + ox, j * r / s + oy, ch, ch, 0.1 * ch, 0);
         x += widths[i];
       }
     }

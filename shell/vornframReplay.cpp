@@ -28,9 +28,6 @@
 
 namespace {
 
-// Below this frog angle a turnout counts as missing from the table.
-constexpr double kNoTurnoutAngle = 0.001;
-
 bool IsStraightWithTurnout(int Kind) { return Kind >= okVornStDK && Kind <= okVornStDX; }
 bool IsPlaneJunction(int Kind) { return Kind >= okVornPmJcd1 && Kind <= okVornPmJcd8; }
 bool IsInclinedJunction(int Kind) { return Kind >= okVornXmJcd1 && Kind <= okVornXmJcd4; }
@@ -66,7 +63,7 @@ void TakeTurnoutKindOf(int Kind) {
 // lacks it, else empty.
 std::string LookUpTurnout(int KeyNo) {
   LookupTurnout(gTurnoutKind, gTrackGauge, gRailType, gFrogNo, KeyNo, gTurnoutA, gTurnoutB, gTurnoutAlpha);
-  if (gTurnoutAlpha >= kNoTurnoutAngle) return {};
+  if (gTurnoutAlpha >= kMinTurnoutAlpha) return {};
   return "道岔表中没有" + TurnoutKey(gTurnoutKind, gTrackGauge, gRailType, gFrogNo, KeyNo);
 }
 

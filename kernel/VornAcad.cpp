@@ -356,7 +356,7 @@ void tDdeAcad::TextCentred(const std::string& S, double X, double Y, double W, d
 }
 
 void tDdeAcad::TableText(const std::string& S, double X, double Y) {
-  const double h = fTableFontHeight;
+  const double h = TableFontHeight();
   TextFont(S, "", 1, X, Y, 0.6 * h, h, 0, -DeviceAngle(0));
 }
 

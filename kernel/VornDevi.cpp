@@ -467,16 +467,13 @@ void tDevice::TextCentred(const std::string& S, double X, double Y, double W, do
 
 void tDevice::SetTableFont(const std::string& FontName, double H) {
   if (platform::GbkLength(FontName) > 2) fTableFontName = FontName;
-  if (H > 0) {
-    fTableFontSize = ScaleLength(H);
-    fTableFontHeight = RoundHalfEven(fTableFontSize);
-  }
+  if (H > 0) fTableFontSize = ScaleLength(H);
 }
 
 void tDevice::TableText(const std::string& S, double X, double Y) {
   if (!fCanvas) return;
   // Table texts follow the drawing's scale relative to the main drawing.
-  const double h = fTableFontHeight * DrawingToMainRatio();
+  const double h = TableFontHeight() * DrawingToMainRatio();
   // The font height is rounded first, as the table font is made with it.
   PutText(S, fTableFontName, 0, RoundHalfEven(h), RoundHalfEven(0.55 * h), 0,
           ToDevicePixel(X, Y), 1, 0.9);

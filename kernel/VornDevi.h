@@ -250,10 +250,10 @@ class tDevice : public tMatrix {
   void PutText(const std::string& S, const std::string& Face, int Weight, double FontH,
                double CharW, double Theta, tPixel D, int J, double Lift);
 
-  // Table font: its height in device units, rounded to whole units and as
-  // scaled (for a device that scales it to pixels before rounding).
-  int fTableFontHeight = 0;
+  // Table font: its height in device units as scaled (for a device that
+  // scales it to pixels before rounding), and rounded to whole units.
   double fTableFontSize = 0;
+  int TableFontHeight() const { return RoundHalfEven(fTableFontSize); }
   std::string fTableFontName = "宋体";
   // Arrowhead factor of the dimension operations.
   double fArrowFactor = 0.3;

@@ -10,9 +10,6 @@ namespace {
 
 tDevice& Dev() { return *gCurrentDevice; }
 
-// The point at radius R and angle A about C.
-tPoint At(const tPoint& C, double A, double R) { return Polar(C, A, R); }
-
 }  // namespace
 
 // ================================================================= stones
@@ -107,7 +104,7 @@ void tGraphObj::RoughLineTo(double X, double Y) {
   const double chordLength = Distance(c.x, c.y, X, Y);
   const double F = std::fabs(chordLength / (2 * std::sin(r)));
   const double side = r > 0 ? 1 : -1;
-  const tPoint centre = At(c, g + side * kPi / 2, F);
+  const tPoint centre = Polar(c, g + side * kPi / 2, F);
   const double w = r > 0 ? g - kPi / 2 : g + kPi / 2;
   const double k = side * fRoughStep / F;
   const double amp = fRoughAmplitude;
@@ -117,7 +114,7 @@ void tGraphObj::RoughLineTo(double X, double Y) {
                                    : 0.3 * amp * (std::sin(i / 2.9) + 1) +
                                          0.3 * amp * (std::cos(i / 1.1) + 1) +
                                          0.4 * amp * platform::Random();
-    const tPoint p = At(centre, w + a, F + o);
+    const tPoint p = Polar(centre, w + a, F + o);
     d.SingleLineTo(p.x, p.y);
     // The least advance goes the arc's way round, so the arc always ends.
     a += fRoughRegular ? k : k * platform::Random() + side * 1e-4;
@@ -157,7 +154,7 @@ void tGraphObj::DrawBackingBoard(int Kind, double X, double Y, double Angle, dou
 void tGraphObj::DrawUSteelArc(double X0, double Y0, double R, double T, double A1, double A2) {
   const tPoint c{X0, Y0};
   SetPenWidth(0.6);
-  const tPoint start = At(c, A1, R), end = At(c, A2, R), outer = At(c, A2, R + T);
+  const tPoint start = Polar(c, A1, R), end = Polar(c, A2, R), outer = Polar(c, A2, R + T);
   MoveTo(start.x, start.y);
   SetDirection(A1 + kPi / 2);
   LineTo(end.x, end.y);
@@ -168,7 +165,7 @@ void tGraphObj::DrawUSteelArc(double X0, double Y0, double R, double T, double A
   ClosePath();
   EndPath();
   SetPenWidth(0.3);
-  const tPoint flange = At(c, A1, R + 0.75 * T);
+  const tPoint flange = Polar(c, A1, R + 0.75 * T);
   MoveTo(flange.x, flange.y);
   ArcAbout(A2 - A1, X0, Y0);
   EndPath();
@@ -187,7 +184,7 @@ void tGraphObj::DrawUSteelLeg(int Sign, double X, double Y, double Direction, do
   LineTo(Length, 0);
   ArcAbout(turn, centre.x, centre.y);
   LineMode();
-  const tPoint out = At(centre, -s * kPi / 2 + turn, R + T);
+  const tPoint out = Polar(centre, -s * kPi / 2 + turn, R + T);
   LineTo(out.x, out.y);
   ArcAbout(-turn, centre.x, centre.y);
   LineMode();
@@ -327,7 +324,7 @@ void tGraphObj::DrawCableHookRow(int Flag, int Count, double X1, double Y1, doub
   SetColor(1);
   SetPenWidth(0.5);
   const tPoint p1{X1, Y1}, p2{X2, Y2};
-  const tPoint top = At(p1, A1, 4 * D), bottom = At(p2, A2, 4 * D);
+  const tPoint top = Polar(p1, A1, 4 * D), bottom = Polar(p2, A2, 4 * D);
   MoveTo(top.x, top.y);
   LineTo(p1.x, p1.y);
   LineTo(p2.x, p2.y);

@@ -128,11 +128,8 @@ void QtPrinter::BeginDoc(const PrintRequest& request) {
         break;
       }
     }
-    pdfOut_ = std::make_unique<FileReplacement>(pdfFile_);
-    pdfOut_->Close();  // Qt writes the temporary itself
     pdf_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     pdf_->setOutputFormat(QPrinter::PdfFormat);
-    pdf_->setOutputFileName(QString::fromStdString(pdfOut_->temporary()));
     pdf_->setResolution(request.dpi);
     FitPageToSheet(*pdf_, request);
     target = pdf_.get();
@@ -142,10 +139,18 @@ void QtPrinter::BeginDoc(const PrintRequest& request) {
     FitPageToSheet(native_, request);
     pdfFile_ = native_.outputFileName().toStdString();
     chosenFile_ = true;
-    pdfOut_ = std::make_unique<FileReplacement>(pdfFile_);
-    pdfOut_->Close();
+  }
+  if (!pdfFile_.empty()) {
+    // Qt writes the page into the temporary, which FinishPdf puts in place.
+    try {
+      pdfOut_ = std::make_unique<FileReplacement>(pdfFile_);
+      pdfOut_->Close();
+    } catch (const FileError&) {
+      pdf_.reset();
+      throw;
+    }
     // A temporary's name does not end in .pdf: the format stays PDF.
-    native_.setOutputFileName(QString::fromStdString(pdfOut_->temporary()));
+    target->setOutputFileName(QString::fromStdString(pdfOut_->temporary()));
   }
   target->setFullPage(true);
   target->setDocName(QString::fromStdString(request.title));

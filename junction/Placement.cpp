@@ -1,5 +1,6 @@
 #include "junction/Placement.h"
 
+#include "junction/VornJCD.h"
 #include "junction/VornJCDCommand.h"
 #include "kernel/VORNComm.h"
 
@@ -51,9 +52,7 @@ THalfWidthGroup::THalfWidthGroup(platform::TWinControl& Parent)
   KeepNumber(edtD1, gWidthD1);
   KeepNumber(edtC2, gWidthC2);
   KeepNumber(edtC3, gWidthC3);
-  const auto symmetric = [] {
-    return gObjectKind == okVornPmJcd5 || gObjectKind == okVornPmJcd6 || gObjectKind == okVornPmJcd7;
-  };
+  const auto symmetric = [] { return jcd::Symmetric(gObjectKind); };
   edtD2.OnChange = [this, symmetric] {
     gWidthD2 = EditInt(edtD2);
     if (symmetric()) edtD3.setText(edtD2.Text());

@@ -61,7 +61,7 @@ void TDlgPmJcd::JoinBranch(const ConnPoint& P) {
   // Whether the point's right-hand wall is the branch's C3: so for a
   // one-sided layout opening to the right and a symmetric one opening to
   // the left, whose branches turn the other way.
-  const bool sameHand = (kind >= okVornPmJcd5 && kind <= okVornPmJcd7) == (side > 0);
+  const bool sameHand = jcd::Symmetric(kind) == (side > 0);
   edtC3.setText(IntToText(sameHand ? P.C : P.D));
   edtD3.setText(IntToText(sameHand ? P.D : P.C));
 

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "junction/PlanLayerBoxes.h"
+#include "junction/PlanLayers.h"
 #include "junction/VornJCDCommand.h"
 #include "kernel/VornGeom.h"
 #include "kernel/VornList.h"
@@ -149,12 +149,7 @@ TfrmARC::TfrmARC() : TForm("frmARC") {
   edtZ1.OnChange = Handler(this, &TfrmARC::edtZ1Change);
   rdoDouble.OnClick = Handler(this, &TfrmARC::rdoDoubleClick);
   TrackBar1.OnChange = Handler(this, &TfrmARC::TrackBar1Change);
-  chkPurify.OnClick = Handler(this, &TfrmARC::chkPurifyClick);
-  chkRoute.OnClick = Handler(this, &TfrmARC::chkRouteClick);
-  chkGross.OnClick = Handler(this, &TfrmARC::chkGrossClick);
-  chkWidth.OnClick = Handler(this, &TfrmARC::chkWidthClick);
-  chkLength.OnClick = Handler(this, &TfrmARC::chkLengthClick);
-  chkRadius.OnClick = Handler(this, &TfrmARC::chkRadiusClick);
+  for (const tPlanLayerBox& b : PlanLayerBoxes()) TPlanLayerGroup::KeepLayer(*b.Box, b.Layer);
   SpeedButton7.OnClick = Handler(this, &TfrmARC::SpeedButton7Click);
   spdCapture.OnClick = Handler(this, &TfrmARC::spdCaptureClick);
   spdDrawGraph.OnClick = Handler(this, &TfrmARC::spdDrawGraphClick);
@@ -190,11 +185,11 @@ void TfrmARC::FormActivate() {
   ShowPlanLayers();
 }
 
-void TfrmARC::ShowPlanLayers() {
-  const tPlanLayerBox boxes[] = {
-      {&chkPurify, 0}, {&chkRoute, 1}, {&chkGross, 2}, {&chkWidth, 7}, {&chkLength, 8}, {&chkRadius, 9}};
-  ShowPlanLayerBoxes(boxes);
+std::vector<tPlanLayerBox> TfrmARC::PlanLayerBoxes() {
+  return {{&chkPurify, 0}, {&chkRoute, 1}, {&chkGross, 2}, {&chkWidth, 7}, {&chkLength, 8}, {&chkRadius, 9}};
 }
+
+void TfrmARC::ShowPlanLayers() { ShowPlanLayerBoxes(PlanLayerBoxes()); }
 
 void TfrmARC::FormDeactivate() { Place.TakeScale(); }
 
@@ -219,13 +214,6 @@ void TfrmARC::rdoDoubleClick() {
 }
 
 void TfrmARC::TrackBar1Change() { TrackBar1.setSelStart(TrackBar1.Position()); }
-
-void TfrmARC::chkPurifyClick() { PlanLayerFromCheckBox(chkPurify, 0); }
-void TfrmARC::chkRouteClick() { PlanLayerFromCheckBox(chkRoute, 1); }
-void TfrmARC::chkGrossClick() { PlanLayerFromCheckBox(chkGross, 2); }
-void TfrmARC::chkWidthClick() { PlanLayerFromCheckBox(chkWidth, 7); }
-void TfrmARC::chkLengthClick() { PlanLayerFromCheckBox(chkLength, 8); }
-void TfrmARC::chkRadiusClick() { PlanLayerFromCheckBox(chkRadius, 9); }
 
 void TfrmARC::SpeedButton7Click() { GetPoint0(Place.edtX0, Place.edtY0); }
 

@@ -17,10 +17,12 @@ TPlacementGroup::TPlacementGroup(platform::TWinControl& Parent, std::string X0, 
   spnScale02.OnExit = [this] { TakeScale(); };
 }
 
-void TPlacementGroup::ShowPlacement() {
-  edtX0.setText(FixText(gX0));
-  edtY0.setText(FixText(gY0));
-  edtAng0.setText(FixText(RadToDeg(gAng0)));
+void TPlacementGroup::ShowPlacement() { ShowPlacement({gX0, gY0}, gAng0); }
+
+void TPlacementGroup::ShowPlacement(const tPoint& Origin, double Azimuth) {
+  edtX0.setText(FixText(Origin.x));
+  edtY0.setText(FixText(Origin.y));
+  edtAng0.setText(FixText(RadToDeg(Azimuth)));
 }
 
 void TPlacementGroup::ShowScale() {

@@ -222,9 +222,7 @@ void TfrmARC::spdCaptureClick() {
   gCapturedPoint = FindPoint(EditFloat(Place.edtX0), EditFloat(Place.edtY0), EditFloat(edtD1));
   if (!gCapturedPoint) return;
   const ConnPoint p = *gCapturedPoint;
-  Place.edtX0.setText(FixText(p.X));
-  Place.edtY0.setText(FixText(p.Y));
-  Place.edtAng0.setText(FixText(RadToDeg(p.Alf)));
+  Place.ShowPlacement({p.X, p.Y}, p.Alf);
   edtC1.setText(IntToText(p.C));
   edtxm.setText(IntToText(p.M));
   edtD1.setText(IntToText(p.D));

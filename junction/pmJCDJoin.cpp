@@ -25,12 +25,6 @@ bool DoubleTrackStart(int Kind) {
 
 }  // namespace
 
-void TDlgPmJcd::ShowPlacement(const tPoint& Origin, double Azimuth) {
-  edtX0.setText(FixText(Origin.x));
-  edtY0.setText(FixText(Origin.y));
-  edtAng0.setText(FixText(RadToDeg(Azimuth)));
-}
-
 void TDlgPmJcd::spdCaptureClick() {
   if (!gCurrentDevice) return;
   ReadDialog();
@@ -43,7 +37,7 @@ void TDlgPmJcd::spdCaptureClick() {
   if (rdoU3.Checked()) return JoinBranch(p);
   if (rdoU2.Checked()) return JoinMainEnd(p);
   // The junction starts at the point and continues the stored roadway.
-  ShowPlacement({p.X, p.Y}, p.Alf);
+  Place.ShowPlacement({p.X, p.Y}, p.Alf);
   Edtz1.setText(IntToText(p.Z));
   const bool left = gOpeningSide > 0;
   edtC1.setText(IntToText(left ? p.C : p.D));
@@ -81,7 +75,7 @@ void TDlgPmJcd::JoinBranch(const ConnPoint& P) {
   else if ((side < 0 && (kind == okVornPmJcd4 || kind == okVornPmJcd6 || kind == okVornPmJcd8)) ||
            (side > 0 && kind == okVornPmJcd3))
     origin = Polar(origin, main + kPi / 2, xm);
-  ShowPlacement(origin, main + kPi);
+  Place.ShowPlacement(origin, main + kPi);
 }
 
 // Roadway 2's end meets the point.
@@ -128,5 +122,5 @@ void TDlgPmJcd::JoinMainEnd(const ConnPoint& P) {
       origin = Polar(at, A, gPointU2.x);
       break;
   }
-  ShowPlacement(origin, azimuth);
+  Place.ShowPlacement(origin, azimuth);
 }

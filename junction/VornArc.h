@@ -71,7 +71,6 @@ class TfrmARC : public platform::TForm {
   void edtxmChange();
   void edtZ1Change();
   void rdoDoubleClick();
-  void TrackBar1Change();
   void SpeedButton7Click();
   // Places the curve at the stored end nearest the insertion point.
   void spdCaptureClick();

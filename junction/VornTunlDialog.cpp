@@ -379,17 +379,8 @@ void TDlgStTunnel::chkLengthClick() { PlanLayerFromCheckBox(chkLength, 8); }
 
 // ------------------------------------------------------------ commands
 
-void TDlgStTunnel::spdleftClick() {
-  spdleft.setEnabled(false);
-  spdright.setEnabled(true);
-  gOpeningSide = 1;
-}
-
-void TDlgStTunnel::spdrightClick() {
-  spdright.setEnabled(false);
-  spdleft.setEnabled(true);
-  gOpeningSide = -1;
-}
+void TDlgStTunnel::spdleftClick() { ChooseOpeningSide(1, spdleft, spdright); }
+void TDlgStTunnel::spdrightClick() { ChooseOpeningSide(-1, spdleft, spdright); }
 
 void TDlgStTunnel::SpeedButton7Click() { GetPoint0(Place.edtX0, Place.edtY0); }
 

@@ -23,6 +23,12 @@ bool DoubleTrackStart(int Kind) {
          Kind == okVornPmJcd8;
 }
 
+// The layouts whose roadway 2 runs on along the main track (kinds 9, 11, 12
+// and 16): its right-hand wall carries on roadway 1's.
+bool MainRunsOn(int Kind) {
+  return Kind == okVornPmJcd1 || Kind == okVornPmJcd3 || Kind == okVornPmJcd4 || Kind == okVornPmJcd8;
+}
+
 }  // namespace
 
 void TDlgPmJcd::spdCaptureClick() {
@@ -42,8 +48,7 @@ void TDlgPmJcd::spdCaptureClick() {
   const bool left = gOpeningSide > 0;
   edtC1.setText(IntToText(left ? p.C : p.D));
   edtD1.setText(IntToText(left ? p.D : p.C));
-  if (kind == okVornPmJcd1 || kind == okVornPmJcd3 || kind == okVornPmJcd4 || kind == okVornPmJcd8)
-    edtC2.setText(edtC1.Text());
+  if (MainRunsOn(kind)) edtC2.setText(edtC1.Text());
 }
 
 // The branch's end meets the point: the junction is laid out, and its switch
@@ -85,8 +90,7 @@ void TDlgPmJcd::JoinMainEnd(const ConnPoint& P) {
   Edtz2.setText(IntToText(P.Z));
   edtC2.setText(IntToText(side > 0 ? P.D : P.C));
   edtD2.setText(IntToText(side > 0 ? P.C : P.D));
-  if (kind == okVornPmJcd1 || kind == okVornPmJcd3 || kind == okVornPmJcd4 || kind == okVornPmJcd8)
-    edtC1.setText(edtC2.Text());
+  if (MainRunsOn(kind)) edtC1.setText(edtC2.Text());
 
   tVornJcd00* junction = beg();
   if (!junction || !junction->Layout()) return;

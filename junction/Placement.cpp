@@ -1,5 +1,6 @@
 #include "junction/Placement.h"
 
+#include "junction/VornJCD.h"
 #include "junction/VornJCDCommand.h"
 #include "kernel/VORNComm.h"
 
@@ -16,10 +17,12 @@ TPlacementGroup::TPlacementGroup(platform::TWinControl& Parent, std::string X0, 
   spnScale02.OnExit = [this] { TakeScale(); };
 }
 
-void TPlacementGroup::ShowPlacement() {
-  edtX0.setText(FixText(gX0));
-  edtY0.setText(FixText(gY0));
-  edtAng0.setText(FixText(RadToDeg(gAng0)));
+void TPlacementGroup::ShowPlacement() { ShowPlacement({gX0, gY0}, gAng0); }
+
+void TPlacementGroup::ShowPlacement(const tPoint& Origin, double Azimuth) {
+  edtX0.setText(FixText(Origin.x));
+  edtY0.setText(FixText(Origin.y));
+  edtAng0.setText(FixText(RadToDeg(Azimuth)));
 }
 
 void TPlacementGroup::ShowScale() {
@@ -51,9 +54,7 @@ THalfWidthGroup::THalfWidthGroup(platform::TWinControl& Parent)
   KeepNumber(edtD1, gWidthD1);
   KeepNumber(edtC2, gWidthC2);
   KeepNumber(edtC3, gWidthC3);
-  const auto symmetric = [] {
-    return gObjectKind == okVornPmJcd5 || gObjectKind == okVornPmJcd6 || gObjectKind == okVornPmJcd7;
-  };
+  const auto symmetric = [] { return jcd::Symmetric(gObjectKind); };
   edtD2.OnChange = [this, symmetric] {
     gWidthD2 = EditInt(edtD2);
     if (symmetric()) edtD3.setText(edtD2.Text());

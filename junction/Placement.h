@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "kernel/VORNComm.h"
 #include "platform/Forms.h"
 
 class TPlacementGroup : public platform::TGroupBox {
@@ -21,6 +22,8 @@ class TPlacementGroup : public platform::TGroupBox {
   // The insertion point (three decimals) and the azimuth (degrees) of the
   // design state into the edits.
   void ShowPlacement();
+  // Origin and Azimuth (radians) into the edits, whose handlers take them.
+  void ShowPlacement(const tPoint& Origin, double Azimuth);
   // gScaleNum : gScaleDen into the spins.
   void ShowScale();
   // The spins into gScaleNum, gScaleDen and gScale (TakeScaleSpins): false,

@@ -7,11 +7,19 @@ TPlanLayerGroup::TPlanLayerGroup(platform::TWinControl& Parent, const std::strin
   setLayout(platform::TLayout::Row);
   for (const tPlanLayerBox& b : Boxes()) KeepLayer(*b.Box, b.Layer);
   chkProlong.OnClick = [this] { gExtensionOn = chkProlong.Checked(); };
-  TrackBar1.setOrientation(platform::TTrackBarOrientation::trVertical);
-  TrackBar1.setSelStart(0);
-  TrackBar1.setSelEnd(10);
-  TrackBar1.setHint(" 切断半径标注的比例");
-  TrackBar1.OnChange = [this] { TrackBar1.setSelStart(TrackBar1.Position()); };
+  SetUpArcCutBar(TrackBar1);
+}
+
+void SetUpArcCutBar(platform::TTrackBar& Bar) {
+  Bar.setOrientation(platform::TTrackBarOrientation::trVertical);
+  Bar.setSelStart(0);
+  Bar.setSelEnd(10);
+  Bar.setHint(" 切断半径标注的比例");
+  Bar.OnChange = [&Bar] { Bar.setSelStart(Bar.Position()); };
+}
+
+tArcDimCut ArcCutOf(const platform::TTrackBar& Bar) {
+  return {Bar.SelStart() * 0.1, (Bar.SelEnd() - Bar.SelStart()) / 70.0};
 }
 
 void TPlanLayerGroup::KeepLayer(platform::TCheckBox& Box, int Bit) {
@@ -29,6 +37,4 @@ void TPlanLayerGroup::CheckAll() {
     box->setChecked(true);
 }
 
-tArcDimCut TPlanLayerGroup::ArcCut() const {
-  return {TrackBar1.SelStart() * 0.1, (TrackBar1.SelEnd() - TrackBar1.SelStart()) / 70.0};
-}
+tArcDimCut TPlanLayerGroup::ArcCut() const { return ArcCutOf(TrackBar1); }

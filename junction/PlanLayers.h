@@ -32,6 +32,12 @@ struct tArcDimCut {
   double S = 1.0 / 7;
 };
 
+// A slider of the arc-dimension cut (0 to 10, vertical, its selection 0 to
+// 10), whose selection starts where the thumb stands.
+void SetUpArcCutBar(platform::TTrackBar& Bar);
+// The cut the slider's selection gives.
+tArcDimCut ArcCutOf(const platform::TTrackBar& Bar);
+
 class TPlanLayerGroup : public platform::TPanel {
  public:
   // CrotchCaption: the caption of the turnout dimension layer's box.

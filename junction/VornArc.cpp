@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "junction/PlanLayerBoxes.h"
+#include "junction/PlanLayers.h"
 #include "junction/VornJCDCommand.h"
 #include "kernel/VornGeom.h"
 #include "kernel/VornList.h"
@@ -24,12 +24,8 @@ double EndAngle() { return kStartAngle + gArcTheta; }
 // An arc of radius r about the centre of curvature, from the start to the end.
 void RoadArc(double r) { tGraphObj::Arc(0, gCurveRadius, r, kStartAngle, EndAngle()); }
 
-// The slider of the dialog that cuts the radius lines: selection start and
-// end, 0 and 10 without the dialog.
-std::pair<int, int> RadiusCut() {
-  if (!gFrmARC) return {0, 10};
-  return {gFrmARC->TrackBar1.SelStart(), gFrmARC->TrackBar1.SelEnd()};
-}
+// The cut of the radius lines the dialog's slider stands at.
+tArcDimCut RadiusCut() { return gFrmARC ? ArcCutOf(gFrmARC->TrackBar1) : tArcDimCut{}; }
 
 }  // namespace
 
@@ -74,8 +70,8 @@ void tArcTunnel::DimLengths() {
 void tArcTunnel::DimArcs() {
   if (!gCurrentDevice) return;
   SelectLayerPen(9);
-  const auto [selStart, selEnd] = RadiusCut();
-  const double R = Radius(), s = selStart * 0.1, e = 0.9 * s, w = (selEnd - selStart) / 70.0;
+  const tArcDimCut cut = RadiusCut();
+  const double R = Radius(), s = cut.R, e = 0.9 * s, w = cut.S;
   RadiusDim(" ", 0, R, e * R, R, 270);
   RadiusDim("R=" + RoundText(R), 0, R, e * R, R, 270 + RadToDeg(gArcTheta));
   AngleDim("", 0, R, (e + w) * R, kStartAngle, EndAngle());
@@ -132,10 +128,7 @@ TfrmARC::TfrmARC() : TForm("frmARC") {
   for (platform::TGroupBox* g : {&grpCurve, &grpWidth}) g->setLayout(platform::TLayout::Grid, 2);
   for (platform::TPanel* p : {&pnlPoint, &pnlBottom}) p->setLayout(platform::TLayout::Row);
   TabSheet1.setLayout(platform::TLayout::Row);
-  TrackBar1.setOrientation(platform::TTrackBarOrientation::trVertical);
-  TrackBar1.setHint(" 切断半径标注的比例");
-  TrackBar1.setSelStart(0);
-  TrackBar1.setSelEnd(10);
+  SetUpArcCutBar(TrackBar1);
   rdoDouble.setItemIndex(0);
 
   OnShow = Handler(this, &TfrmARC::FormShow);
@@ -148,13 +141,7 @@ TfrmARC::TfrmARC() : TForm("frmARC") {
   edtxm.OnChange = Handler(this, &TfrmARC::edtxmChange);
   edtZ1.OnChange = Handler(this, &TfrmARC::edtZ1Change);
   rdoDouble.OnClick = Handler(this, &TfrmARC::rdoDoubleClick);
-  TrackBar1.OnChange = Handler(this, &TfrmARC::TrackBar1Change);
-  chkPurify.OnClick = Handler(this, &TfrmARC::chkPurifyClick);
-  chkRoute.OnClick = Handler(this, &TfrmARC::chkRouteClick);
-  chkGross.OnClick = Handler(this, &TfrmARC::chkGrossClick);
-  chkWidth.OnClick = Handler(this, &TfrmARC::chkWidthClick);
-  chkLength.OnClick = Handler(this, &TfrmARC::chkLengthClick);
-  chkRadius.OnClick = Handler(this, &TfrmARC::chkRadiusClick);
+  for (const tPlanLayerBox& b : PlanLayerBoxes()) TPlanLayerGroup::KeepLayer(*b.Box, b.Layer);
   SpeedButton7.OnClick = Handler(this, &TfrmARC::SpeedButton7Click);
   spdCapture.OnClick = Handler(this, &TfrmARC::spdCaptureClick);
   spdDrawGraph.OnClick = Handler(this, &TfrmARC::spdDrawGraphClick);
@@ -190,11 +177,11 @@ void TfrmARC::FormActivate() {
   ShowPlanLayers();
 }
 
-void TfrmARC::ShowPlanLayers() {
-  const tPlanLayerBox boxes[] = {
-      {&chkPurify, 0}, {&chkRoute, 1}, {&chkGross, 2}, {&chkWidth, 7}, {&chkLength, 8}, {&chkRadius, 9}};
-  ShowPlanLayerBoxes(boxes);
+std::vector<tPlanLayerBox> TfrmARC::PlanLayerBoxes() {
+  return {{&chkPurify, 0}, {&chkRoute, 1}, {&chkGross, 2}, {&chkWidth, 7}, {&chkLength, 8}, {&chkRadius, 9}};
 }
+
+void TfrmARC::ShowPlanLayers() { ShowPlanLayerBoxes(PlanLayerBoxes()); }
 
 void TfrmARC::FormDeactivate() { Place.TakeScale(); }
 
@@ -218,15 +205,6 @@ void TfrmARC::rdoDoubleClick() {
   }
 }
 
-void TfrmARC::TrackBar1Change() { TrackBar1.setSelStart(TrackBar1.Position()); }
-
-void TfrmARC::chkPurifyClick() { PlanLayerFromCheckBox(chkPurify, 0); }
-void TfrmARC::chkRouteClick() { PlanLayerFromCheckBox(chkRoute, 1); }
-void TfrmARC::chkGrossClick() { PlanLayerFromCheckBox(chkGross, 2); }
-void TfrmARC::chkWidthClick() { PlanLayerFromCheckBox(chkWidth, 7); }
-void TfrmARC::chkLengthClick() { PlanLayerFromCheckBox(chkLength, 8); }
-void TfrmARC::chkRadiusClick() { PlanLayerFromCheckBox(chkRadius, 9); }
-
 void TfrmARC::SpeedButton7Click() { GetPoint0(Place.edtX0, Place.edtY0); }
 
 // The curve continues the stored roadway from its end.
@@ -234,9 +212,7 @@ void TfrmARC::spdCaptureClick() {
   gCapturedPoint = FindPoint(EditFloat(Place.edtX0), EditFloat(Place.edtY0), EditFloat(edtD1));
   if (!gCapturedPoint) return;
   const ConnPoint p = *gCapturedPoint;
-  Place.edtX0.setText(FixText(p.X));
-  Place.edtY0.setText(FixText(p.Y));
-  Place.edtAng0.setText(FixText(RadToDeg(p.Alf)));
+  Place.ShowPlacement({p.X, p.Y}, p.Alf);
   edtC1.setText(IntToText(p.C));
   edtxm.setText(IntToText(p.M));
   edtD1.setText(IntToText(p.D));

@@ -12,7 +12,10 @@
 // the left wall R - xm - D1 and the right wall R + C1.  It is drawn unmirrored
 // whatever the opening side.
 
+#include <vector>
+
 #include "junction/Placement.h"
+#include "junction/PlanLayerBoxes.h"
 #include "junction/VornTunl.h"
 #include "platform/Forms.h"
 
@@ -52,6 +55,8 @@ class TfrmARC : public platform::TForm {
   tArcTunnel* beg();
   // A point pick into EditX, EditY.
   void GetPoint0(platform::TEdit& EditX, platform::TEdit& EditY);
+  // The layer boxes with their layers of gPlanLayerSet.
+  std::vector<tPlanLayerBox> PlanLayerBoxes();
   // The layer boxes as gPlanLayerSet holds the layers.
   void ShowPlanLayers();
 
@@ -66,13 +71,6 @@ class TfrmARC : public platform::TForm {
   void edtxmChange();
   void edtZ1Change();
   void rdoDoubleClick();
-  void TrackBar1Change();
-  void chkPurifyClick();
-  void chkRouteClick();
-  void chkGrossClick();
-  void chkWidthClick();
-  void chkLengthClick();
-  void chkRadiusClick();
   void SpeedButton7Click();
   // Places the curve at the stored end nearest the insertion point.
   void spdCaptureClick();

@@ -372,10 +372,9 @@ bool tVornJcd00::AddConnectionPoints() {
   const double alf1 = gAng0 + kPi;
   double alf2 = gAng0;
   if (kind == okVornPmJcd2) alf2 = gAng0 - side * gTurnoutAlpha;
-  if (kind == okVornPmJcd5 || kind == okVornPmJcd6 || kind == okVornPmJcd7)
-    alf2 = gAng0 - side * gBeta;
+  const bool symmetric = jcd::Symmetric(kind);
+  if (symmetric) alf2 = gAng0 - side * gBeta;
   const double alf3 = gAng0 + side * gBeta;
-  const bool symmetric = kind == okVornPmJcd5 || kind == okVornPmJcd6 || kind == okVornPmJcd7;
   const int c1 = left ? gWidthD1 : gWidthC1, d1 = left ? gWidthC1 : gWidthD1;
   const int c2 = left ? gWidthC2 : gWidthD2, d2 = left ? gWidthD2 : gWidthC2;
   const int right3 = symmetric ? gWidthD3 : gWidthC3, left3 = symmetric ? gWidthC3 : gWidthD3;

@@ -63,6 +63,9 @@ inline void SetCurveCentre(const tPoint& K) { gCurveCentre = {K.y, K.x}; }
 inline bool TwoSided(int Kind) {
   return Kind == okVornPmJcd2 || Kind == okVornPmJcd5 || Kind == okVornPmJcd6 || Kind == okVornPmJcd7;
 }
+// The symmetric layouts, whose branch and roadway 2 turn away alike (kinds 13
+// to 15).
+inline bool Symmetric(int Kind) { return Kind >= okVornPmJcd5 && Kind <= okVornPmJcd7; }
 }  // namespace jcd
 
 // ------------------------------------------------------------------ classes

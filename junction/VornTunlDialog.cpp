@@ -379,17 +379,8 @@ void TDlgStTunnel::chkLengthClick() { PlanLayerFromCheckBox(chkLength, 8); }
 
 // ------------------------------------------------------------ commands
 
-void TDlgStTunnel::spdleftClick() {
-  spdleft.setEnabled(false);
-  spdright.setEnabled(true);
-  gOpeningSide = 1;
-}
-
-void TDlgStTunnel::spdrightClick() {
-  spdright.setEnabled(false);
-  spdleft.setEnabled(true);
-  gOpeningSide = -1;
-}
+void TDlgStTunnel::spdleftClick() { ChooseOpeningSide(1, spdleft, spdright); }
+void TDlgStTunnel::spdrightClick() { ChooseOpeningSide(-1, spdleft, spdright); }
 
 void TDlgStTunnel::SpeedButton7Click() { GetPoint0(Place.edtX0, Place.edtY0); }
 
@@ -403,9 +394,7 @@ void TDlgStTunnel::spdCaptureClick() {
   if (rdoU1.Checked()) {
     // The roadway starts at the point, continuing the stored roadway.
     edtxm1.setText(IntToText(p.M));
-    Place.edtX0.setText(FixText(p.X));
-    Place.edtY0.setText(FixText(p.Y));
-    Place.edtAng0.setText(FixText(RadToDeg(p.Alf)));
+    Place.ShowPlacement({p.X, p.Y}, p.Alf);
     edtZ1.setText(IntToText(p.Z));
     edtC1.setText(IntToText(left ? p.C : p.D));
     edtD1.setText(IntToText(left ? p.D : p.C));
@@ -435,9 +424,7 @@ void TDlgStTunnel::spdCaptureClick() {
   const tPoint start = Polar(at, A, gRoadLength);
   gX0 = start.x;
   gY0 = start.y;
-  Place.edtX0.setText(FixText(gX0));
-  Place.edtY0.setText(FixText(gY0));
-  Place.edtAng0.setText(FixText(RadToDeg(A + kPi)));
+  Place.ShowPlacement(start, A + kPi);
 }
 
 void TDlgStTunnel::Button1Click() { ShowPoints(); }

@@ -439,7 +439,7 @@ void CalcBranchAngle(platform::TEdit& AngleEdit) {
     return;
   }
   const double R = gCurveRadius + ((kind == okVornPmJcd4 || kind == okVornPmJcd6) ? xm : 0);
-  const bool symmetric = kind == okVornPmJcd5 || kind == okVornPmJcd6 || kind == okVornPmJcd7;
+  const bool symmetric = jcd::Symmetric(kind);
   const double wallR = R + (symmetric ? D2 : C3);
   if (curves && gCurveRadius <= 0) {
     platform::MessageDlg("曲线半径R必须大于0，不能计算巷道转角！", platform::MsgKind::Warning,

@@ -308,7 +308,6 @@ class TDlgPmJcd : public platform::TForm {
   // The ends joined to the point P: the branch (rdoU3) or roadway 2 (rdoU2).
   void JoinBranch(const ConnPoint& P);
   void JoinMainEnd(const ConnPoint& P);
-  void ShowPlacement(const tPoint& Origin, double Azimuth);
   // The plan-layer check boxes of the page 主图图层 with their layers.
   std::vector<tPlanLayerBox> PlanLayerBoxes();
 };

@@ -23,13 +23,13 @@ bool DoubleTrackStart(int Kind) {
          Kind == okVornPmJcd8;
 }
 
-}  // namespace
-
-void TDlgPmJcd::ShowPlacement(const tPoint& Origin, double Azimuth) {
-  edtX0.setText(FixText(Origin.x));
-  edtY0.setText(FixText(Origin.y));
-  edtAng0.setText(FixText(RadToDeg(Azimuth)));
+// The layouts whose roadway 2 runs on along the main track (kinds 9, 11, 12
+// and 16): its right-hand wall carries on roadway 1's.
+bool MainRunsOn(int Kind) {
+  return Kind == okVornPmJcd1 || Kind == okVornPmJcd3 || Kind == okVornPmJcd4 || Kind == okVornPmJcd8;
 }
+
+}  // namespace
 
 void TDlgPmJcd::spdCaptureClick() {
   if (!gCurrentDevice) return;
@@ -43,13 +43,12 @@ void TDlgPmJcd::spdCaptureClick() {
   if (rdoU3.Checked()) return JoinBranch(p);
   if (rdoU2.Checked()) return JoinMainEnd(p);
   // The junction starts at the point and continues the stored roadway.
-  ShowPlacement({p.X, p.Y}, p.Alf);
+  Place.ShowPlacement({p.X, p.Y}, p.Alf);
   Edtz1.setText(IntToText(p.Z));
   const bool left = gOpeningSide > 0;
   edtC1.setText(IntToText(left ? p.C : p.D));
   edtD1.setText(IntToText(left ? p.D : p.C));
-  if (kind == okVornPmJcd1 || kind == okVornPmJcd3 || kind == okVornPmJcd4 || kind == okVornPmJcd8)
-    edtC2.setText(edtC1.Text());
+  if (MainRunsOn(kind)) edtC2.setText(edtC1.Text());
 }
 
 // The branch's end meets the point: the junction is laid out, and its switch
@@ -61,7 +60,7 @@ void TDlgPmJcd::JoinBranch(const ConnPoint& P) {
   // Whether the point's right-hand wall is the branch's C3: so for a
   // one-sided layout opening to the right and a symmetric one opening to
   // the left, whose branches turn the other way.
-  const bool sameHand = (kind >= okVornPmJcd5 && kind <= okVornPmJcd7) == (side > 0);
+  const bool sameHand = jcd::Symmetric(kind) == (side > 0);
   edtC3.setText(IntToText(sameHand ? P.C : P.D));
   edtD3.setText(IntToText(sameHand ? P.D : P.C));
 
@@ -81,7 +80,7 @@ void TDlgPmJcd::JoinBranch(const ConnPoint& P) {
   else if ((side < 0 && (kind == okVornPmJcd4 || kind == okVornPmJcd6 || kind == okVornPmJcd8)) ||
            (side > 0 && kind == okVornPmJcd3))
     origin = Polar(origin, main + kPi / 2, xm);
-  ShowPlacement(origin, main + kPi);
+  Place.ShowPlacement(origin, main + kPi);
 }
 
 // Roadway 2's end meets the point.
@@ -91,8 +90,7 @@ void TDlgPmJcd::JoinMainEnd(const ConnPoint& P) {
   Edtz2.setText(IntToText(P.Z));
   edtC2.setText(IntToText(side > 0 ? P.D : P.C));
   edtD2.setText(IntToText(side > 0 ? P.C : P.D));
-  if (kind == okVornPmJcd1 || kind == okVornPmJcd3 || kind == okVornPmJcd4 || kind == okVornPmJcd8)
-    edtC1.setText(edtC2.Text());
+  if (MainRunsOn(kind)) edtC1.setText(edtC2.Text());
 
   tVornJcd00* junction = beg();
   if (!junction || !junction->Layout()) return;
@@ -128,5 +126,5 @@ void TDlgPmJcd::JoinMainEnd(const ConnPoint& P) {
       origin = Polar(at, A, gPointU2.x);
       break;
   }
-  ShowPlacement(origin, azimuth);
+  Place.ShowPlacement(origin, azimuth);
 }

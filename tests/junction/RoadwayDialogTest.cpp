@@ -430,6 +430,19 @@ TEST_F(RoadwayDialog, TheCurveDialogShowsTheTrackCountAndLayersInForce) {
   EXPECT_FALSE(arc->edtxm.Enabled());
 }
 
+// Each layer box of the curve dialog switches its own layer, and only that.
+TEST_F(RoadwayDialog, TheCurveDialogsLayerBoxesSwitchTheirLayers) {
+  arc->Show();
+  for (const tPlanLayerBox& b : arc->PlanLayerBoxes()) {
+    const int before = gPlanLayerSet;
+    const bool on = b.Box->Checked();
+    b.Box->UserClick();
+    EXPECT_EQ(PlanLayerIsOn(b.Layer), !on) << b.Box->Name();
+    EXPECT_EQ(gPlanLayerSet ^ before, 1 << b.Layer) << b.Box->Name();
+  }
+  arc->Hide();
+}
+
 TEST_F(RoadwayDialog, SavingPointsStoresTheCurrentRoadwaysEnds) {
   arc->btnSavePoints.UserClick();
   EXPECT_EQ(gPointList, nullptr) << "no current object";

@@ -48,9 +48,7 @@ void TDlgXmjcd::Button1Click() {
   } else {
     // The junction's start continues the stored roadway.
     const bool left = gOpeningSide > 0;
-    edtX0.setText(FixText(P.X));
-    edtY0.setText(FixText(P.Y));
-    edtAng0.setText(Degrees(P.Alf));
+    Place.ShowPlacement({P.X, P.Y}, P.Alf);
     TakeTrackXm(gTrackXm3);
     Edtz1.setText(IntToText(P.Z));
     edtC1.setText(IntToText(left ? P.C : P.D));
@@ -79,9 +77,7 @@ void TDlgXmjcd::JoinBranch(const ConnPoint& P) {
   X = Polar(X, P.Alf, L);
   const double azimuth = P.Alf - gOpeningSide * t;
   const tPoint start = Polar(X, azimuth, gBranchAxisPoint.x * cb);
-  edtX0.setText(FixText(start.x));
-  edtY0.setText(FixText(start.y));
-  edtAng0.setText(Degrees(azimuth + kPi));
+  Place.ShowPlacement(start, azimuth + kPi);
 }
 
 // The end of roadway 2 meets the point, facing back into the stored roadway.
@@ -96,7 +92,5 @@ void TDlgXmjcd::JoinMainEnd(const ConnPoint& P) {
   if (!J || !J->Layout()) return;
   // U2 lies on the incline: its horizontal distance meets the point.
   const tPoint start = Polar(tPoint{P.X, P.Y}, P.Alf, gPointU2.x * J->CosBeta);
-  edtX0.setText(FixText(start.x));
-  edtY0.setText(FixText(start.y));
-  edtAng0.setText(Degrees(P.Alf + kPi));
+  Place.ShowPlacement(start, P.Alf + kPi);
 }

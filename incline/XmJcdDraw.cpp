@@ -37,7 +37,7 @@ void TDlgXmjcd::FormActivate() {
   // restored from a record keeps its own.
   const double theta2 = gXmTheta2;
   Place.ShowPlacement();
-  if (gXmJcdKind >= okVornXmJcd1 && gXmJcdKind <= okVornXmJcd4) rdoXmJcd.setItemIndex(gXmJcdKind - okVornXmJcd1);
+  if (IsInclinedJunction(gXmJcdKind)) rdoXmJcd.setItemIndex(gXmJcdKind - okVornXmJcd1);
   const std::pair<platform::TComboBox*, const int*> turnouts[] = {
       {&cboGX1, &gXmRailType1}, {&cboGx2, &gXmRailType2},      {&cboM1, &gXmFrogNo1},
       {&cboCR1, &gXmTurnoutRadius1}, {&cboM2, &gXmFrogNo2}, {&cboCR2, &gXmTurnoutRadius2}};

@@ -433,7 +433,7 @@ void CalcBranchAngle(platform::TEdit& AngleEdit) {
   const double xm = gTrackXm1, D2 = gWidthD2, C3 = gWidthC3;
   // The effective radius (the branch's second track lies inside the curve of
   // kinds 12 and 14) and the wall radius the nose clearance is measured on.
-  const bool curves = kind >= okVornPmJcd1 && kind <= okVornPmJcd8;
+  const bool curves = IsPlaneJunction(kind);
   if (auto refusal = JunctionInputRefusal(false)) {
     platform::MessageDlg(*refusal + "\r不能计算巷道转角！", platform::MsgKind::Warning, platform::MsgButtons::OK);
     return;

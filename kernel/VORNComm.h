@@ -77,6 +77,9 @@ enum tObjectKind : uint8_t {
   okVornTable = 23,      // table
 };
 inline constexpr int kObjectKindCount = 24;
+// The two junction families by kind.
+inline constexpr bool IsPlaneJunction(int Kind) { return Kind >= okVornPmJcd1 && Kind <= okVornPmJcd8; }
+inline constexpr bool IsInclinedJunction(int Kind) { return Kind >= okVornXmJcd1 && Kind <= okVornXmJcd4; }
 // Internal names, indexed by tObjectKind (0..23 only).
 extern const std::array<const char*, kObjectKindCount> gObjectKindNames;
 

@@ -17,8 +17,8 @@ namespace {
 platform::TForm* DialogOfObjectKind(tObjectKind Kind) {
   if (Kind >= okVornStTunnel1 && Kind <= okVornStDX) return gDlgStTunnel;
   if (Kind == okVornArcTunnel) return gFrmARC;
-  if (Kind >= okVornPmJcd1 && Kind <= okVornPmJcd8) return gDlgPmJcd;
-  if (Kind >= okVornXmJcd1 && Kind <= okVornXmJcd4) return gDlgXmjcd;
+  if (IsPlaneJunction(Kind)) return gDlgPmJcd;
+  if (IsInclinedJunction(Kind)) return gDlgXmjcd;
   if (Kind == okVornSupport) return gDlgSupport;
   if (Kind == okVornIntercept) return gFrmIntercept;
   if (Kind == okVornTable) return gFrmTable;

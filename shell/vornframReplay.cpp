@@ -29,8 +29,6 @@
 namespace {
 
 bool IsStraightWithTurnout(int Kind) { return Kind >= okVornStDK && Kind <= okVornStDX; }
-bool IsPlaneJunction(int Kind) { return Kind >= okVornPmJcd1 && Kind <= okVornPmJcd8; }
-bool IsInclinedJunction(int Kind) { return Kind >= okVornXmJcd1 && Kind <= okVornXmJcd4; }
 
 std::string KindName(tObjectKind Kind) {
   return Kind < kObjectKindCount ? gObjectKindNames[Kind] : "图件类型" + IntToText(Kind);

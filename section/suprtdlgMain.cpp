@@ -145,11 +145,11 @@ void TDlgSupport::edtH30Change() {
 void TDlgSupport::edtAf1Change() {
   const double degrees = EditFloat(edtAf1);
   gSecPara.Af1 = DegToRad(degrees);
+  // A new beam inclination starts the top inner angle at a right angle,
+  // before the recompute shows it.
+  if (IsTrapezoidSet(Kind())) ResetTopInnerAngle(gSecPara);
   Recompute();
-  if (IsTrapezoidSet(Kind())) {
-    LoadSectionPicture(BeamPictureFile(degrees));
-    if (std::fabs(gSecPara.Af1) > 0.01) gSecPara.TopBolt = kPi / 2;
-  }
+  if (IsTrapezoidSet(Kind())) LoadSectionPicture(BeamPictureFile(degrees));
 }
 
 void TDlgSupport::edtB2Change() {

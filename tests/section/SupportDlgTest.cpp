@@ -23,6 +23,7 @@ namespace {
 
 using section_test::Deg;
 using section_test::Rad;
+using section_test::kPi;
 
 // A device that keeps the pens and colours set, where the placement put the
 // section's origin and unit, and how often it finished.
@@ -255,6 +256,39 @@ TEST_F(SupportDlg, TopInnerAngleOfTheTrapezoidSetIsNotAWallHeight) {
   EXPECT_EQ(gSecPara.NetS, -1) << "no recompute";
   EXPECT_EQ(gHaunchY, haunch);
   EXPECT_EQ(dlg->edtHaunchY.Text(), haunchText);
+}
+
+// A new inclination of the trapezoid set's beam starts its top inner angle at
+// a right angle, and 顶内角 shows that angle, however the inclination came:
+// typed over an angle typed before, or with a model loaded over the roof bolt
+// spacing of the right trapezoid (1000 mm, read as radians).
+TEST_F(SupportDlg, InclinedBeamShowsARightTopInnerAngle) {
+  for (int kind : {skTS_I, skTF_I}) {
+    SCOPED_TRACE(kind);
+    Choose(skTV_A);
+    dlg->cboMdl.UserSelect(dlg->cboMdl.Items().IndexOf("VA5032"));
+    ASSERT_EQ(gSecPara.TopBolt, 1000);
+    if (kind == skTS_I) {
+      Choose(kind);
+      dlg->cboMdl.UserSelect(dlg->cboMdl.Items().IndexOf("TS40-5"));  // a beam inclined at 5 degrees
+    } else {
+      Choose(kind, 1);
+      Type("edtAf1", "4");
+    }
+    ASSERT_NEAR(Deg(gSecPara.Af1), kind == skTS_I ? 5 : 4, 1e-9);
+    EXPECT_EQ(gSecPara.TopBolt, kPi / 2) << "loaded";
+    EXPECT_EQ(dlg->edtH30.Text(), "90.000");
+    EXPECT_EQ(Caption("lblH30"), "顶内角");
+
+    Type("edtH30", "80");
+    ASSERT_NEAR(gSecPara.TopBolt, Rad(80), 1e-12);
+    Type("edtAf1", "6");
+    EXPECT_EQ(gSecPara.TopBolt, kPi / 2) << "typed";
+    EXPECT_EQ(dlg->edtH30.Text(), "90.000");
+  }
+  // A level beam keeps the angle it holds.
+  Type("edtAf1", "0");
+  EXPECT_EQ(gSecPara.TopBolt, kPi / 2);
 }
 
 TEST_F(SupportDlg, HaunchLineFollowsTheWallHeightOfTheArchesOnly) {

@@ -5,6 +5,7 @@
 // then shows the results (spacings, cut angles) from the record.
 
 #include <array>
+#include <string>
 
 // Default distance of rings 1..4 from the contour, and the default spacing.
 inline constexpr std::array<int, 4> kRingDefaultToB = {200, 500, 800, 1100};
@@ -17,6 +18,9 @@ inline constexpr int kRingDefaultSpacing = 300;
 // admit no ring, or a ring that comes out not finite, are reported in one
 // message and leave the layout as it was.
 bool CalcuTop();
+// The same without the message: false with the refusal's text in Refusal
+// (empty without a support kind).
+bool LayOutRings(std::string& Refusal);
 
 // The ring defaults after a model is loaded: distances 200, 500, 800, 1100,
 // spacings 300, and counts from the section's top, wall and floor lengths;

@@ -39,7 +39,9 @@ std::span<const int> SteelNumbers(int Kind) {
 }
 
 void TDlgSupport::Recompute() {
-  if (CalcuSec(EdtToInt(edtStoneH0))) ShowSecPara();
+  if (!CalcuSec(EdtToInt(edtStoneH0))) return;
+  ShowSecPara();
+  LayOutRings(false);  // the spacings of the new size
 }
 
 // ---------------------------------------------------------- kind and model

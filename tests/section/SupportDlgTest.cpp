@@ -448,6 +448,40 @@ TEST_F(SupportDlg, ChargedCentreHoleIsCaptionedAndPutDown) {
   EXPECT_EQ(dlg->spdCut00.Caption(), "加槽心空眼");
 }
 
+// A new size of the section moves the rings at once: the spacings shown and
+// held for the save are those a ring edit would lay out on the new size.
+TEST_F(SupportDlg, RingSpacingsFollowTheSectionsSize) {
+  struct Case {
+    const char* edit;
+    const char* value;
+    THoleSide moved;  // a side whose spacing the new size changes
+  };
+  const auto shown = [this] {
+    std::vector<std::string> texts;
+    for (int r = 1; r <= 4; ++r)
+      for (int s = sdTop; s <= sdBtm; ++s) texts.push_back(dlg->Rings(r)[s].Dist.Text());
+    return texts;
+  };
+  for (const Case& c : {Case{"edtB1", "4200", sdBtm}, Case{"edtH1", "3400", sdTop}, Case{"edtH30", "1500", sdRt}}) {
+    SCOPED_TRACE(c.edit);
+    Choose(skC3_A, 2);
+    const std::string before = dlg->Ring1[c.moved].Dist.Text();
+    Type(c.edit, c.value);
+    EXPECT_NE(dlg->Ring1[c.moved].Dist.Text(), before);
+    const std::vector<std::string> afterSize = shown();
+    const THolePara held = gHolePara;
+    ASSERT_TRUE(dlg->CalcuTop());  // as a ring edit lays them out
+    EXPECT_EQ(shown(), afterSize);
+    EXPECT_EQ(HoleParaImage(gHolePara), HoleParaImage(held));
+  }
+  // The floor of ring 1 on the width 4200 (support 100 thick, 200 inside
+  // it): 12 holes from corner to corner.
+  Choose(skC3_A, 2);
+  ASSERT_EQ(dlg->Ring1[sdBtm].Holes.Text(), "12");
+  Type("edtB1", "4200");
+  EXPECT_EQ(dlg->Ring1[sdBtm].Dist.Text(), RoundText((4200 + 2 * 100 - 2 * 200) / 11.0));
+}
+
 TEST_F(SupportDlg, RingDistancesRecomputeWithinTheirLimits) {
   const std::string topDist = Text("edtTopDist");
   Type("edtTopToB", "15");  // ring 1 keeps 20 mm at least

@@ -186,7 +186,9 @@ TEST(SectionDialogQt, CableBoltedKindIsTakenWithTheSectionHeld) {
   QWidget* frame = program.app.Host().window(*gDlgFram);
   ASSERT_EQ(gSecPara.SupKind, 5);
   const double H1 = gSecPara.H1, B1 = gSecPara.B1, Az = gSecPara.Az;
-  ASSERT_EQ(gSecPara.TopBolt, 0);
+  // A fresh run holds no roof bolt spacing; the run reset of this process
+  // does not reach the section records, which an earlier test may have set.
+  gSecPara.TopBolt = 0;
 
   ChooseKind(dlg, 13);
   EXPECT_TRUE(program.dialogs.shown().empty()) << program.dialogs.shown().front().text;
@@ -206,4 +208,23 @@ TEST(SectionDialogQt, CableBoltedKindIsTakenWithTheSectionHeld) {
   Child<QAbstractButton>(dlg, "spdDraw")->click();
   Settle();
   program.dialogs.verifyDone();
+}
+
+// The trapezoid set's top inner angle reads a right angle on a beam inclined
+// by loading a model after the right trapezoid's roof bolt spacing, and after
+// a new inclination is typed.
+TEST(SectionDialogQt, TopInnerAngleOfAnInclinedBeamReadsARightAngle) {
+  testing_support::ProgramOnQt program;
+  QWidget* dlg = OpenSectionDialog(program);
+  ASSERT_NE(dlg, nullptr);
+  ChooseKind(dlg, 12);
+  ChooseModel(dlg, "VA5032");
+  ChooseKind(dlg, 9);
+  ChooseModel(dlg, "TS40-5");
+  EXPECT_EQ(Child<QLabel>(dlg, "lblH30")->text().toStdString(), "顶内角");
+  EXPECT_EQ(Text(dlg, "edtH30"), "90.000");
+  Type(Child<QLineEdit>(dlg, "edtH30"), "80");
+  Type(Child<QLineEdit>(dlg, "edtAf1"), "6");
+  EXPECT_EQ(Text(dlg, "edtH30"), "90.000");
+  EXPECT_TRUE(program.dialogs.shown().empty());
 }

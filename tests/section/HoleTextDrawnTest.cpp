@@ -7,7 +7,6 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,14 +70,14 @@ class HoleTextDrawn : public SectionDrawTest, public ::testing::WithParamInterfa
   // a side of a ring ("左三圈眼", ring 1's floor as "底周边眼"), or the cut.
   // Empty for a hole that is in none or in more than one.
   std::string GroupAt(tPoint P) const {
-    const THolePara& h = gHolePara;
+    THolePara h = gHolePara;
     const TSecPara& s = gSecPara;
     const double eps = 1e-6;
     std::vector<std::string> groups;
     if (dlg->spdCut00.Down() && std::fabs(P.x) < eps && std::fabs(P.y - h.CutY) < eps) groups.push_back("centre");
     for (int r = 1; r <= 4; ++r) {
       const auto& pt = s.RingPt[r];
-      const auto& top = HoleRing(const_cast<THolePara&>(h), r).Top;
+      const auto& top = HoleRing(h, r).Top;
       const auto name = [&](THoleSide Side) { return std::string(kSideNames[Side]) + kRingNames[r]; };
       // The roof: on the ring's crown arc or on one of its side arcs (a ring
       // deeper than the side arcs' radius has its roof on the crown arc
@@ -171,6 +170,35 @@ TEST_P(HoleTextDrawn, EveryLineNumbersTheHolesDrawnInItsGroup) {
     EXPECT_EQ(lines.front().last, 1);
     EXPECT_EQ(lines.front().delay, c.centreDelay);
   }
+}
+
+// A straight roof given one hole is drawn with a hole in both its corners,
+// and the text counts the two.
+using HoleTextOfAStraightRoof = SectionDrawTest;
+
+TEST_F(HoleTextOfAStraightRoof, OneHoleIsWrittenAsTheTwoDrawnInItsCorners) {
+  auto s = Choose(skTV_B);
+  dlg->Ring1[sdTop].Holes.UserSetText("1");
+  TempDir dir;
+  auto exch = platform::CreateForm<TDlgDataExch>();
+  WriteSectionFiles(*dlg, *exch, SectionFileNames(dir.path() + "/A"));
+  ASSERT_TRUE(dlg->CalcuTop());
+  As(s).DrawBlastHoleLayout();
+  std::vector<std::string> roof;
+  const auto& pt = gSecPara.RingPt[1];
+  for (const Hole& hole : Holes())
+    for (const tPoint& corner : {pt[2], pt[3]})
+      if (Dist(hole.at, corner) < 1e-6) roof.push_back(hole.label);
+  ASSERT_EQ(roof.size(), 2u);
+  bool written = false;
+  for (const TxhLine& l : ReadTxh(dir.read("A.txh")))
+    if (l.name == "顶周边眼") {
+      written = true;
+      EXPECT_EQ(l.count, 2);
+      EXPECT_EQ(std::to_string(l.first), roof[0]);
+      EXPECT_EQ(std::to_string(l.last), roof[1]);
+    }
+  EXPECT_TRUE(written);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HoleTextDrawn,

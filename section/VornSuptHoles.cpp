@@ -288,6 +288,9 @@ void tVornSec_X::DrawPerimeterRing(const TPerimeterRing& r) {
 }
 
 TDrawnHoleNumbers DrawnHoleNumbers(bool CentreHole) {
+  // Laying out a segmental roof sets the arc of the ring drawn last; that
+  // belongs to the last drawing.
+  const double arc[] = {gRingArcCenterX, gRingArcCenterY, gRingArcAngle};
   TDrawnHoleNumbers n;
   int last = 0;
   const auto next = [&last](std::size_t Count) {
@@ -304,6 +307,7 @@ TDrawnHoleNumbers DrawnHoleNumbers(bool CentreHole) {
       n.Ring[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(side)] = next(holes ? holes->size() : 0);
     }
   }
+  gRingArcCenterX = arc[0], gRingArcCenterY = arc[1], gRingArcAngle = arc[2];
   return n;
 }
 

@@ -387,7 +387,7 @@ TEST_F(DataExchTest, ALoadThatStopsHalfwayPutsEverythingBack) {
 // before anything else is restored.  (Kind 13 computes no section from the
 // values the dialog starts with, so it is never saved from there.)
 TEST_F(DataExchTest, EveryKindComesBackAnnouncedByItsNameAndIndex) {
-  for (int kind = skSMC_B; kind <= skTV_A; ++kind) {
+  for (int kind = skSMC_B; kind <= skTV_C; ++kind) {
     SCOPED_TRACE(kind);
     Start();
     dlg->cboSupport.UserSelect(kind - 1);
@@ -402,6 +402,22 @@ TEST_F(DataExchTest, EveryKindComesBackAnnouncedByItsNameAndIndex) {
   }
 }
 
+// The trapezoid set's beam inclined by a restored design shows a right top
+// inner angle, also over the right trapezoid's roof bolt spacing.
+TEST_F(DataExchTest, ARestoredInclinedBeamShowsARightTopInnerAngle) {
+  dlg->cboSupport.UserSelect(skTS_I - 1);
+  dlg->cboMdl.UserSelect(dlg->cboMdl.Items().IndexOf("TS40-5"));
+  const std::string path = dir.file("beam.dlg");
+  Save(path);
+  Start();
+  dlg->cboSupport.UserSelect(skTV_A - 1);
+  dlg->cboMdl.UserSelect(dlg->cboMdl.Items().IndexOf("VA5032"));
+  ASSERT_EQ(gSecPara.TopBolt, 1000);
+  Load(path, std::string(gSupKindName[skTS_I]) + "----8");
+  EXPECT_NEAR(RadToDeg(gSecPara.Af1), 5, 1e-9);
+  EXPECT_EQ(gSecPara.TopBolt, section_test::kPi / 2);
+  EXPECT_EQ(dlg->edtH30.Text(), "90.000");
+}
 
 // ------------------------------------------------------------ exchange texts
 

@@ -149,7 +149,7 @@ void TDlgSupport::edtAf1Change() {
   gSecPara.Af1 = DegToRad(degrees);
   // A new beam inclination starts the top inner angle at a right angle,
   // before the recompute shows it.
-  if (IsTrapezoidSet(Kind())) ResetTopInnerAngle(gSecPara);
+  ResetTopInnerAngle(gSecPara);
   Recompute();
   if (IsTrapezoidSet(Kind())) LoadSectionPicture(BeamPictureFile(degrees));
 }

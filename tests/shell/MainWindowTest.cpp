@@ -216,6 +216,11 @@ TEST_F(Shell, MenuItemsOpenTheirDialogs) {
   platform::Forms()[1]->UserClick();  // a click anywhere closes it and expands
   EXPECT_FALSE(platform::Forms()[1]->Visible());
   EXPECT_EQ(gFormMain->ClientHeight(), TFormMain::kExpandedHeight);
+  // 工具 with its two sheet tools can be reached; the AutoCAD menu stays hidden.
+  for (const platform::TMenuItem* shown : {&gFormMain->N4, &gFormMain->N5, &gFormMain->N8})
+    EXPECT_TRUE(shown->Visible()) << shown->Name();
+  for (const platform::TMenuItem* hidden : {&gFormMain->N2, &gFormMain->N3})
+    EXPECT_FALSE(hidden->Visible()) << hidden->Name();
   gFormMain->N5.Click();
   EXPECT_TRUE(gFrmIntercept->Visible());
   gFormMain->N8.Click();

@@ -2,7 +2,7 @@
 // sheet of thirteen junctions and roadways stored at 1:200 on the screen,
 // then redrawn with 重画内存图件 on the printer (a PDF, read back with
 // poppler) and on AutoCAD (the job's script); and a section designed at 1:50
-// on a screen sheet of 1:100, printed with 断面打印.
+// on a screen sheet of 1:100, printed with 断面打印; and the menu 工具.
 //
 // With QUVANE_FIGURE_DIR set the screen picture and the PDFs are kept there
 // (sheet-screen.png, sheet-printed.pdf, section-screen.png,
@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,8 @@
 #include "platform/qt/QtPrinter.h"
 #include "section/SecPara.h"
 #include "section/suprtdlg.h"
+#include "shell/VornInte.h"
+#include "shell/VornTabl.h"
 #include "support/Capture.h"
 #include "support/RecordingDevice.h"
 #include "support/StoredDrawings.h"
@@ -393,6 +396,35 @@ TEST(SheetOnPaper, ASectionDesignedAt1To50OnA1To100SheetPrintsAt1To50) {
   const std::string text = Capture("pdftotext -enc UTF-8 '" + pdf + "' - 2>&1");
   EXPECT_NE(text.find("1:100"), std::string::npos) << text;
   platform::InstallPrinter(std::move(printer));
+}
+
+// The two sheet tools are reached from the main window's menu 工具; the
+// AutoCAD menu stays out of sight.
+TEST(SheetTools, TheToolsMenuOpensTheTableAndTheCutOut) {
+  testing_support::ProgramOnQt program;
+  QWidget* main = program.app.Host().window(*gFormMain);
+  ASSERT_NE(main, nullptr);
+  const auto bar = [&](const char* caption) -> QAction* {
+    for (QAction* a : main->findChild<QMenuBar*>()->actions())
+      if (a->text() == QString::fromUtf8(caption)) return a;
+    return nullptr;
+  };
+  QAction* tools = bar("工具");
+  ASSERT_NE(tools, nullptr);
+  EXPECT_TRUE(tools->isVisible());
+  ASSERT_NE(tools->menu(), nullptr);
+  QStringList shown;
+  for (QAction* a : tools->menu()->actions())
+    if (a->isVisible()) shown << a->text();
+  EXPECT_EQ(shown, (QStringList{QString::fromUtf8("截取子图"), QString::fromUtf8("自动表格")}));
+  QAction* acad = bar("ACAD");
+  ASSERT_NE(acad, nullptr);
+  EXPECT_FALSE(acad->isVisible());
+
+  main->findChild<QAction*>("N8")->trigger();
+  EXPECT_TRUE(gFrmTable->Visible());
+  main->findChild<QAction*>("N5")->trigger();
+  EXPECT_TRUE(gFrmIntercept->Visible());
 }
 
 }  // namespace

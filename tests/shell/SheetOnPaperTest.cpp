@@ -38,6 +38,7 @@
 #include "shell/VornInte.h"
 #include "shell/VornTabl.h"
 #include "support/Capture.h"
+#include "support/CountingDialogs.h"
 #include "support/RecordingDevice.h"
 #include "support/StoredDrawings.h"
 
@@ -335,12 +336,16 @@ TEST(SheetOnPaper, ThirteenDrawingsStoredAt1To200ComeOutAt1To200OnEveryDevice) {
   EXPECT_NE(text.find("1:200"), std::string::npos) << text;
 
   // AutoCAD: every vertex of the polylines sent lies on a line of the sheet.
-  dialogs.expectAny();  // the link's question
-  gFormMain->spdACAD.UserClick();
-  gFormMain->spdInit.UserClick();
-  EXPECT_EQ(gDlgFram->edtS21.Text(), "200");
-  for (int i = 0; i < 4; ++i) dialogs.expectAny();
-  gDlgFram->Label14.UserClick();
+  {
+    // The link's own boxes, as many as its state calls for.
+    testing_support::CountingDialogs boxes;
+    gFormMain->spdACAD.UserClick();
+    gFormMain->spdInit.UserClick();
+    EXPECT_EQ(gDlgFram->edtS21.Text(), "200");
+    gDlgFram->Label14.UserClick();
+    for (const std::string& t : boxes.texts)
+      EXPECT_TRUE(t == "向AutoCAD发送图件？" || t == "正在向AutoCAD 传送图件！\r稍候片刻请(OK)继续!" || t == "ch=N") << t;
+  }
   Keep(NewestScript().string(), "sheet-acad.scr");
   const std::string script = ReadFile(NewestScript());  // its commands and points are ASCII;
   // Only the path commands: from "pline" to the command's end.

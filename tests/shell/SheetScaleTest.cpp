@@ -11,6 +11,7 @@
 #include "junction/VornJCDCommand.h"
 #include "junction/pmJCD.h"
 #include "support/CaseNames.h"
+#include "support/CountingDialogs.h"
 #include "support/StoredDrawings.h"
 
 using platform::MsgResult;
@@ -25,6 +26,12 @@ std::vector<std::string> ScaleFields() {
 }
 std::vector<std::string> ScaleFieldsShowing(const std::string& num, const std::string& den) {
   return {num, den, num, den, num, den};
+}
+
+// The boxes of the AutoCAD link: its question at the connect, its pause every
+// 500 commands, the end of its job.
+bool IsAcadLinkBox(const std::string& text) {
+  return text == "向AutoCAD发送图件？" || text == "正在向AutoCAD 传送图件！\r稍候片刻请(OK)继续!" || text == "ch=N";
 }
 
 bool HasCell(const RecordingDevice& dev, const std::string& text) {
@@ -229,8 +236,10 @@ TEST_P(SectionOutput, KeepsTheScreensSheetAndTheSectionsScale) {
   };
 
   if (GetParam().acad) {
-    dialogs.expectAny().expectAny().expectAny();  // the link's question, the job's end
+    // The link's own boxes, as many as its state calls for.
+    testing_support::CountingDialogs boxes;
     gFormMain->spdAcadSec.UserClick();
+    for (const std::string& t : boxes.texts) EXPECT_TRUE(IsAcadLinkBox(t)) << t;
   } else {
     gFormMain->spdPrntSec.UserClick();
   }

@@ -55,15 +55,30 @@ constexpr double kToleranceMm = 0.1;
 // lines each drawing is made of, in sheet millimetres.
 class SheetRecorder : public testing_support::RecordingDevice {
  public:
-  void ArcAbout(double A, double Cx, double Cy) override {
-    const tPoint from = GetCurrentPoint();
-    RecordingDevice::ArcAbout(A, Cx, Cy);
+  // Every arc of a path is drawn through its three points: sampled on the
+  // sheet, on the circle through them from the first by the second to the
+  // third (a chord where they have none).
+  void DrawArc3P() override {
+    const tPoint p1 = Transform(fCurPoint.x, fCurPoint.y), p2 = Transform(fArcSecond.x, fArcSecond.y),
+                 p3 = Transform(fSegEnd.x, fSegEnd.y);
+    RecordingDevice::DrawArc3P();
+    tPoint c;
+    if (!CircleCentre(p1, p2, p3, c)) {
+      lines.push_back({p1, p3});
+      return;
+    }
+    const double r = std::hypot(p1.x - c.x, p1.y - c.y);
+    const double a1 = std::atan2(p1.y - c.y, p1.x - c.x);
+    const auto turn = [&](const tPoint& p) {
+      return std::remainder(std::atan2(p.y - c.y, p.x - c.x) - a1 - kPi, 2 * kPi) + kPi;  // 0 .. 2 pi
+    };
+    double sweep = turn(p3);
+    if (turn(p2) > sweep) sweep -= 2 * kPi;  // the other way round, through the second point
     constexpr int kSteps = 256;
-    tPoint last = Transform(from.x, from.y);
+    tPoint last = p1;
     for (int i = 1; i <= kSteps; ++i) {
-      const double a = A * i / kSteps;
-      const double dx = from.x - Cx, dy = from.y - Cy;
-      const tPoint p = Transform(Cx + dx * std::cos(a) - dy * std::sin(a), Cy + dx * std::sin(a) + dy * std::cos(a));
+      const double a = a1 + sweep * i / kSteps;
+      const tPoint p{c.x + r * std::cos(a), c.y + r * std::sin(a)};
       lines.push_back({last, p});
       last = p;
     }
@@ -128,9 +143,8 @@ std::string Describe(const Misses& m) {
   return os.str();
 }
 
-// The stroked straight lines of a one-page PDF in sheet millimetres, read
-// back with poppler's SVG output: every point of each path made of lines only
-// (paths with curves, the arcs and circles, are left out).
+// The stroked lines of a one-page PDF in sheet millimetres, read back with
+// poppler's SVG output: every end point of a path's lines and curves.
 std::vector<tPoint> PrintedPoints(const std::string& pdf, double sheetHeight) {
   const std::string svg = Capture("pdftocairo -svg '" + pdf + "' - 2>/dev/null");
   std::vector<tPoint> points;
@@ -140,7 +154,6 @@ std::vector<tPoint> PrintedPoints(const std::string& pdf, double sheetHeight) {
        it != std::sregex_iterator(); ++it) {
     const std::smatch& m = *it;
     if (m[1].str().find("stroke:none") != std::string::npos) continue;
-    if (m[2].str().find('C') != std::string::npos) continue;
     double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
     if (m[3].matched) std::sscanf(m[3].str().c_str(), "%lf,%lf,%lf,%lf,%lf,%lf", &a, &b, &c, &d, &e, &f);
     std::istringstream in(m[2].str());
@@ -148,7 +161,8 @@ std::vector<tPoint> PrintedPoints(const std::string& pdf, double sheetHeight) {
     char op = 0;
     std::vector<double> nums;
     const auto flush = [&] {
-      const std::size_t step = 2;  // M and L: one point each
+      // M and L: one point each; C: its end point (the other two steer it).
+      const std::size_t step = op == 'C' ? 6 : 2;
       for (std::size_t i = 0; op && i + step <= nums.size(); i += step) {
         const double x = nums[i + step - 2], y = nums[i + step - 1];
         const double px = a * x + c * y + e, py = b * x + d * y + f;  // points

@@ -143,11 +143,11 @@ std::string Describe(const Misses& m) {
   return os.str();
 }
 
-// The stroked lines of a one-page PDF in sheet millimetres, read back with
-// poppler's SVG output: every end point of a path's lines and curves.
-std::vector<tPoint> PrintedPoints(const std::string& pdf, double sheetHeight) {
+// The stroked paths of a one-page PDF in sheet millimetres, read back with
+// poppler's SVG output: every end point of each path's lines and curves.
+std::vector<std::vector<tPoint>> PrintedPaths(const std::string& pdf, double sheetHeight) {
   const std::string svg = Capture("pdftocairo -svg '" + pdf + "' - 2>/dev/null");
-  std::vector<tPoint> points;
+  std::vector<std::vector<tPoint>> paths;
   const std::regex path(R"re(<path style="([^"]*)" d="([^"]*)"(?: transform="matrix\(([^)]*)\)")?)re");
   const std::size_t body = svg.find("</defs>");  // the glyphs are defined before
   for (auto it = std::sregex_iterator(svg.begin() + (body == std::string::npos ? 0 : body), svg.end(), path);
@@ -156,6 +156,7 @@ std::vector<tPoint> PrintedPoints(const std::string& pdf, double sheetHeight) {
     if (m[1].str().find("stroke:none") != std::string::npos) continue;
     double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
     if (m[3].matched) std::sscanf(m[3].str().c_str(), "%lf,%lf,%lf,%lf,%lf,%lf", &a, &b, &c, &d, &e, &f);
+    std::vector<tPoint>& points = paths.emplace_back();
     std::istringstream in(m[2].str());
     std::string token;
     char op = 0;
@@ -180,6 +181,13 @@ std::vector<tPoint> PrintedPoints(const std::string& pdf, double sheetHeight) {
     }
     flush();
   }
+  return paths;
+}
+
+std::vector<tPoint> PrintedPoints(const std::string& pdf, double sheetHeight) {
+  std::vector<tPoint> points;
+  for (const std::vector<tPoint>& path : PrintedPaths(pdf, sheetHeight))
+    points.insert(points.end(), path.begin(), path.end());
   return points;
 }
 
@@ -371,10 +379,12 @@ TEST(SheetOnPaper, ThirteenDrawingsStoredAt1To200ComeOutAt1To200OnEveryDevice) {
 }
 
 // The horizontal straight lines of a PDF's paths, by their length in mm.
-std::vector<double> HorizontalLengths(const std::vector<tPoint>& points) {
+std::vector<double> HorizontalLengths(const std::vector<std::vector<tPoint>>& paths) {
   std::vector<double> lengths;
-  for (std::size_t i = 1; i < points.size(); ++i)
-    if (std::abs(points[i].y - points[i - 1].y) < 0.01) lengths.push_back(std::abs(points[i].x - points[i - 1].x));
+  for (const std::vector<tPoint>& points : paths)
+    for (std::size_t i = 1; i < points.size(); ++i)
+      if (std::abs(points[i].y - points[i - 1].y) < 0.01)
+        lengths.push_back(std::abs(points[i].x - points[i - 1].x));
   return lengths;
 }
 
@@ -410,7 +420,7 @@ TEST(SheetOnPaper, ASectionDesignedAt1To50OnA1To100SheetPrintsAt1To50) {
   EXPECT_EQ(gDlgFram->edtS21.Text(), "100") << "the sheet's";
 
   // The floor, 3600 wide, spans 72 mm of paper; the title block says 1:100.
-  const std::vector<double> lengths = HorizontalLengths(PrintedPoints(pdf, 297));
+  const std::vector<double> lengths = HorizontalLengths(PrintedPaths(pdf, 297));
   EXPECT_TRUE(std::any_of(lengths.begin(), lengths.end(), [](double l) { return std::abs(l - 72) <= kToleranceMm; }));
   const std::string text = Capture("pdftotext -enc UTF-8 '" + pdf + "' - 2>&1");
   EXPECT_NE(text.find("1:100"), std::string::npos) << text;

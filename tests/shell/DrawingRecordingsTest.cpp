@@ -237,6 +237,59 @@ class AnsweringDialogs {
   std::unique_ptr<platform::DialogProvider> previous_;
 };
 
+// What a drawing leaves besides the drawing: the stored records and
+// connection points, the values its dialog shows afterwards (the blast-hole
+// counts and spacings, the angles) and the state the files are written from.
+
+std::string RecordLine(const DrawingRecord& r) {
+  std::string s = "kind " + std::to_string(r.Kind) + " part " + std::to_string(r.Part) + Nums({r.X0, r.Y0, r.Azimuth}) +
+                  " layers " + std::to_string(r.Layers);
+  for (int v : {r.C1, r.Xm1, r.D1, r.Z1, r.C2, r.Xm2, r.D2, r.Z2, r.C3, r.Xm3, r.D3, r.Z3, r.Side, r.R, r.Rail, r.FrogNo,
+                r.CurveNo, r.Gauge, int(r.ExtensionOn), int(r.TurnoutKind), r.CrossoverCode, r.TrackCount, r.Zj, r.H1,
+                r.H2, r.H3, r.HTn, r.FullH1, r.FullH2, r.FullH3, r.FullHTN, r.FullHTW, r.Rail2, r.FrogNo2, r.CurveNo2,
+                r.Rp, r.Rsg, r.Rsd})
+    s += " " + std::to_string(v);
+  return s + Nums({r.Angle, r.Length, r.TargetX, r.TargetY, r.Theta2, r.Id, r.Ig, r.ProfileScale});
+}
+
+template <std::size_t N>
+std::string Hex(const std::array<uint8_t, N>& bytes) {
+  static const char* const kDigits = "0123456789abcdef";
+  std::string s;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (i % 48 == 0) s += "\n  ";
+    s += kDigits[bytes[i] >> 4];
+    s += kDigits[bytes[i] & 15];
+  }
+  return s + "\n";
+}
+
+std::string StateAfterDrawing(bool section) {
+  std::string s = "after:\n";
+  for (const DrawingRecord* r = gRecordList; r; r = r->Next) s += "record " + RecordLine(*r) + "\n";
+  for (const ConnPoint* p = gPointList; p; p = p->Next)
+    s += "point" + Nums({p->X, p->Y, p->Alf}) + " " + std::to_string(p->C) + " " + std::to_string(p->M) + " " +
+         std::to_string(p->D) + " " + std::to_string(p->Z) + "\n";
+  s += "angles" + Nums({gBeta, gArcTheta, gRoadLength, gInclineBeta, gXmTheta2, gXmAlpha1, gXmAlpha2}) + "\n";
+  if (gDlgPmJcd) s += "plane junction edtbate " + Quoted(gDlgPmJcd->edtbate.Text()) + "\n";
+  if (gDlgXmjcd) s += "inclined junction edtThita20 " + Quoted(gDlgXmjcd->edtThita20.Text()) + "\n";
+  if (section && gDlgSupport) {
+    TDlgSupport& d = *gDlgSupport;
+    for (int r = 1; r <= 4; ++r)
+      for (int side = sdTop; side <= sdBtm; ++side) {
+        TRingSideEdits& e = d.Rings(r)[side];
+        s += "ring " + std::to_string(r) + " side " + std::to_string(side) + " " + Quoted(e.ToB.Text()) + " " +
+             Quoted(e.Dist.Text()) + " " + Quoted(e.Holes.Text()) + " " + std::to_string(e.Seg.Value()) + "\n";
+      }
+    for (platform::TEdit* e : {&d.edtTopVerAng, &d.edtHorAng, &d.edtBtmVerAng, &d.edtStoneH0})
+      s += e->Name() + " " + Quoted(e->Text()) + "\n";
+    s += "section record:" + Hex(SecParaImage(gSecPara));
+    s += "hole record:" + Hex(HoleParaImage(gHolePara));
+    s += "layers " + std::to_string(gLayerSet) + Nums({gCenterX, gHaunchY, gSecPerim}) + "\n";
+  }
+  return s;
+}
+
 // ------------------------------------------------------------ a fresh run
 
 // The section state and the drawings' own globals as a new program has them
@@ -376,8 +429,8 @@ class ProgramRun {
 
 // ------------------------------------------------------------ the drawings
 
-enum class Family { Section, PlaneJunction, Roadway, Inclined, Replay };
-enum class Layers { Default, BlastHoles, Every };
+enum class Family { Section, HandedOverSection, PlaneJunction, Roadway, Inclined, Replay };
+enum class Layers { Default, BlastHoles, BlastHolesEdited, Every };
 
 struct Drawing {
   std::string file;  // the recording's name, without the folder and .txt
@@ -386,6 +439,7 @@ struct Drawing {
   DrawnPart part = dpPlan;
   Layers layers = Layers::Default;
   Device device = Device::Recording;
+  int side = 1;  // -1: opening to the right
   friend void PrintTo(const Drawing& d, std::ostream* os) { *os << d.file; }
 };
 
@@ -411,6 +465,20 @@ void DrawSection(ProgramRun& run, const Drawing& c) {
       d.CheckBox2.UserClick();  // the side view
       d.CheckBox3.UserClick();  // the plan view
       break;
+    case Layers::BlastHolesEdited:
+      // Counts that leave spacings of a fraction of a millimetre (the side
+      // view takes the right wall's as its edit shows it), another cut and
+      // other delay numbers.
+      d.spdHoles.UserClick();
+      d.CheckBox2.UserClick();
+      d.CheckBox3.UserClick();
+      d.Rings(1)[sdRt].Holes.UserSetText("7");
+      d.Rings(1)[sdTop].Holes.UserSetText("13");
+      d.Rings(2)[sdLt].Holes.UserSetText("5");
+      d.Rings(1)[sdTop].Seg.UserSetText("4");
+      d.Rings(2)[sdTop].Seg.UserSetText("3");
+      d.spdCut4.UserClick();
+      break;
     case Layers::Every:
       // Every button down through its own click (the facilities' panels
       // open), the blast holes and the junction's small sections, which put
@@ -434,11 +502,11 @@ void DrawSection(ProgramRun& run, const Drawing& c) {
 // radius lines cut at three tenths; the wall heights and the full heights of
 // a semicircular arch for the table.
 
-void DrawPlaneJunction(ProgramRun& run, const Drawing& c) {
-  run.Frame("100");
+TDlgPmJcd& DesignPlaneJunction(const Drawing& c) {
   gFormMain->itmPmJcd.Click();
   TDlgPmJcd& d = *gDlgPmJcd;
   d.rdoPmJcd.UserSelect(c.kind - okVornPmJcd1);
+  if (c.side < 0 && d.spdright.Enabled()) d.spdright.UserClick();
   d.edtX0.UserSetText("8000");
   d.edtY0.UserSetText("12000");
   d.edtWallH1.UserSetText("1500");
@@ -456,6 +524,12 @@ void DrawPlaneJunction(ProgramRun& run, const Drawing& c) {
   d.Edit4.UserSetText("14000");
   d.Edit5.UserSetText("10000");
   d.Edit6.UserSetText("20000");
+  return d;
+}
+
+void DrawPlaneJunction(ProgramRun& run, const Drawing& c) {
+  run.Frame("100");
+  TDlgPmJcd& d = DesignPlaneJunction(c);
   run.Mark("the drawing");
   switch (c.part) {
     case dpSizeTable: d.SpeedButton16.UserClick(); break;
@@ -491,6 +565,7 @@ void DrawRoadway(ProgramRun& run, const Drawing& c) {
   gFormMain->itmStTunnel.Click();
   TDlgStTunnel& s = *gDlgStTunnel;
   s.rdoLines.UserSelect(c.kind - okVornStTunnel1);
+  if (c.side < 0 && s.spdright.Enabled()) s.spdright.UserClick();
   s.Place.edtX0.UserSetText("5000");
   s.Place.edtY0.UserSetText("15000");
   CheckAll({&s.chkPurify, &s.chkRoute, &s.chkGross, &s.chkWidth, &s.chkLength, &s.chkCrotch});
@@ -502,11 +577,11 @@ void DrawRoadway(ProgramRun& run, const Drawing& c) {
 // with the points marked, the semicircular arch's heights, each drawing at a
 // place of its own.
 
-void DrawInclined(ProgramRun& run, const Drawing& c) {
-  run.Frame("500");
+TDlgXmjcd& DesignInclined(const Drawing& c) {
   gFormMain->itmXmJCD.Click();
   TDlgXmjcd& d = *gDlgXmjcd;
   d.rdoXmJcd.UserSelect(c.kind - okVornXmJcd1);
+  if (c.side < 0 && d.spdright.Enabled()) d.spdright.UserClick();
   d.edtX0.UserSetText("20000");
   d.edtY0.UserSetText("20000");
   d.BitBtn3.UserClick();
@@ -521,6 +596,12 @@ void DrawInclined(ProgramRun& run, const Drawing& c) {
       {&d.edtUprightS02, "200"}, {&d.edtUprightX0, "5000"},  {&d.edtUprightY0, "125000"},
       {&d.edtUpTableX0, "5000"}, {&d.edtUpTableY0, "52000"}};
   for (const auto& [edit, text] : positions) edit->UserSetText(text);
+  return d;
+}
+
+void DrawInclined(ProgramRun& run, const Drawing& c) {
+  run.Frame("500");
+  TDlgXmjcd& d = DesignInclined(c);
   run.Mark("the drawing");
   switch (c.part) {
     case dpSizeTable: d.SpeedButton17.UserClick(); break;
@@ -529,6 +610,22 @@ void DrawInclined(ProgramRun& run, const Drawing& c) {
     case dpElevationTable: d.SpeedButton22.UserClick(); break;
     default: d.SpeedButton18.UserClick(); break;
   }
+}
+
+// --- the section a junction's page 大断面 hands over, drawn with the
+// junction's two small sections beside it.
+
+void DrawHandedOverSection(ProgramRun& run, const Drawing& c) {
+  run.Frame("100");
+  TLargeSectionPage& page = c.kind <= okVornPmJcd8 ? DesignPlaneJunction(c).LargeSection : DesignInclined(c).LargeSection;
+  page.BitBtn1.UserClick();
+  TDlgSupport& d = *gDlgSupport;
+  EXPECT_TRUE(d.Visible());
+  d.spdJCDDM.UserClick();
+  d.edtTX.UserSetText("12000");
+  d.edtTY.UserSetText("12000");
+  run.Mark("the section");
+  d.spdDraw.UserClick();
 }
 
 // --- the redraw: a sheet at 1:500 of drawings of every family, each stored,
@@ -601,12 +698,14 @@ std::string Record(const Drawing& c, std::string& notDrawn) {
   run.Connect(c.device);
   switch (c.family) {
     case Family::Section: DrawSection(run, c); break;
+    case Family::HandedOverSection: DrawHandedOverSection(run, c); break;
     case Family::PlaneJunction: DrawPlaneJunction(run, c); break;
     case Family::Roadway: DrawRoadway(run, c); break;
     case Family::Inclined: DrawInclined(run, c); break;
     case Family::Replay: DrawReplay(run, c); break;
   }
-  std::string text = run.Text();
+  std::string text = run.Text() +
+                     StateAfterDrawing(c.family == Family::Section || c.family == Family::HandedOverSection);
   if (!run.Drawn(notDrawn)) notDrawn = notDrawn.empty() ? "not drawn" : notDrawn;
   if (text.find(run.Folder()) != std::string::npos) notDrawn = "the working folder's path is in the recording";
   return text;
@@ -621,6 +720,7 @@ std::vector<Drawing> Drawings() {
     const char* on = dev == Device::Recording ? "device" : "acad";
     for (int k = skSMC_B; k <= skTV_A; ++k)
       for (auto [layers, what] : {std::pair{Layers::Default, "default-layers"}, std::pair{Layers::BlastHoles, "blast-holes"},
+                                  std::pair{Layers::BlastHolesEdited, "blast-holes-edited"},
                                   std::pair{Layers::Every, "every-layer"}}) {
         std::snprintf(name, sizeof name, "section-kind%02d-%s-%s.%s", k, gSupKindCode[static_cast<std::size_t>(k)], what, on);
         v.push_back({name, Family::Section, k, dpPlan, layers, dev});
@@ -631,9 +731,17 @@ std::vector<Drawing> Drawings() {
         std::snprintf(name, sizeof name, "plane-junction-kind%02d-%s.%s", k, what, on);
         v.push_back({name, Family::PlaneJunction, k, part, Layers::Every, dev});
       }
+    for (int k = okVornPmJcd1; k <= okVornPmJcd8; ++k) {
+      std::snprintf(name, sizeof name, "plane-junction-kind%02d-plan-right-hand.%s", k, on);
+      v.push_back({name, Family::PlaneJunction, k, dpPlan, Layers::Every, dev, -1});
+    }
     for (int k = okVornStTunnel1; k <= okVornArcTunnel; ++k) {
       std::snprintf(name, sizeof name, "roadway-kind%02d.%s", k, on);
       v.push_back({name, Family::Roadway, k, dpPlan, Layers::Every, dev});
+    }
+    for (int k = okVornStTunnel2; k <= okVornStDX; ++k) {
+      std::snprintf(name, sizeof name, "roadway-kind%02d-right-hand.%s", k, on);
+      v.push_back({name, Family::Roadway, k, dpPlan, Layers::Every, dev, -1});
     }
     for (int k = okVornXmJcd1; k <= okVornXmJcd4; ++k)
       for (auto [part, what] : {std::pair{dpInclinePlan, "plan"}, std::pair{dpSizeTable, "size-table"},
@@ -642,6 +750,14 @@ std::vector<Drawing> Drawings() {
         std::snprintf(name, sizeof name, "inclined-junction-kind%02d-%s.%s", k, what, on);
         v.push_back({name, Family::Inclined, k, part, Layers::Every, dev});
       }
+    for (int k = okVornXmJcd1; k <= okVornXmJcd4; ++k) {
+      std::snprintf(name, sizeof name, "inclined-junction-kind%02d-plan-right-hand.%s", k, on);
+      v.push_back({name, Family::Inclined, k, dpInclinePlan, Layers::Every, dev, -1});
+    }
+    for (int k : {okVornPmJcd4, okVornXmJcd3}) {
+      std::snprintf(name, sizeof name, "section-handed-over-by-kind%02d.%s", k, on);
+      v.push_back({name, Family::HandedOverSection, k, dpPlan, Layers::Default, dev});
+    }
     v.push_back({std::string("replay-mixed-sheet.") + on, Family::Replay, 0, dpPlan, Layers::Every, dev});
   }
   return v;

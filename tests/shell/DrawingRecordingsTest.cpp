@@ -3,16 +3,24 @@
 // digits) and on AutoCAD (the transcript of the conversation and the job
 // scripts, as the stand-in for AutoCAD keeps them).  Each case starts the
 // program afresh, connects the device, draws the frame, works the dialog as
-// a user does and clicks its draw button; the message boxes shown and their
-// answers are part of the recording.
+// a user does and clicks its draw button.  The recording also holds the
+// message boxes shown with their answers, and what the drawing leaves: the
+// records and connection points stored, the values its dialog shows
+// afterwards (blast-hole counts and spacings, angles) and, for a section,
+// the section and hole records as the design files keep them (hex, by byte
+// offset).
 //
 // The cases: every section kind with its default layers, with the blast-hole
-// layout and its two views, and with every layer; the eight plane-junction
-// layouts (plan, size table, summary label); the straight roadways 3 to 7
-// and the curve; the four inclined layouts with their five drawings; the
-// redraw of a sheet of stored drawings of every family.
+// layout and its two views (as the dialog starts it, and with other counts,
+// cut and delays), and with every layer; the section a junction's page
+// 大断面 hands over; the eight plane-junction layouts (plan, size table,
+// summary label; the plan also opening to the right and with a typed angle);
+// the straight roadways 3 to 7 (4 to 7 also to the right) and the curve; the
+// four inclined layouts with their five drawings (the plan also to the right,
+// kind 18 with a typed turn); the redraw of a sheet of stored drawings of
+// every family.
 //
-// Three ways to run it (test_shell, filter DrawingRecordings*):
+// Three ways to run it (test_shell; ctest runs the first):
 //   - alone: each case draws twice, each time in a fresh program, and the two
 //     recordings must be the same text (a drawing that depends on what an
 //     earlier one left shows here) and hold a drawing of finite numbers;
@@ -20,10 +28,11 @@
 //     recording is written to the folder as <case>.txt (a baseline);
 //   - QUVANE_RECORD_DIR=<folder>: each case draws once and its recording must
 //     equal the file of the folder byte for byte; the first line that differs
-//     is shown.
+//     is shown, with the part of the recording it is in.
 // For example, before a change and after each step of it:
-//   QUVANE_RECORD_DIR=/tmp/rec QUVANE_RECORD_WRITE=1 build/tests/shell/test_shell --gtest_filter='DrawingRecordings*'
-//   QUVANE_RECORD_DIR=/tmp/rec build/tests/shell/test_shell --gtest_filter='DrawingRecordings*'
+//   QUVANE_RECORD_DIR=/tmp/rec QUVANE_RECORD_WRITE=1 build/tests/shell/test_shell --gtest_filter='*DrawingRecordings*'
+//   QUVANE_RECORD_DIR=/tmp/rec build/tests/shell/test_shell --gtest_filter='*DrawingRecordings*'
+// (headless: QT_QPA_PLATFORM=offscreen).  All cases take a few seconds.
 
 #include <gtest/gtest.h>
 
@@ -37,6 +46,7 @@
 #include <iterator>
 #include <memory>
 #include <ostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -256,8 +266,12 @@ template <std::size_t N>
 std::string Hex(const std::array<uint8_t, N>& bytes) {
   static const char* const kDigits = "0123456789abcdef";
   std::string s;
+  char offset[16];
   for (std::size_t i = 0; i < N; ++i) {
-    if (i % 48 == 0) s += "\n  ";
+    if (i % 48 == 0) {
+      std::snprintf(offset, sizeof offset, "\n  %04zx: ", i);
+      s += offset;
+    }
     s += kDigits[bytes[i] >> 4];
     s += kDigits[bytes[i] & 15];
   }
@@ -397,8 +411,9 @@ class ProgramRun {
     }
     const std::string drawing = Transcript().substr(transcriptAtMark_);
     if (std::count(drawing.begin(), drawing.end(), '\n') < 20) return why = "hardly anything sent", false;
-    if (drawing.find("nan") != std::string::npos || drawing.find("inf") != std::string::npos)
-      return why = "a number that is not finite sent", false;
+    // A number that is not finite goes out as nan or inf (with a sign).
+    static const std::regex kNotFinite("(^|[\\n ,(\\-])(nan|inf)");
+    if (std::regex_search(drawing, kNotFinite)) return why = "a number that is not finite sent", false;
     return true;
   }
   const std::string& Folder() const { return dir_.path(); }
@@ -440,6 +455,7 @@ struct Drawing {
   Layers layers = Layers::Default;
   Device device = Device::Recording;
   int side = 1;  // -1: opening to the right
+  const char* typedAngle = nullptr;  // degrees typed over the angle the dialog works out
   friend void PrintTo(const Drawing& d, std::ostream* os) { *os << d.file; }
 };
 
@@ -507,6 +523,7 @@ TDlgPmJcd& DesignPlaneJunction(const Drawing& c) {
   TDlgPmJcd& d = *gDlgPmJcd;
   d.rdoPmJcd.UserSelect(c.kind - okVornPmJcd1);
   if (c.side < 0 && d.spdright.Enabled()) d.spdright.UserClick();
+  if (c.typedAngle) d.edtbate.UserSetText(c.typedAngle);
   d.edtX0.UserSetText("8000");
   d.edtY0.UserSetText("12000");
   d.edtWallH1.UserSetText("1500");
@@ -582,6 +599,7 @@ TDlgXmjcd& DesignInclined(const Drawing& c) {
   TDlgXmjcd& d = *gDlgXmjcd;
   d.rdoXmJcd.UserSelect(c.kind - okVornXmJcd1);
   if (c.side < 0 && d.spdright.Enabled()) d.spdright.UserClick();
+  if (c.typedAngle) d.edtThita20.UserSetText(c.typedAngle);
   d.edtX0.UserSetText("20000");
   d.edtY0.UserSetText("20000");
   d.BitBtn3.UserClick();
@@ -645,9 +663,15 @@ void DrawReplay(ProgramRun& run, const Drawing&) {
   gFrmARC->Place.edtX0.UserSetText("60000");
   gFrmARC->Place.edtY0.UserSetText("120000");
   gFrmARC->spdDrawGraph.UserClick();
-  // A plane junction opening to the right, its size table and its label.
+  // A plane junction with the angle typed, then one opening to the right
+  // with its size table and its label.
   gFormMain->itmPmJcd.Click();
   TDlgPmJcd& p = *gDlgPmJcd;
+  p.edtbate.UserSetText("45");
+  p.edtX0.UserSetText("60000");
+  p.edtY0.UserSetText("60000");
+  p.btnDraw1.UserClick();
+  gFormMain->itmPmJcd.Click();
   p.rdoPmJcd.UserSelect(okVornPmJcd4 - okVornPmJcd1);
   if (p.spdright.Enabled()) p.spdright.UserClick();
   p.edtX0.UserSetText("100000");
@@ -754,6 +778,10 @@ std::vector<Drawing> Drawings() {
       std::snprintf(name, sizeof name, "inclined-junction-kind%02d-plan-right-hand.%s", k, on);
       v.push_back({name, Family::Inclined, k, dpInclinePlan, Layers::Every, dev, -1});
     }
+    v.push_back({std::string("plane-junction-kind09-plan-typed-angle.") + on, Family::PlaneJunction, okVornPmJcd1,
+                 dpPlan, Layers::Every, dev, 1, "45"});
+    v.push_back({std::string("inclined-junction-kind18-plan-typed-turn.") + on, Family::Inclined, okVornXmJcd2,
+                 dpInclinePlan, Layers::Every, dev, 1, "30"});
     for (int k : {okVornPmJcd4, okVornXmJcd3}) {
       std::snprintf(name, sizeof name, "section-handed-over-by-kind%02d.%s", k, on);
       v.push_back({name, Family::HandedOverSection, k, dpPlan, Layers::Default, dev});
@@ -766,13 +794,15 @@ std::vector<Drawing> Drawings() {
 // The first line where two texts differ, with its number.
 std::string FirstDifference(const std::string& got, const std::string& want) {
   std::istringstream a(got), b(want);
-  std::string la, lb;
+  std::string la, lb, part = "the start";
   for (int n = 1;; ++n) {
     const bool ha = static_cast<bool>(std::getline(a, la)), hb = static_cast<bool>(std::getline(b, lb));
     if (!ha && !hb) return "the same lines, different line ends";
     if (!ha || !hb || la != lb)
-      return "line " + std::to_string(n) + ":\n  recorded: " + (ha ? la : "(the end)") + "\n  expected: " +
-             (hb ? lb : "(the end)");
+      return "line " + std::to_string(n) + " (in " + part + "):\n  recorded: " + (ha ? la : "(the end)") +
+             "\n  expected: " + (hb ? lb : "(the end)");
+    if (!la.empty() && la.back() == ':' && la[0] != ' ') part = la;  // a part's heading
+    if (la.rfind("-- ", 0) == 0) part = la;
   }
 }
 

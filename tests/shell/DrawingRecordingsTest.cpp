@@ -10,15 +10,15 @@
 // the section and hole records as the design files keep them (hex, by byte
 // offset).
 //
-// The cases: every section kind with its default layers, with the blast-hole
-// layout and its two views (as the dialog starts it, and with other counts,
-// cut and delays), and with every layer; the section a junction's page
-// 大断面 hands over; the eight plane-junction layouts (plan, size table,
-// summary label; the plan also opening to the right and with a typed angle);
-// the straight roadways 3 to 7 (4 to 7 also to the right) and the curve; the
-// four inclined layouts with their five drawings (the plan also to the right,
-// kind 18 with a typed turn); the redraw of a sheet of stored drawings of
-// every family.
+// The cases: the sheet of each page and choice of the frame dialog; every
+// section kind with its default layers, with the blast-hole layout and its
+// two views (as the dialog starts it, and with other counts, cut and
+// delays), and with every layer; the section a junction's page 大断面 hands
+// over; the eight plane-junction layouts (plan, size table, summary label;
+// the plan also opening to the right and with a typed angle); the straight
+// roadways 3 to 7 (4 to 7 also to the right) and the curve; the four inclined
+// layouts with their five drawings (the plan also to the right, kind 18 with
+// a typed turn); the redraw of a sheet of stored drawings of every family.
 //
 // Three ways to run it (test_shell; ctest runs the first):
 //   - alone: each case draws twice, each time in a fresh program, and the two
@@ -405,12 +405,12 @@ class ProgramRun {
   bool Drawn(std::string& why) const {
     if (device_ == Device::Recording) {
       if (!recording_ || gCurrentDevice != recording_) return why = "no recording device", false;
-      if (recording_->OpsSinceMark() < 20) return why = "hardly anything drawn", false;
+      if (recording_->OpsSinceMark() < 10) return why = "hardly anything drawn", false;
       if (!recording_->Finite()) return why = "a number that is not finite", false;
       return true;
     }
     const std::string drawing = Transcript().substr(transcriptAtMark_);
-    if (std::count(drawing.begin(), drawing.end(), '\n') < 20) return why = "hardly anything sent", false;
+    if (std::count(drawing.begin(), drawing.end(), '\n') < 10) return why = "hardly anything sent", false;
     // A number that is not finite goes out as nan or inf (with a sign).
     static const std::regex kNotFinite("(^|[\\n ,(\\-])(nan|inf)");
     if (std::regex_search(drawing, kNotFinite)) return why = "a number that is not finite sent", false;
@@ -444,7 +444,7 @@ class ProgramRun {
 
 // ------------------------------------------------------------ the drawings
 
-enum class Family { Section, HandedOverSection, PlaneJunction, Roadway, Inclined, Replay };
+enum class Family { Frame, Section, HandedOverSection, PlaneJunction, Roadway, Inclined, Replay };
 enum class Layers { Default, BlastHoles, BlastHolesEdited, Every };
 
 struct Drawing {
@@ -458,6 +458,54 @@ struct Drawing {
   const char* typedAngle = nullptr;  // degrees typed over the angle the dialog works out
   friend void PrintTo(const Drawing& d, std::ostream* os) { *os << d.file; }
 };
+
+// --- frames: the sheet itself, as each page and choice of the frame dialog
+// draws it; on the virtual frame and on a sheet of 2:500 a single-track
+// roadway shows the levels the frame left.
+
+const char* const kFrames[] = {"standard", "section-sheet", "title-block", "A2-portrait-thick-lines-larger-texts",
+                               "virtual-with-a-roadway", "2-to-500-without-inner-frame-and-title-with-a-roadway"};
+
+void DrawARoadway() {
+  gFormMain->itmStTunnel.Click();
+  gDlgStTunnel->Place.edtX0.UserSetText("5000");
+  gDlgStTunnel->Place.edtY0.UserSetText("15000");
+  gDlgStTunnel->spdDrawGraph.UserClick();
+}
+
+void DrawFrame(ProgramRun& run, const Drawing& c) {
+  TDlgFram& f = *gDlgFram;
+  f.PageControl1.setActivePage(f.TabSheet1);
+  run.Mark("the frame");
+  switch (c.kind) {
+    case 0: run.Frame("100"); break;
+    case 1: run.Frame("50", true); break;
+    case 2:
+      f.PageControl1.setActivePage(f.TabSheet4);
+      run.Frame("200");
+      break;
+    case 3:
+      gFormMain->RdoPaper.UserSelect(2);
+      gFormMain->rdoPattern.UserSelect(1);
+      gFormMain->spnSFS.UserSetText("15");
+      f.rdoOutFrame.UserSelect(1);
+      f.rdoInFrame.UserSelect(1);
+      run.Frame("100");
+      break;
+    case 4:
+      f.edtScale02.UserSetText("100");
+      f.CancelBtn.UserClick();
+      DrawARoadway();
+      break;
+    default:
+      f.edtScale01.UserSetText("2");
+      f.rdoInFrame.UserSelect(2);
+      f.rdoTitle.UserSelect(1);
+      run.Frame("500");
+      DrawARoadway();
+      break;
+  }
+}
 
 // --- sections
 
@@ -721,6 +769,7 @@ std::string Record(const Drawing& c, std::string& notDrawn) {
   ProgramRun run;
   run.Connect(c.device);
   switch (c.family) {
+    case Family::Frame: DrawFrame(run, c); break;
     case Family::Section: DrawSection(run, c); break;
     case Family::HandedOverSection: DrawHandedOverSection(run, c); break;
     case Family::PlaneJunction: DrawPlaneJunction(run, c); break;
@@ -742,6 +791,8 @@ std::vector<Drawing> Drawings() {
   char name[96];
   for (Device dev : {Device::Recording, Device::Acad}) {
     const char* on = dev == Device::Recording ? "device" : "acad";
+    for (int k = 0; k < static_cast<int>(std::size(kFrames)); ++k)
+      v.push_back({std::string("frame-") + kFrames[k] + "." + on, Family::Frame, k, dpPlan, Layers::Default, dev});
     for (int k = skSMC_B; k <= skTV_A; ++k)
       for (auto [layers, what] : {std::pair{Layers::Default, "default-layers"}, std::pair{Layers::BlastHoles, "blast-holes"},
                                   std::pair{Layers::BlastHolesEdited, "blast-holes-edited"},

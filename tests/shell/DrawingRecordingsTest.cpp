@@ -1,7 +1,8 @@
 // Every drawing the program makes, recorded as text: on the recording device
 // (each device operation in call order, every number with 17 significant
-// digits) and on AutoCAD (the transcript of the conversation and the job
-// scripts, as the stand-in for AutoCAD keeps them).  Each case starts the
+// digits), on AutoCAD (the transcript of the conversation and the job
+// scripts, as the stand-in for AutoCAD keeps them) and on the printer (the
+// page's canvas calls in printer pixels).  Each case starts the
 // program afresh, connects the device, draws the frame, works the dialog as
 // a user does and clicks its draw button.  The recording also holds the
 // message boxes shown with their answers, and what the drawing leaves: the
@@ -209,6 +210,25 @@ class TranscribingDevice : public RecordingDevice {
   bool numbersFinite_ = true;
 };
 
+// A call on the printer's page: pixels or the pen's new value, a font's every
+// property.
+std::string CallLine(const platform::CanvasCall& c) {
+  static const char* const kNames[] = {"MoveTo",      "LineTo",      "Arc",         "Ellipse",
+                                       "TextOut",     "Whiten",      "SetPenColor", "SetPenWidth",
+                                       "SetPenStyle", "SetPenMode",  "SetFont"};
+  std::string s = kNames[c.kind];
+  for (int a : c.args) s += " " + std::to_string(a);
+  switch (c.kind) {
+    case platform::CanvasCall::TextOut: s += " " + Quoted(c.text); break;
+    case platform::CanvasCall::SetFont:
+      s += " " + Quoted(c.font.face) + " " + std::to_string(c.font.height) + " " + std::to_string(c.font.width) + " " +
+           std::to_string(c.font.escapement) + " " + std::to_string(c.font.weight);
+      break;
+    default: break;
+  }
+  return s;
+}
+
 // Every box is answered as the user making the drawing answers it (a
 // drawing is stored, AutoCAD is connected) and written down.
 class AnsweringDialogs {
@@ -328,7 +348,7 @@ void FreshDrawingState() {
   platform::SeedRandom(platform::kStartupRandomSeed);
 }
 
-enum class Device { Recording, Acad };
+enum class Device { Recording, Acad, Printer };
 
 // The program started over a working folder of the shipped files, its
 // printer a recording one, AutoCAD the script-file stand-in writing into
@@ -339,7 +359,9 @@ class ProgramRun {
     testing_support::UseShippedData(dir_);
     std::filesystem::create_directory(dir_.file("acad"));
     FreshDrawingState();
-    previousPrinter_ = platform::InstallPrinter(std::make_unique<platform::RecordingPrinter>());
+    auto printer = std::make_unique<platform::RecordingPrinter>();
+    printer_ = printer.get();
+    previousPrinter_ = platform::InstallPrinter(std::move(printer));
     previousConv_ = platform::InstallDdeClient(std::make_unique<platform::ScriptFileConversation>(dir_.file("acad")));
     StartProgram();
   }
@@ -368,7 +390,7 @@ class ProgramRun {
       SetDeviceFactory(previous);
       EXPECT_EQ(gCurrentDevice, recording_);
     } else {
-      gFormMain->spdACAD.UserClick();
+      (d == Device::Acad ? gFormMain->spdACAD : gFormMain->spdPrnt).UserClick();
       gFormMain->spdInit.UserClick();
     }
   }
@@ -394,6 +416,14 @@ class ProgramRun {
       if (recording_ && gCurrentDevice == recording_) s += recording_->Transcript();
       return s;
     }
+    if (device_ == Device::Printer) {
+      const platform::PrintRequest& r = printer_->Request();
+      s += "printer: documents " + std::to_string(printer_->Documents()) + " printed " +
+           std::to_string(printer_->Ended()) + " sheet" + Nums({r.sheetWidthMm, r.sheetHeightMm}) + " dpi " +
+           std::to_string(r.dpi) + " " + Quoted(r.title) + "\npage:\n";
+      for (const platform::CanvasCall& call : printer_->Page().Calls()) s += CallLine(call) + "\n";
+      return s;
+    }
     s += "transcript:\n" + Transcript();
     std::vector<std::filesystem::path> scripts;
     for (const auto& e : std::filesystem::directory_iterator(dir_.file("acad")))
@@ -407,6 +437,10 @@ class ProgramRun {
       if (!recording_ || gCurrentDevice != recording_) return why = "no recording device", false;
       if (recording_->OpsSinceMark() < 10) return why = "hardly anything drawn", false;
       if (!recording_->Finite()) return why = "a number that is not finite", false;
+      return true;
+    }
+    if (device_ == Device::Printer) {
+      if (printer_->Page().Drawing().size() < 3) return why = "hardly anything printed", false;
       return true;
     }
     const std::string drawing = Transcript().substr(transcriptAtMark_);
@@ -437,6 +471,7 @@ class ProgramRun {
   AnsweringDialogs boxes_;
   Device device_ = Device::Recording;
   TranscribingDevice* recording_ = nullptr;
+  platform::RecordingPrinter* printer_ = nullptr;
   std::size_t transcriptAtMark_ = 0;
   std::unique_ptr<platform::Printer> previousPrinter_;
   std::unique_ptr<platform::DdeClientConv> previousConv_;
@@ -473,6 +508,14 @@ void DrawARoadway() {
   gDlgStTunnel->spdDrawGraph.UserClick();
 }
 
+// The paper, chosen in the main window before the device is connected.
+void ChoosePaper(const Drawing& c) {
+  if (c.family != Family::Frame || c.kind != 3) return;
+  gFormMain->RdoPaper.UserSelect(2);
+  gFormMain->rdoPattern.UserSelect(1);
+  gFormMain->spnSFS.UserSetText("15");
+}
+
 void DrawFrame(ProgramRun& run, const Drawing& c) {
   TDlgFram& f = *gDlgFram;
   f.PageControl1.setActivePage(f.TabSheet1);
@@ -484,10 +527,7 @@ void DrawFrame(ProgramRun& run, const Drawing& c) {
       f.PageControl1.setActivePage(f.TabSheet4);
       run.Frame("200");
       break;
-    case 3:
-      gFormMain->RdoPaper.UserSelect(2);
-      gFormMain->rdoPattern.UserSelect(1);
-      gFormMain->spnSFS.UserSetText("15");
+    case 3:  // on the paper chosen before the device was connected
       f.rdoOutFrame.UserSelect(1);
       f.rdoInFrame.UserSelect(1);
       run.Frame("100");
@@ -767,6 +807,7 @@ void DrawReplay(ProgramRun& run, const Drawing&) {
 
 std::string Record(const Drawing& c, std::string& notDrawn) {
   ProgramRun run;
+  ChoosePaper(c);
   run.Connect(c.device);
   switch (c.family) {
     case Family::Frame: DrawFrame(run, c); break;
@@ -789,8 +830,8 @@ std::string Record(const Drawing& c, std::string& notDrawn) {
 std::vector<Drawing> Drawings() {
   std::vector<Drawing> v;
   char name[96];
-  for (Device dev : {Device::Recording, Device::Acad}) {
-    const char* on = dev == Device::Recording ? "device" : "acad";
+  for (Device dev : {Device::Recording, Device::Acad, Device::Printer}) {
+    const char* on = dev == Device::Recording ? "device" : dev == Device::Acad ? "acad" : "printer";
     for (int k = 0; k < static_cast<int>(std::size(kFrames)); ++k)
       v.push_back({std::string("frame-") + kFrames[k] + "." + on, Family::Frame, k, dpPlan, Layers::Default, dev});
     for (int k = skSMC_B; k <= skTV_A; ++k)

@@ -274,10 +274,10 @@ class AnsweringDialogs {
 std::string RecordLine(const DrawingRecord& r) {
   std::string s = "kind " + std::to_string(r.Kind) + " part " + std::to_string(r.Part) + Nums({r.X0, r.Y0, r.Azimuth}) +
                   " layers " + std::to_string(r.Layers);
-  for (int v : {r.C1, r.Xm1, r.D1, r.Z1, r.C2, r.Xm2, r.D2, r.Z2, r.C3, r.Xm3, r.D3, r.Z3, r.Side, r.R, r.Rail, r.FrogNo,
-                r.CurveNo, r.Gauge, int(r.ExtensionOn), int(r.TurnoutKind), r.CrossoverCode, r.TrackCount, r.Zj, r.H1,
-                r.H2, r.H3, r.HTn, r.FullH1, r.FullH2, r.FullH3, r.FullHTN, r.FullHTW, r.Rail2, r.FrogNo2, r.CurveNo2,
-                r.Rp, r.Rsg, r.Rsd})
+  for (int v : {r.C1, r.Xm1, r.D1, r.Z1, r.C2, r.Xm2, r.D2, r.Z2, r.C3, r.Xm3, r.D3, r.Z3, r.Side, r.R, r.Rail,
+                r.FrogNo, r.CurveNo, r.Gauge, int(r.ExtensionOn), int(r.TurnoutKind), r.CrossoverCode, r.TrackCount,
+                r.Zj, r.H1, r.H2, r.H3, r.HTn, r.FullH1, r.FullH2, r.FullH3, r.FullHTN, r.FullHTW, r.Rail2, r.FrogNo2,
+                r.CurveNo2, r.Rp, r.Rsg, r.Rsd})
     s += " " + std::to_string(v);
   return s + Nums({r.Angle, r.Length, r.TargetX, r.TargetY, r.Theta2, r.Id, r.Ig, r.ProfileScale});
 }
@@ -549,7 +549,8 @@ void DrawFrame(ProgramRun& run, const Drawing& c) {
 
 // --- sections
 
-void ClickUp(platform::TSpeedButton& b) {
+// Clicked unless it is down already.
+void PutDown(platform::TSpeedButton& b) {
   if (!b.Down()) b.UserClick();
 }
 
@@ -585,12 +586,13 @@ void DrawSection(ProgramRun& run, const Drawing& c) {
       break;
     case Layers::Every:
       // Every button down through its own click (the facilities' panels
-      // open), the blast holes and the junction's small sections, which put
-      // the others up when clicked, down as they are shown; then every layer.
+      // open); the blast holes and the junction's small sections, whose
+      // clicks would put the others up again, put down without one; then
+      // every layer.
       for (platform::TSpeedButton* b : {&d.spdAdum, &d.spdSupp, &d.spdWebT, &d.spdWebS, &d.spdPill, &d.spdSizO,
                                         &d.spdSizI, &d.spdCenL, &d.spdHauL, &d.spdDitch, &d.spdGround, &d.spdPipe,
                                         &d.spdLamp, &d.spdtrack, &d.spdTrans, &d.spdHook})
-        ClickUp(*b);
+        PutDown(*b);
       d.spdHoles.setDown(true);
       d.spdJCDDM.setDown(true);
       d.CheckBox2.UserClick();
@@ -723,7 +725,8 @@ void DrawInclined(ProgramRun& run, const Drawing& c) {
 
 void DrawHandedOverSection(ProgramRun& run, const Drawing& c) {
   run.Frame("100");
-  TLargeSectionPage& page = c.kind <= okVornPmJcd8 ? DesignPlaneJunction(c).LargeSection : DesignInclined(c).LargeSection;
+  TLargeSectionPage& page =
+      c.kind <= okVornPmJcd8 ? DesignPlaneJunction(c).LargeSection : DesignInclined(c).LargeSection;
   page.BitBtn1.UserClick();
   TDlgSupport& d = *gDlgSupport;
   EXPECT_TRUE(d.Visible());
@@ -776,7 +779,8 @@ void DrawReplay(ProgramRun& run, const Drawing&) {
   p.Edit4.UserSetText("100000");
   p.Edit5.UserSetText("120000");
   p.Edit6.UserSetText("80000");
-  for (platform::TControl* b : std::initializer_list<platform::TControl*>{&p.btnDraw1, &p.SpeedButton16, &p.SpeedButton2}) {
+  for (platform::TControl* b :
+       std::initializer_list<platform::TControl*>{&p.btnDraw1, &p.SpeedButton16, &p.SpeedButton2}) {
     gFormMain->itmPmJcd.Click();
     b->UserClick();
   }
@@ -791,7 +795,8 @@ void DrawReplay(ProgramRun& run, const Drawing&) {
   x.edtUprightY0.UserSetText("60000");
   x.edtUpTableX0.UserSetText("100000");
   x.edtUpTableY0.UserSetText("20000");
-  for (platform::TControl* b : std::initializer_list<platform::TControl*>{&x.SpeedButton18, &x.SpeedButton20, &x.SpeedButton22}) {
+  for (platform::TControl* b :
+       std::initializer_list<platform::TControl*>{&x.SpeedButton18, &x.SpeedButton20, &x.SpeedButton22}) {
     gFormMain->itmXmJCD.Click();
     b->UserClick();
   }
@@ -835,10 +840,12 @@ std::vector<Drawing> Drawings() {
     for (int k = 0; k < static_cast<int>(std::size(kFrames)); ++k)
       v.push_back({std::string("frame-") + kFrames[k] + "." + on, Family::Frame, k, dpPlan, Layers::Default, dev});
     for (int k = skSMC_B; k <= skTV_A; ++k)
-      for (auto [layers, what] : {std::pair{Layers::Default, "default-layers"}, std::pair{Layers::BlastHoles, "blast-holes"},
+      for (auto [layers, what] : {std::pair{Layers::Default, "default-layers"},
+                                  std::pair{Layers::BlastHoles, "blast-holes"},
                                   std::pair{Layers::BlastHolesEdited, "blast-holes-edited"},
                                   std::pair{Layers::Every, "every-layer"}}) {
-        std::snprintf(name, sizeof name, "section-kind%02d-%s-%s.%s", k, gSupKindCode[static_cast<std::size_t>(k)], what, on);
+        std::snprintf(name, sizeof name, "section-kind%02d-%s-%s.%s", k, gSupKindCode[static_cast<std::size_t>(k)],
+                      what, on);
         v.push_back({name, Family::Section, k, dpPlan, layers, dev});
       }
     for (int k = okVornPmJcd1; k <= okVornPmJcd8; ++k)

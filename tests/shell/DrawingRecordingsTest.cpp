@@ -16,10 +16,11 @@
 // two views (as the dialog starts it, and with other counts, cut and
 // delays), and with every layer; the section a junction's page 大断面 hands
 // over; the eight plane-junction layouts (plan, size table, summary label;
-// the plan also opening to the right and with a typed angle); the straight
-// roadways 3 to 7 (4 to 7 also to the right) and the curve; the four inclined
-// layouts with their five drawings (the plan also to the right, kind 18 with
-// a typed turn); the redraw of a sheet of stored drawings of every family.
+// the plan also opening to the right, with the layers the dialog starts with
+// and with a typed angle); the straight roadways 3 to 7 (4 to 7 also to the
+// right) and the curve; the four inclined layouts with their five drawings
+// (the plan also to the right and with the starting layers, kind 18 with a
+// typed turn); the redraw of a sheet of stored drawings of every family.
 //
 // Three ways to run it (test_shell; ctest runs the first):
 //   - alone: each case draws twice, each time in a fresh program, and the two
@@ -605,8 +606,9 @@ void DrawSection(ProgramRun& run, const Drawing& c) {
 }
 
 // --- plane junctions: layout k at (8000, 12000), every plan layer and the
-// radius lines cut at three tenths; the wall heights and the full heights of
-// a semicircular arch for the table.
+// radius lines cut at three tenths (or the layers the dialog starts with);
+// the wall heights and the full heights of a semicircular arch for the
+// table.
 
 TDlgPmJcd& DesignPlaneJunction(const Drawing& c) {
   gFormMain->itmPmJcd.Click();
@@ -622,9 +624,11 @@ TDlgPmJcd& DesignPlaneJunction(const Drawing& c) {
   d.EdtWallHTn.UserSetText("1800");
   d.LargeSection.btnGetB.UserClick();
   d.LargeSection.spdSMC.UserClick();
-  d.BitBtn2.UserClick();
-  if (!d.Layers.chkPoints.Checked()) d.Layers.chkPoints.UserClick();
-  d.Layers.TrackBar1.setPosition(3);
+  if (c.layers == Layers::Every) {
+    d.BitBtn2.UserClick();
+    if (!d.Layers.chkPoints.Checked()) d.Layers.chkPoints.UserClick();
+    d.Layers.TrackBar1.setPosition(3);
+  }
   d.Edit1.UserSetText("24000");  // the size table's corner
   d.Edit2.UserSetText("8000");
   d.Edit3.UserSetText("14000");  // the label's target and position
@@ -681,8 +685,9 @@ void DrawRoadway(ProgramRun& run, const Drawing& c) {
 }
 
 // --- inclined junctions at 1:500: layout k at (20000, 20000), every layer
-// with the points marked, the semicircular arch's heights, each drawing at a
-// place of its own.
+// with the points marked and the radius lines cut at three tenths (or the
+// layers the dialog starts with), the semicircular arch's heights, each
+// drawing at a place of its own.
 
 TDlgXmjcd& DesignInclined(const Drawing& c) {
   gFormMain->itmXmJCD.Click();
@@ -692,9 +697,11 @@ TDlgXmjcd& DesignInclined(const Drawing& c) {
   if (c.typedAngle) d.edtThita20.UserSetText(c.typedAngle);
   d.edtX0.UserSetText("20000");
   d.edtY0.UserSetText("20000");
-  d.BitBtn3.UserClick();
-  if (!d.Layers.chkPoints.Checked()) d.Layers.chkPoints.UserClick();
-  d.TrackBar1.setPosition(3);
+  if (c.layers == Layers::Every) {
+    d.BitBtn3.UserClick();
+    if (!d.Layers.chkPoints.Checked()) d.Layers.chkPoints.UserClick();
+    d.TrackBar1.setPosition(3);
+  }
   d.PageControl1.setActivePage(d.TabSheet4);
   d.LargeSection.btnGetB.UserClick();
   d.LargeSection.spdSMC.UserClick();
@@ -857,6 +864,8 @@ std::vector<Drawing> Drawings() {
     for (int k = okVornPmJcd1; k <= okVornPmJcd8; ++k) {
       std::snprintf(name, sizeof name, "plane-junction-kind%02d-plan-right-hand.%s", k, on);
       v.push_back({name, Family::PlaneJunction, k, dpPlan, Layers::Every, dev, -1});
+      std::snprintf(name, sizeof name, "plane-junction-kind%02d-plan-default-layers.%s", k, on);
+      v.push_back({name, Family::PlaneJunction, k, dpPlan, Layers::Default, dev});
     }
     for (int k = okVornStTunnel1; k <= okVornArcTunnel; ++k) {
       std::snprintf(name, sizeof name, "roadway-kind%02d.%s", k, on);
@@ -876,6 +885,8 @@ std::vector<Drawing> Drawings() {
     for (int k = okVornXmJcd1; k <= okVornXmJcd4; ++k) {
       std::snprintf(name, sizeof name, "inclined-junction-kind%02d-plan-right-hand.%s", k, on);
       v.push_back({name, Family::Inclined, k, dpInclinePlan, Layers::Every, dev, -1});
+      std::snprintf(name, sizeof name, "inclined-junction-kind%02d-plan-default-layers.%s", k, on);
+      v.push_back({name, Family::Inclined, k, dpInclinePlan, Layers::Default, dev});
     }
     v.push_back({std::string("plane-junction-kind09-plan-typed-angle.") + on, Family::PlaneJunction, okVornPmJcd1,
                  dpPlan, Layers::Every, dev, 1, "45"});

@@ -34,7 +34,9 @@
 // For example, before a change and after each step of it:
 //   QUVANE_RECORD_DIR=/tmp/rec QUVANE_RECORD_WRITE=1 build/tests/shell/test_shell --gtest_filter='*DrawingRecordings*'
 //   QUVANE_RECORD_DIR=/tmp/rec build/tests/shell/test_shell --gtest_filter='*DrawingRecordings*'
-// (headless: QT_QPA_PLATFORM=offscreen).  All cases take a few seconds.
+// with QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8, as ctest runs it (the
+// locale decides how AutoCAD's numbers are written).  All cases together
+// take a few seconds.
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
+#include "platform/Forms.h"
 #include "platform/WorkDir.h"
 
 namespace platform::qt {
@@ -271,11 +272,8 @@ void InstallQtPrinter() {
   InstallPrinter(std::make_unique<QtPrinter>());
   if (QCoreApplication* app = QCoreApplication::instance()) {
     QObject::connect(app, &QCoreApplication::aboutToQuit, [] {
-      try {
-        ThePrinter().EndDoc();
-      } catch (const std::exception& e) {
-        ShowMessage(e.what());
-      }
+      // A page that cannot be written is told as any failed command tells it.
+      DispatchUserAction([] { ThePrinter().EndDoc(); });
       InstallPrinter(nullptr);
     });
   }

@@ -208,6 +208,7 @@ void QtPrinter::BeginDoc(const PrintRequest& request) {
     pdf_->setResolution(request.dpi);
     FitPageToSheet(*pdf_, request);
     pdf_->setTitle(QString::fromStdString(request.title));
+    pdf_->setCreator(QStringLiteral("Quvane"));
     target = pdf_.get();
   } else {
     native_.setFullPage(true);

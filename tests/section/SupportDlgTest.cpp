@@ -565,7 +565,8 @@ TEST_P(DrawKind, DrawsTheKindsClassAtTheInsertionPointAndScale) {
   EXPECT_FALSE(dlg->Visible());
   ASSERT_NE(gCurrentObject, nullptr);
   std::unique_ptr<tGraphObj> expected(NewSectionObject(kind));
-  EXPECT_EQ(typeid(*gCurrentObject), typeid(*expected));
+  const tGraphObj& expectedObject = *expected;
+  EXPECT_EQ(typeid(*gCurrentObject), typeid(expectedObject));
   // Colour 7 and pen 0.2, then the placement at 1:50 on a 1:100 sheet.
   ASSERT_FALSE(dev.colors.empty());
   EXPECT_EQ(dev.colors.front(), 7);

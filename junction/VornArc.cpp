@@ -31,6 +31,18 @@ tArcDimCut RadiusCut() { return gFrmARC ? ArcCutOf(gFrmARC->TrackBar1) : tArcDim
 
 // ---------------------------------------------------------------- drawing
 
+std::optional<std::string> tArcTunnel::InputRefusal() const {
+  const double R = gCurveRadius, xm = gArcTrackCount > 1 ? gTrackXm1 : 0;
+  return NonPositiveRefusal({{"曲线半径R", R},
+                             {"巷道宽度C1", double(gWidthC1), false, kMaxSectionLength},
+                             {"巷道宽度D1", double(gWidthD1), false, kMaxSectionLength},
+                             {"中心距", xm, true, kMaxSectionLength},
+                             {"支护厚度", double(gSupportZ1), true, kMaxSectionLength},
+                             {"弯道内侧轨道半径（R−中心距）", R - xm},
+                             {"弯道内侧墙半径（R−中心距−D1）", R - xm - gWidthD1},
+                             {"弯道内侧毛墙半径（R−中心距−D1−支护厚度）", R - xm - gWidthD1 - gSupportZ1}});
+}
+
 void tArcTunnel::Draw() {
   // The dimensions' texts read the side to face the reader; the curve is
   // never mirrored.

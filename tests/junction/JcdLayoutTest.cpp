@@ -369,6 +369,7 @@ TEST_F(JunctionTest, RandomInputsDrawFiniteJunctionsOrARefusal) {
       EXPECT_GT(PathOps(dev), 0) << "round " << round;
     }
   }
-  EXPECT_GT(drawn, 300);
+  // A radius or a branch half-width of 0 or less is refused too.
+  EXPECT_GT(drawn, 200);
   EXPECT_GT(refused, 300);
 }

@@ -22,9 +22,16 @@
 //   8. the store question by gDrawnPart (AskStoreDrawing);
 //   9. the dialog shown again when ShowAgain is set.
 //
+// A drawing stopped by an error (the AutoCAD device's stop on a number that
+// is not finite, the last guard behind the layouts' own checks) ends there:
+// the Chinese texts it collected for AutoCAD are dropped, the error goes on
+// to the event's message, nothing is asked or stored.
+//
 // A drawing whose layout refused (tVornJcd00::LayoutRefused: its one message
-// shown, nothing drawn) ends after step 6: the dialog stays open for the
-// user to mend the input, nothing is asked and nothing stored.
+// shown, nothing drawn or sent) ends after step 6: the dialog stays open for
+// the user to mend the input, nothing is asked and nothing stored, and the
+// drawing object, gDrawnPart and the position the command took (gX0, gY0,
+// gLabelTarget, gProfileScale) are those of before.
 //
 // Examples:
 //

@@ -1,8 +1,10 @@
-// Random typing into the four plan dialogs (plane junction, straight roadway,
-// curve, inclined junction): every layout, every edit a user can type into,
-// every part each dialog draws, on the null device and on AutoCAD.  Each
-// draw command either draws with finite numbers only, or refuses with one
-// message and draws and sends nothing.
+// Typing into the four plan dialogs (plane junction, straight roadway, curve,
+// inclined junction) as a user does, then drawing, on the null device and on
+// AutoCAD: a table of the inputs no layout can have, each refused with one
+// message naming it and nothing drawn, sent or changed; and random typing
+// into every edit of every layout with every part each dialog draws, which
+// either draws with finite numbers only or refuses with one message and
+// draws and sends nothing.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@
 #include "platform/Dialogs.h"
 #include "platform/WorkDir.h"
 #include "support/AcadLinkFiles.h"
+#include "support/CaseNames.h"
 #include "support/RecordingDdeClient.h"
 #include "support/RecordingDevice.h"
 #include "support/SheetAtScale.h"
@@ -126,7 +129,7 @@ std::string StateDump() {
   return s;
 }
 
-class TypedDesignFuzz : public ::testing::Test {
+class TypedDesignTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* name : {"dc.dat", "jcd.dat", "direct.rtf"}) dir.write(name, ShippedFile(name));
@@ -169,6 +172,12 @@ class TypedDesignFuzz : public ::testing::Test {
     platform::SetWorkDir("");
   }
 
+  // Drawing on the null device or on AutoCAD.
+  void UseDevice(bool Acad) {
+    gCurrentDevice = Acad ? static_cast<tDevice*>(&acad) : &null;
+    gDeviceInUse = Acad ? dkAcad : dkNone;
+  }
+
   std::vector<DialogUnderTest> Dialogs() {
     return {
         {pm.get(), &pm->rdoPmJcd, {&pm->btnDraw0, &pm->SpeedButton16, &pm->SpeedButton2}},
@@ -190,6 +199,8 @@ class TypedDesignFuzz : public ::testing::Test {
   std::unique_ptr<TDlgXmjcd> xm;
 };
 
+using TypedDesignFuzz = TypedDesignTest;
+
 TEST_F(TypedDesignFuzz, EveryDrawCommandDrawsFiniteNumbersOrRefusesWithOneMessageAndSendsNothing) {
   std::mt19937 gen(20270105);
   int drawn = 0, refused = 0, failures = 0;
@@ -197,8 +208,7 @@ TEST_F(TypedDesignFuzz, EveryDrawCommandDrawsFiniteNumbersOrRefusesWithOneMessag
   for (int round = 0; round < 2000; ++round) {
     const DialogUnderTest& d = dialogs[round % dialogs.size()];
     const bool onAcad = (round / dialogs.size()) % 2 == 1;
-    gCurrentDevice = onAcad ? static_cast<tDevice*>(&acad) : &null;
-    gDeviceInUse = onAcad ? dkAcad : dkNone;
+    UseDevice(onAcad);
     d.form->Show();
     // Every other round a fresh layout with its standard values.
     if (gen() % 2)
@@ -251,5 +261,105 @@ TEST_F(TypedDesignFuzz, EveryDrawCommandDrawsFiniteNumbersOrRefusesWithOneMessag
   EXPECT_GT(drawn, 1000);
   EXPECT_GT(refused, 1000);
 }
+
+// ---------------------------------------------------------------- hostile inputs
+
+enum DialogIndex { kPlaneJunction, kStraightRoadway, kCurve, kInclinedJunction };
+
+struct HostileTyping {
+  const char* name;
+  DialogIndex dialog;
+  int layout;  // the item of the dialog's layout choice
+  std::vector<std::pair<const char*, const char*>> typed;  // edit, text
+  const char* button;
+  const char* message;
+  friend void PrintTo(const HostileTyping& c, std::ostream* os) { *os << c.name; }
+};
+
+class HostileTypingTest : public TypedDesignTest, public ::testing::WithParamInterface<HostileTyping> {};
+
+// What a refused drawing must leave as it was.  (The turning angle is not:
+// the plane-junction dialog reads it again from its edit as it draws, which
+// rounds it to the three decimals shown.)
+auto DrawingState() {
+  return std::make_tuple(gCurrentObject, gDrawnPart, gX0, gY0, gWidthB1, gWidthB2, gWidthB3, gPointT.x, gPointT.y,
+                         gPointM.x, gPointM.y, gPointU3.x, gPointU3.y, gCurveCentre.x, gCurveCentre.y,
+                         gTurnoutA, gTurnoutAlpha, gVertCurveEnd.x, gVertCurveEnd.y, gPointList, gRecordList);
+}
+
+TEST_P(HostileTypingTest, IsRefusedWithOneMessageAndNothingDrawnSentOrChanged) {
+  const HostileTyping& c = GetParam();
+  const DialogUnderTest d = Dialogs()[c.dialog];
+  for (bool onAcad : {false, true}) {
+    SCOPED_TRACE(onAcad ? "on AutoCAD" : "on the null device");
+    UseDevice(onAcad);
+    d.form->Show();
+    d.layouts->UserSelect(c.layout == 0 ? 1 : 0);
+    d.layouts->UserSelect(c.layout);
+    for (const auto& [name, text] : c.typed) {
+      auto* edit = dynamic_cast<platform::TEdit*>(d.form->FindChild(name));
+      ASSERT_NE(edit, nullptr) << name;
+      edit->SetFocus();
+      edit->UserSetText(text);
+    }
+    auto* button = d.form->FindChild(c.button);
+    ASSERT_NE(button, nullptr) << c.button;
+    boxes->texts.clear();
+    null.ops.clear();
+    null.segments.clear();
+    const std::size_t sent = link.executes.size(), loads = link.loads.size();
+    const auto before = DrawingState();
+    button->UserClick();
+    EXPECT_EQ(boxes->texts, std::vector<std::string>{c.message});
+    EXPECT_TRUE(null.ops.empty());
+    EXPECT_TRUE(null.segments.empty());
+    EXPECT_EQ(link.executes.size(), sent);
+    EXPECT_EQ(link.loads.size(), loads);
+    EXPECT_EQ(::testing::PrintToString(DrawingState()), ::testing::PrintToString(before));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, HostileTypingTest,
+    ::testing::Values(
+        // The plane junction's curve radius left empty, 0 or typed with a
+        // thousands mark reads 0: every part refuses it, in every layout.
+        HostileTyping{"junctionRadiusEmpty", kPlaneJunction, 0, {{"edtVR", ""}}, "btnDraw0",
+                      "曲线半径R必须大于0：0.000 mm"},
+        HostileTyping{"junctionRadiusZeroSizeTable", kPlaneJunction, 4, {{"edtVR", "0"}}, "SpeedButton16",
+                      "曲线半径R必须大于0：0.000 mm"},
+        HostileTyping{"junctionRadiusWithThousandsMarkLabel", kPlaneJunction, 6, {{"edtVR", "2'000"}},
+                      "SpeedButton2", "曲线半径R必须大于0：0.000 mm"},
+        HostileTyping{"junctionRadiusNegative", kPlaneJunction, 7, {{"edtVR", "-3000"}}, "btnDraw0",
+                      "曲线半径R必须大于0：-3000.000 mm"},
+        HostileTyping{"branchHalfWidthNegative", kPlaneJunction, 0, {{"edtC3", "-1200"}}, "btnDraw0",
+                      "巷道半宽C3必须大于0：-1200.000 mm"},
+        // Kind 12's branch wall spans its second track.
+        HostileTyping{"branchWallInsideItsSecondTrack", kPlaneJunction, 3, {{"edtD3", "-2000"}}, "btnDraw0",
+                      "巷道半宽D3与轨道中心距之和必须大于0：-400.000 mm"},
+        HostileTyping{"symmetricRoadwayTwoHalfWidthZero", kPlaneJunction, 4, {{"edtC2", "0"}}, "btnDraw0",
+                      "巷道半宽C2必须大于0：0.000 mm"},
+        HostileTyping{"junctionTrackDistanceNegative", kPlaneJunction, 2, {{"edtxm", "-1600"}}, "btnDraw0",
+                      "轨道中心距不能小于0：-1600.000 mm"},
+        HostileTyping{"turnoutRoadwayRadiusZero", kStraightRoadway, 2, {{"edtVR", "0"}}, "spdDrawGraph",
+                      "曲线半径R必须大于0：0.000 mm"},
+        HostileTyping{"roadwayTrackDistanceNegative", kStraightRoadway, 1, {{"edtxm1", "-1900"}}, "spdDrawGraph",
+                      "起点轨道中心距不能小于0：-1900.000 mm"},
+        HostileTyping{"curveRadiusEmpty", kCurve, 0, {{"edtVR", ""}}, "spdDrawGraph", "曲线半径R必须大于0：0.000 mm"},
+        HostileTyping{"curveHalfWidthZero", kCurve, 0, {{"edtC1", "abc"}}, "spdDrawGraph",
+                      "巷道宽度C1必须大于0：0.000 mm"},
+        HostileTyping{"curveInnerWallBeyondItsCentre", kCurve, 1, {{"edtVR", "2000"}}, "spdDrawGraph",
+                      "弯道内侧墙半径（R−中心距−D1）必须大于0：-1400.000 mm"},
+        HostileTyping{"inclinedTurnRadiusEmpty", kInclinedJunction, 0, {{"edtRp", ""}}, "SpeedButton18",
+                      "斜面回转半径Rp必须大于0：0.000 mm"},
+        HostileTyping{"inclinedHighCurveRadiusZeroProfile", kInclinedJunction, 2, {{"edtRsg", "0"}},
+                      "SpeedButton20", "高道竖曲线半径Rsg必须大于0：0.000 mm"},
+        HostileTyping{"inclinedLowCurveRadiusNegativeElevationTable", kInclinedJunction, 3, {{"edtRsd", "-9000"}},
+                      "SpeedButton22", "低道竖曲线半径Rsd必须大于0：-9000.000 mm"},
+        HostileTyping{"inclinedBranchHalfWidthNotANumberLabel", kInclinedJunction, 1, {{"edtD3", "nan"}},
+                      "SpeedButton11", "巷道半宽D3必须大于0：0.000 mm"},
+        HostileTyping{"inclinedTrackDistanceNegativeSizeTable", kInclinedJunction, 2, {{"edtxm", "-1"}},
+                      "SpeedButton17", "轨中心距不能小于0：-1.000 mm"}),
+    testing_support::CaseName());
 
 }  // namespace

@@ -197,11 +197,20 @@ void TfrmARC::ShowPlanLayers() { ShowPlanLayerBoxes(PlanLayerBoxes()); }
 
 void TfrmARC::FormDeactivate() { Place.TakeScale(); }
 
-void TfrmARC::edtVRChange() { gCurveRadius = EditInt(edtVR); }
+void TfrmARC::edtVRChange() {
+  if (JudgeLength(edtVR, "曲线半径R")) gCurveRadius = EditInt(edtVR);
+}
 void TfrmARC::edtThitaChange() { gArcTheta = DegToRad(EditFloat(edtThita)); }
-void TfrmARC::edtD1Change() { gWidthD1 = EditInt(edtD1); }
-void TfrmARC::edtC1Change() { gWidthC1 = EditInt(edtC1); }
-void TfrmARC::edtxmChange() { gTrackXm1 = EditInt(edtxm); }
+// The walls are arcs at the radius less or more their half-widths.
+void TfrmARC::edtD1Change() {
+  if (JudgeLength(edtD1, "巷道宽度D1")) gWidthD1 = EditInt(edtD1);
+}
+void TfrmARC::edtC1Change() {
+  if (JudgeLength(edtC1, "巷道宽度C1")) gWidthC1 = EditInt(edtC1);
+}
+void TfrmARC::edtxmChange() {
+  if (JudgeLength(edtxm, "中心距", true)) gTrackXm1 = EditInt(edtxm);
+}
 void TfrmARC::edtZ1Change() { gSupportZ1 = EditInt(edtZ1); }
 
 void TfrmARC::rdoDoubleClick() {

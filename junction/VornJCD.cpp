@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/EditRefusal.h"
 #include "kernel/VornList.h"
 #include "kernel/VornPick.h"
 #include "platform/Dialogs.h"
@@ -118,7 +119,7 @@ std::optional<std::string> NonPositiveRefusal(std::initializer_list<tPositiveLen
   for (const tPositiveLength& l : Lengths) {
     if (!WithinLimit(l.Value, l.Limit)) return OutOfRangeText(l.Name, l.Value);
     if (l.ZeroAllowed ? l.Value >= 0 : l.Value > 0) continue;
-    return std::string(l.Name) + (l.ZeroAllowed ? "不能小于0：" : "必须大于0：") + FixText(l.Value) + " mm";
+    return InputName(l.Name, "mm") + (l.ZeroAllowed ? "不能为负数：" : "应为正数：") + FixText(l.Value);
   }
   return std::nullopt;
 }

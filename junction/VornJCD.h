@@ -378,8 +378,8 @@ struct tPositiveLength {
   double Limit = kMaxPlanLength;
 };
 // The refusal of the first length beyond its limit ("…超出范围：…") or not
-// positive, naming it with its value in millimetres ("曲线半径R必须大于0：
-// 0.000 mm"), or nothing.
+// positive, naming it with its unit and value as the edits' refusals do
+// ("曲线半径R(mm)应为正数：0.000"), or nothing.
 std::optional<std::string> NonPositiveRefusal(std::initializer_list<tPositiveLength> Lengths);
 
 // A new plane-junction object of the kind (9..16); nullptr for another kind.

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "kernel/EditRefusal.h"
 #include "kernel/VornAcad.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
@@ -72,6 +73,8 @@ tJcdDrawCommand SummaryLabelCommand(std::function<tVornJcd00*()> Create, const p
 
 tVornJcd00* RunJcdDrawCommand(platform::TForm& Dialog, const tJcdDrawCommand& Command) {
   if (!gCurrentDevice) return nullptr;
+  // An edit holding a value the layout refuses says so, and nothing is drawn.
+  if (RefusedEditStops(Dialog)) return nullptr;
   if (!tVornJcd00::FrameReady()) return nullptr;
   if (Command.Check && !Command.Check()) return nullptr;
 

@@ -7,7 +7,9 @@
 // describes its command in a tJcdDrawCommand and hands it to
 // RunJcdDrawCommand, which runs, in this order:
 //
-//   1. nothing at all while no output device is connected;
+//   1. nothing at all while no output device is connected; an edit of the
+//      dialog that holds a refused value (kernel/EditRefusal.h) shows its
+//      message and nothing more;
 //   2. the sheet-frame check (tVornJcd00::FrameReady: a message and nothing
 //      more before the first frame), then the command's own Check;
 //   3. gDrawnPart := Part; gCurrentObject freed and replaced by Create();

@@ -148,8 +148,8 @@ TDlgPmJcd::TDlgPmJcd() : TForm("DlgPmJcd") {
   cboGX.OnChange = Handler(this, &TDlgPmJcd::cboGXChange);
   cboM.OnChange = Handler(this, &TDlgPmJcd::cboMChange);
   cboCR.OnChange = Handler(this, &TDlgPmJcd::cboCRChange);
-  KeepNumber(edtVR, gCurveRadius);
-  KeepNumber(edtxm, gTrackXm1);
+  KeepLength(edtVR, gCurveRadius, "曲线半径R");
+  KeepLength(edtxm, gTrackXm1, "轨道中心距", true);
   KeepNumber(Edtz1, gSupportZ1);
   KeepNumber(Edtz2, gSupportZ2);
   KeepNumber(Edtz3, gSupportZ3);

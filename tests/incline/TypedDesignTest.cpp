@@ -114,6 +114,12 @@ struct DialogUnderTest {
   std::vector<platform::TControl*> draws;
 };
 
+// The lengths the dialogs' edits hold.
+auto HeldLengths() {
+  return std::make_tuple(gCurveRadius, gWidthC1, gWidthD1, gWidthC2, gWidthD2, gWidthC3, gWidthD3, gTrackXm1,
+                         gStTrackXm2, gXmRp, gXmRsg, gXmRsd, gXmTrackXm);
+}
+
 // The design state the dialogs draw from, for the first failure's report.
 std::string StateDump() {
   std::string s;
@@ -226,7 +232,10 @@ TEST_F(TypedDesignFuzz, EveryDrawCommandDrawsFiniteNumbersOrRefusesWithOneMessag
       const std::string text = TypedText(gen, e->Text());
       typed += " " + e->Name() + "=\"" + text + "\"";
       e->SetFocus();
+      const auto held = HeldLengths();
       e->UserSetText(text);
+      // An edit that refuses what is typed changes nothing the program holds.
+      if (e->Refused()) EXPECT_EQ(HeldLengths(), held) << e->Name() << "=\"" << text << "\"";
     }
     for (platform::TControl* button : d.draws) {
       SCOPED_TRACE("round " + std::to_string(round) + " " + d.form->Name() + " " + button->Name() +
@@ -270,9 +279,13 @@ struct HostileTyping {
   const char* name;
   DialogIndex dialog;
   int layout;  // the item of the dialog's layout choice
-  std::vector<std::pair<const char*, const char*>> typed;  // edit, text
+  const char* edit;
+  const char* text;
   const char* button;
   const char* message;
+  // The edit refuses the text itself (marked, the design state as it was);
+  // otherwise the edit takes it and the layout refuses what follows from it.
+  bool marked = true;
   friend void PrintTo(const HostileTyping& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -296,11 +309,16 @@ TEST_P(HostileTypingTest, IsRefusedWithOneMessageAndNothingDrawnSentOrChanged) {
     d.form->Show();
     d.layouts->UserSelect(c.layout == 0 ? 1 : 0);
     d.layouts->UserSelect(c.layout);
-    for (const auto& [name, text] : c.typed) {
-      auto* edit = dynamic_cast<platform::TEdit*>(d.form->FindChild(name));
-      ASSERT_NE(edit, nullptr) << name;
-      edit->SetFocus();
-      edit->UserSetText(text);
+    auto* edit = dynamic_cast<platform::TEdit*>(d.form->FindChild(c.edit));
+    ASSERT_NE(edit, nullptr) << c.edit;
+    const auto held = HeldLengths();
+    edit->SetFocus();
+    edit->UserSetText(c.text);
+    EXPECT_EQ(edit->Text(), c.text);
+    EXPECT_EQ(edit->Refused(), c.marked);
+    if (c.marked) {
+      EXPECT_EQ(edit->Refusal(), c.message);
+      EXPECT_EQ(HeldLengths(), held);
     }
     auto* button = d.form->FindChild(c.button);
     ASSERT_NE(button, nullptr) << c.button;
@@ -323,43 +341,46 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, HostileTypingTest,
     ::testing::Values(
         // The plane junction's curve radius left empty, 0 or typed with a
-        // thousands mark reads 0: every part refuses it, in every layout.
-        HostileTyping{"junctionRadiusEmpty", kPlaneJunction, 0, {{"edtVR", ""}}, "btnDraw0",
-                      "曲线半径R必须大于0：0.000 mm"},
-        HostileTyping{"junctionRadiusZeroSizeTable", kPlaneJunction, 4, {{"edtVR", "0"}}, "SpeedButton16",
-                      "曲线半径R必须大于0：0.000 mm"},
-        HostileTyping{"junctionRadiusWithThousandsMarkLabel", kPlaneJunction, 6, {{"edtVR", "2'000"}},
-                      "SpeedButton2", "曲线半径R必须大于0：0.000 mm"},
-        HostileTyping{"junctionRadiusNegative", kPlaneJunction, 7, {{"edtVR", "-3000"}}, "btnDraw0",
-                      "曲线半径R必须大于0：-3000.000 mm"},
-        HostileTyping{"branchHalfWidthNegative", kPlaneJunction, 0, {{"edtC3", "-1200"}}, "btnDraw0",
-                      "巷道半宽C3必须大于0：-1200.000 mm"},
-        // Kind 12's branch wall spans its second track.
-        HostileTyping{"branchWallInsideItsSecondTrack", kPlaneJunction, 3, {{"edtD3", "-2000"}}, "btnDraw0",
-                      "巷道半宽D3与轨道中心距之和必须大于0：-400.000 mm"},
-        HostileTyping{"symmetricRoadwayTwoHalfWidthZero", kPlaneJunction, 4, {{"edtC2", "0"}}, "btnDraw0",
-                      "巷道半宽C2必须大于0：0.000 mm"},
-        HostileTyping{"junctionTrackDistanceNegative", kPlaneJunction, 2, {{"edtxm", "-1600"}}, "btnDraw0",
-                      "轨道中心距不能小于0：-1600.000 mm"},
-        HostileTyping{"turnoutRoadwayRadiusZero", kStraightRoadway, 2, {{"edtVR", "0"}}, "spdDrawGraph",
-                      "曲线半径R必须大于0：0.000 mm"},
-        HostileTyping{"roadwayTrackDistanceNegative", kStraightRoadway, 1, {{"edtxm1", "-1900"}}, "spdDrawGraph",
-                      "起点轨道中心距不能小于0：-1900.000 mm"},
-        HostileTyping{"curveRadiusEmpty", kCurve, 0, {{"edtVR", ""}}, "spdDrawGraph", "曲线半径R必须大于0：0.000 mm"},
-        HostileTyping{"curveHalfWidthZero", kCurve, 0, {{"edtC1", "abc"}}, "spdDrawGraph",
-                      "巷道宽度C1必须大于0：0.000 mm"},
-        HostileTyping{"curveInnerWallBeyondItsCentre", kCurve, 1, {{"edtVR", "2000"}}, "spdDrawGraph",
-                      "弯道内侧墙半径（R−中心距−D1）必须大于0：-1400.000 mm"},
-        HostileTyping{"inclinedTurnRadiusEmpty", kInclinedJunction, 0, {{"edtRp", ""}}, "SpeedButton18",
-                      "斜面回转半径Rp必须大于0：0.000 mm"},
-        HostileTyping{"inclinedHighCurveRadiusZeroProfile", kInclinedJunction, 2, {{"edtRsg", "0"}},
-                      "SpeedButton20", "高道竖曲线半径Rsg必须大于0：0.000 mm"},
-        HostileTyping{"inclinedLowCurveRadiusNegativeElevationTable", kInclinedJunction, 3, {{"edtRsd", "-9000"}},
-                      "SpeedButton22", "低道竖曲线半径Rsd必须大于0：-9000.000 mm"},
-        HostileTyping{"inclinedBranchHalfWidthNotANumberLabel", kInclinedJunction, 1, {{"edtD3", "nan"}},
-                      "SpeedButton11", "巷道半宽D3必须大于0：0.000 mm"},
-        HostileTyping{"inclinedTrackDistanceNegativeSizeTable", kInclinedJunction, 2, {{"edtxm", "-1"}},
-                      "SpeedButton17", "轨中心距不能小于0：-1.000 mm"}),
+        // thousands mark: every part refuses it, in every layout.
+        HostileTyping{"junctionRadiusEmpty", kPlaneJunction, 0, "edtVR", "", "btnDraw0",
+                      "曲线半径R(mm)不是有效的数：(空)"},
+        HostileTyping{"junctionRadiusZeroSizeTable", kPlaneJunction, 4, "edtVR", "0", "SpeedButton16",
+                      "曲线半径R(mm)应为正数：0"},
+        HostileTyping{"junctionRadiusWithThousandsMarkLabel", kPlaneJunction, 6, "edtVR", "2'000", "SpeedButton2",
+                      "曲线半径R(mm)不是有效的数：2'000"},
+        HostileTyping{"junctionRadiusNegative", kPlaneJunction, 7, "edtVR", "-3000", "btnDraw0",
+                      "曲线半径R(mm)应为正数：-3000"},
+        HostileTyping{"junctionRadiusNotWhole", kPlaneJunction, 1, "edtVR", "15000.5", "btnDraw0",
+                      "曲线半径R(mm)应为整数：15000.5"},
+        HostileTyping{"branchHalfWidthNegative", kPlaneJunction, 0, "edtC3", "-1200", "btnDraw0",
+                      "巷道半宽C3(mm)应为正数：-1200"},
+        // Kind 12's branch wall spans its second track: the layout judges the
+        // sum.
+        HostileTyping{"branchWallInsideItsSecondTrack", kPlaneJunction, 3, "edtD3", "-2000", "btnDraw0",
+                      "巷道半宽D3与轨道中心距之和(mm)应为正数：-400.000", false},
+        HostileTyping{"symmetricRoadwayTwoHalfWidthZero", kPlaneJunction, 4, "edtC2", "0", "btnDraw0",
+                      "巷道半宽C2(mm)应为正数：0"},
+        HostileTyping{"junctionTrackDistanceNegative", kPlaneJunction, 2, "edtxm", "-1600", "btnDraw0",
+                      "轨道中心距(mm)不能为负数：-1600"},
+        HostileTyping{"turnoutRoadwayRadiusZero", kStraightRoadway, 2, "edtVR", "0", "spdDrawGraph",
+                      "曲线半径R(mm)应为正数：0"},
+        HostileTyping{"roadwayTrackDistanceNegative", kStraightRoadway, 1, "edtxm1", "-1900", "spdDrawGraph",
+                      "起点轨道中心距(mm)不能为负数：-1900"},
+        HostileTyping{"curveRadiusEmpty", kCurve, 0, "edtVR", "", "spdDrawGraph", "曲线半径R(mm)不是有效的数：(空)"},
+        HostileTyping{"curveHalfWidthNoNumber", kCurve, 0, "edtC1", "abc", "spdDrawGraph",
+                      "巷道宽度C1(mm)不是有效的数：abc"},
+        HostileTyping{"curveInnerWallBeyondItsCentre", kCurve, 1, "edtVR", "2000", "spdDrawGraph",
+                      "弯道内侧墙半径（R−中心距−D1）(mm)应为正数：-1400.000", false},
+        HostileTyping{"inclinedTurnRadiusEmpty", kInclinedJunction, 0, "edtRp", "", "SpeedButton18",
+                      "斜面回转半径Rp(mm)不是有效的数：(空)"},
+        HostileTyping{"inclinedHighCurveRadiusZeroProfile", kInclinedJunction, 2, "edtRsg", "0", "SpeedButton20",
+                      "高道竖曲线半径Rsg(mm)应为正数：0"},
+        HostileTyping{"inclinedLowCurveRadiusNegativeElevationTable", kInclinedJunction, 3, "edtRsd", "-9000",
+                      "SpeedButton22", "竖曲线半径Rsd(mm)应为正数：-9000"},
+        HostileTyping{"inclinedBranchHalfWidthNotANumberLabel", kInclinedJunction, 1, "edtD3", "nan",
+                      "SpeedButton11", "巷道半宽D3(mm)不是有效的数：nan"},
+        HostileTyping{"inclinedTrackDistanceNegativeSizeTable", kInclinedJunction, 2, "edtxm", "-1", "SpeedButton17",
+                      "轨中心距(mm)不能为负数：-1"}),
     testing_support::CaseName());
 
 }  // namespace

@@ -271,6 +271,58 @@ TEST_F(TypedDesignFuzz, EveryDrawCommandDrawsFiniteNumbersOrRefusesWithOneMessag
   EXPECT_GT(refused, 1000);
 }
 
+// ---------------------------------------------------------------- shipped designs
+
+// Every standard design of the shipped jcd.dat, chosen as the user chooses
+// it (layout, car, boundary class), draws its plan with every layer, its size
+// table and its label, on both devices, with no message but the store
+// questions and with finite numbers only.
+TEST_F(TypedDesignTest, EveryStandardDesignOfTheShippedHalfWidthsDraws) {
+  std::vector<platform::TEdit*> edits;
+  std::vector<platform::TCheckBox*> checks;
+  CollectControls(*pm, edits, checks);
+  int designs = 0;
+  for (int type = 1; type <= 8; ++type)
+    for (int car = 0; car <= 1; ++car) {
+      const int classes = type == 1 || type == 3 || type == 4 || type == 8 ? 6 : 3;
+      for (int cls = 0; cls < classes; ++cls)
+        for (bool onAcad : {false, true}) {
+          SCOPED_TRACE("key " + std::to_string(type) + "-" + (car ? "3" : "1") + "-" + std::to_string(cls + 1) +
+                       (onAcad ? " on AutoCAD" : " on the null device"));
+          UseDevice(onAcad);
+          pm->Show();
+          boxes->texts.clear();
+          pm->rdoPmJcd.UserSelect(type - 1);
+          pm->rdoKChe.UserSelect(car);
+          pm->cboBJ.UserSelect(cls);
+          for (platform::TCheckBox* b : checks) b->setChecked(true);
+          EXPECT_EQ(boxes->texts, std::vector<std::string>{});
+          ASSERT_EQ(gPmJcdKind, type + 8);
+          ASSERT_EQ(gMineCar, car ? 3 : 1);
+          ASSERT_EQ(gBoundaryClass, cls + 1);
+          ++designs;
+          for (platform::TControl* button : {static_cast<platform::TControl*>(&pm->btnDraw0),
+                                             static_cast<platform::TControl*>(&pm->SpeedButton16),
+                                             static_cast<platform::TControl*>(&pm->SpeedButton2)}) {
+            SCOPED_TRACE(button->Name());
+            boxes->texts.clear();
+            null.ops.clear();
+            null.finite = true;
+            const std::size_t sent = link.executes.size();
+            button->UserClick();
+            for (const std::string& t : boxes->texts) EXPECT_TRUE(DrawBoxes::Routine(t)) << t;
+            if (onAcad) {
+              EXPECT_GT(link.executes.size(), sent);
+            } else {
+              EXPECT_FALSE(null.ops.empty());
+              EXPECT_TRUE(null.finite);
+            }
+          }
+        }
+    }
+  EXPECT_EQ(designs, 2 * 2 * (4 * 6 + 4 * 3));
+}
+
 // ---------------------------------------------------------------- hostile inputs
 
 enum DialogIndex { kPlaneJunction, kStraightRoadway, kCurve, kInclinedJunction };

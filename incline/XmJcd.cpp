@@ -79,7 +79,11 @@ TDlgXmjcd::TDlgXmjcd() : TForm("dlgXmjcd") {
   KeepNumber(Edtzj, gSupportZj);
   KeepLength(edtRp, gXmRp, "斜面回转半径Rp");
   KeepLength(edtRsg, gXmRsg, "高道竖曲线半径Rsg");
-  KeepLength(edtRsd, gXmRsd, "竖曲线半径Rsd");
+  // Named as its label names it: the low track's, or the single track's.
+  edtRsd.OnChange = [this] {
+    if (JudgeLength(edtRsd, IsDoubleTrackKind(gXmJcdKind) ? "低道竖曲线半径Rsd" : "单道竖曲线半径Rsd"))
+      gXmRsd = EditInt(edtRsd);
+  };
   KeepNumber(edtig, gXmGradeIg);
   KeepNumber(Edtid, gXmGradeId);
   // The gross support on two pages: both show the one value.

@@ -428,7 +428,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileTyping{"inclinedHighCurveRadiusZeroProfile", kInclinedJunction, 2, "edtRsg", "0", "SpeedButton20",
                       "高道竖曲线半径Rsg(mm)应为正数：0"},
         HostileTyping{"inclinedLowCurveRadiusNegativeElevationTable", kInclinedJunction, 3, "edtRsd", "-9000",
-                      "SpeedButton22", "竖曲线半径Rsd(mm)应为正数：-9000"},
+                      "SpeedButton22", "低道竖曲线半径Rsd(mm)应为正数：-9000"},
         HostileTyping{"inclinedBranchHalfWidthNotANumberLabel", kInclinedJunction, 1, "edtD3", "nan",
                       "SpeedButton11", "巷道半宽D3(mm)不是有效的数：nan"},
         HostileTyping{"inclinedTrackDistanceNegativeSizeTable", kInclinedJunction, 2, "edtxm", "-1", "SpeedButton17",

@@ -55,13 +55,16 @@ std::optional<std::string> tVornxmJcd00::InputRefusal() const {
     if (!WithinLimit(v, S)) return OutOfRangeText(name, v);
   // The branch's walls follow its turn on the incline at Rp plus or less
   // their half-widths.
-  return NonPositiveRefusal({{"巷道半宽C3", double(gWidthC3), false, S},
-                             {"巷道半宽D3", double(gWidthD3), false, S},
-                             {"岔后巷道长度", double(gTailLen)},
-                             {"斜面回转半径Rp", double(gXmRp)},
-                             {two ? "低道竖曲线半径Rsd" : "单道竖曲线半径Rsd", double(gXmRsd)},
-                             {"高道竖曲线半径Rsg", two ? double(gXmRsg) : 1.0},
-                             {"轨中心距", two ? double(gXmTrackXm) : 0.0, true, S}});
+  std::vector<tPositiveLength> lengths{
+      {"巷道半宽C3", double(gWidthC3), false, S},
+      {"巷道半宽D3", double(gWidthD3), false, S},
+      {"岔后巷道长度", double(gTailLen)},
+      {"斜面回转半径Rp", double(gXmRp)},
+      {two ? "低道竖曲线半径Rsd" : "单道竖曲线半径Rsd", double(gXmRsd)},
+  };
+  // The single track's design keeps the high track's values unused.
+  if (two) lengths.insert(lengths.end(), {{"高道竖曲线半径Rsg", double(gXmRsg)}, {"轨中心距", double(gXmTrackXm), true, S}});
+  return NonPositiveRefusal(lengths);
 }
 
 std::optional<std::string> tVornxmJcd00::ResultRefusal() const {

@@ -4,8 +4,8 @@
 #include "junction/VornJCD.h"
 
 #include <cmath>
-#include <string>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -115,7 +115,7 @@ std::optional<std::string> JunctionInputRefusal(bool WithBeta) {
   return std::nullopt;
 }
 
-std::optional<std::string> NonPositiveRefusal(std::initializer_list<tPositiveLength> Lengths) {
+std::optional<std::string> NonPositiveRefusal(const std::vector<tPositiveLength>& Lengths) {
   for (const tPositiveLength& l : Lengths) {
     if (!WithinLimit(l.Value, l.Limit)) return OutOfRangeText(l.Name, l.Value);
     if (l.ZeroAllowed ? l.Value >= 0 : l.Value > 0) continue;
@@ -145,14 +145,14 @@ std::optional<std::string> tVornJcd00::InputRefusal() const {
   const double xm = gTrackXm1;
   const bool symmetric = jcd::Symmetric(kind);
   const bool k12 = kind == okVornPmJcd4, k14 = kind == okVornPmJcd6;
-  const tPositiveLength c3 = k14 ? tPositiveLength{"巷道半宽C3与轨道中心距之和", gWidthC3 + xm}
-                                 : tPositiveLength{"巷道半宽C3", double(gWidthC3)};
-  const tPositiveLength d3 = k12 ? tPositiveLength{"巷道半宽D3与轨道中心距之和", gWidthD3 + xm}
-                                 : tPositiveLength{"巷道半宽D3", double(gWidthD3)};
+  std::vector<tPositiveLength> lengths{{"曲线半径R", double(gCurveRadius)}, {"轨道中心距", xm, true}};
   // Roadway 2 of the other layouts runs straight: any width will do there.
-  const tPositiveLength c2{"巷道半宽C2", symmetric ? double(gWidthC2) : 1.0};
-  const tPositiveLength d2{"巷道半宽D2", symmetric ? double(gWidthD2) : 1.0};
-  return NonPositiveRefusal({{"曲线半径R", double(gCurveRadius)}, {"轨道中心距", xm, true}, c2, d2, c3, d3});
+  if (symmetric) lengths.insert(lengths.end(), {{"巷道半宽C2", double(gWidthC2)}, {"巷道半宽D2", double(gWidthD2)}});
+  lengths.push_back(k14 ? tPositiveLength{"巷道半宽C3与轨道中心距之和", gWidthC3 + xm}
+                        : tPositiveLength{"巷道半宽C3", double(gWidthC3)});
+  lengths.push_back(k12 ? tPositiveLength{"巷道半宽D3与轨道中心距之和", gWidthD3 + xm}
+                        : tPositiveLength{"巷道半宽D3", double(gWidthD3)});
+  return NonPositiveRefusal(lengths);
 }
 
 std::optional<std::string> tVornJcd00::ResultRefusal() const { return LayoutResultRefusal(*this); }

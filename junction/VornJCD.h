@@ -21,7 +21,6 @@
 // tables read.
 
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -380,7 +379,7 @@ struct tPositiveLength {
 // The refusal of the first length beyond its limit ("…超出范围：…") or not
 // positive, naming it with its unit and value as the edits' refusals do
 // ("曲线半径R(mm)应为正数：0.000"), or nothing.
-std::optional<std::string> NonPositiveRefusal(std::initializer_list<tPositiveLength> Lengths);
+std::optional<std::string> NonPositiveRefusal(const std::vector<tPositiveLength>& Lengths);
 
 // A new plane-junction object of the kind (9..16); nullptr for another kind.
 tVornJcd00* NewPlaneJunction(int Kind);

@@ -92,7 +92,8 @@ std::optional<std::string> tStTunnel00::InputRefusal() const {
   if (kind == okVornStTunnel1 || kind == okVornStTunnel2) return std::nullopt;
   // The turnout's key within the turnout table's numbers, the branch curve's
   // radius positive.
-  if (auto refusal = NonPositiveRefusal({{"轨距", double(gTrackGauge), false, S}, {"轨型", double(gRailType), false, S}}))
+  if (auto refusal =
+          NonPositiveRefusal({{"轨距", double(gTrackGauge), false, S}, {"轨型", double(gRailType), false, S}}))
     return refusal;
   if (!WithinLimit(gFrogNo, kMaxCount)) return OutOfRangeText("辙叉号", gFrogNo);
   if (kind == okVornStDK || kind == okVornStDC) return NonPositiveRefusal({{"曲线半径R", double(gCurveRadius)}});

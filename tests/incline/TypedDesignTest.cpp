@@ -235,7 +235,9 @@ TEST_F(TypedDesignFuzz, EveryDrawCommandDrawsFiniteNumbersOrRefusesWithOneMessag
       const auto held = HeldLengths();
       e->UserSetText(text);
       // An edit that refuses what is typed changes nothing the program holds.
-      if (e->Refused()) EXPECT_EQ(HeldLengths(), held) << e->Name() << "=\"" << text << "\"";
+      if (e->Refused()) {
+        EXPECT_EQ(HeldLengths(), held) << e->Name() << "=\"" << text << "\"";
+      }
     }
     for (platform::TControl* button : d.draws) {
       SCOPED_TRACE("round " + std::to_string(round) + " " + d.form->Name() + " " + button->Name() +

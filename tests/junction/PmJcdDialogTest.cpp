@@ -141,8 +141,15 @@ TEST_F(PmJcdDialogTest, TheSymmetricLayoutsKeepD2AndD3Equal) {
 // connection points) leaves the radius out.
 TEST_F(PmJcdDialogTest, AnEmptiedRadiusIsMarkedAndTheRadiusInForceStays) {
   Choose(9);
+  dlg->edtVR.SetFocus();
   dlg->edtVR.UserSetText("");
   EXPECT_TRUE(dlg->edtVR.Refused());
+  // Left for the next edit, it says so once.
+  dialogs.expect("曲线半径R(mm)不是有效的数：(空)");
+  dlg->edtC1.SetFocus();
+  dialogs.verifyDone();
+  dlg->edtVR.SetFocus();
+  dlg->edtC1.SetFocus();
   EXPECT_EQ(dlg->edtVR.Refusal(), "曲线半径R(mm)不是有效的数：(空)");
   EXPECT_EQ(dlg->edtVR.Text(), "");
   EXPECT_EQ(gCurveRadius, 20000);

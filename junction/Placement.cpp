@@ -1,10 +1,10 @@
 #include "junction/Placement.h"
 
+#include <string>
+
 #include "junction/VornJCD.h"
 #include "junction/VornJCDCommand.h"
 #include "kernel/VORNComm.h"
-
-#include <string>
 
 TPlacementGroup::TPlacementGroup(platform::TWinControl& Parent, std::string X0, std::string Y0)
     : TGroupBox(Parent, "grpPlace", "定位"),

@@ -288,6 +288,26 @@ TEST_F(QtBinding, ModelChangesShowInTheWidgets) {
   EXPECT_EQ(form->log, (std::vector<std::string>{"edtY0=6500", "chkPurify off", "rdoPaper 2", "spnScale02=50"}));
 }
 
+TEST_F(QtBinding, ARefusedValueShowsRedWithItsMessageAsHintUntilTheTextChanges) {
+  auto* le = find<QLineEdit>("edtY0");
+  ASSERT_NE(le, nullptr);
+  const QColor normal = le->palette().color(QPalette::Text);
+  typeText(le, "x");
+  form->edtY0.Refuse("插入点Y不是有效的数：0x");
+  EXPECT_EQ(le->palette().color(QPalette::Text), QColor(Qt::red));
+  EXPECT_EQ(le->toolTip(), QString::fromUtf8("插入点Y不是有效的数：0x"));
+  EXPECT_EQ(le->text(), "0x");  // the typed text stays
+  typeText(le, "1");  // typing on clears the mark: the handler judges again
+  EXPECT_FALSE(form->edtY0.Refused());
+  EXPECT_EQ(le->palette().color(QPalette::Text), normal);
+  EXPECT_EQ(le->toolTip(), QString());
+  // An edit with a hint of its own gets it back.
+  form->edtX0.Refuse("插入点X应为正数：-1");
+  EXPECT_EQ(find<QLineEdit>("edtX0")->toolTip(), QString::fromUtf8("插入点X应为正数：-1"));
+  form->edtX0.Accept();
+  EXPECT_EQ(find<QLineEdit>("edtX0")->toolTip(), QString::fromUtf8("插入点X"));
+}
+
 TEST_F(QtBinding, ComboSelectionFromCodeRunsNoHandlerButTheUsersDoes) {
   QComboBox* box = find<QComboBox>("cboGX");
   form->cboGX.setItemIndex(2);

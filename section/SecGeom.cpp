@@ -512,6 +512,18 @@ std::optional<std::string> ComputeSection(TSecPara& p, double& perim, std::optio
   return std::nullopt;
 }
 
+std::optional<std::string> SectionRefusal(const TSecPara& p, double perim) {
+  if (p.SupKind < skSMC_B || p.SupKind > skTV_C) return std::nullopt;
+  try {
+    RequireInputs(p);
+    RequireFiniteResults(p, perim);
+    RequirePositiveResults(p, perim);
+  } catch (const Degenerate& d) {
+    return d.message;
+  }
+  return std::nullopt;
+}
+
 bool CalcuSec(std::optional<int> BallastEdit) {
   int kind = gSecPara.SupKind;
   if (kind < skSMC_B || kind > skTV_C) return false;

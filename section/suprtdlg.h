@@ -23,6 +23,8 @@
 // page change), suprtdlgDraw.cpp (the draw command).
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -493,9 +495,16 @@ class TDlgSupport : public platform::TForm {
  private:
   void SetUpLayout();
   void WireHandlers();
-  // CalcuSec with the ballast edit, then ShowSecPara; nothing is shown when
+  // CalcuSec with the ballast edit, then ShowSection; nothing is shown when
   // the section was refused (its message said why).
   void Recompute();
+  // A typed value on a copy of the section: Change writes it (or refuses the
+  // text), then the copy is computed.  A refusal marks Edit and changes
+  // nothing; otherwise the section is committed and shown.  True when taken.
+  bool ChangeSection(platform::TEdit& Edit, const std::function<std::optional<std::string>(TSecPara&)>& Change);
+  // ShowSecPara, then the main-page edits that held a refused value judged
+  // again with their typed text against the section as it is now.
+  void ShowSection();
   // After a model load: the section, then the ring defaults edit by edit.
   void ShowModel();
   void ShowRingDefaults(const THolePara& Defaults);

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 
+#include "kernel/EditRefusal.h"
 #include "kernel/VORNComm.h"
 #include "kernel/VornGeom.h"
 #include "kernel/VornHooks.h"
@@ -39,7 +40,7 @@ std::span<const int> SteelNumbers(int Kind) {
 }
 
 void TDlgSupport::Recompute() {
-  if (CalcuSec(EdtToInt(edtStoneH0))) ShowSecPara();
+  if (CalcuSec(EdtToInt(edtStoneH0))) ShowSection();
 }
 
 // ---------------------------------------------------------- kind and model
@@ -113,40 +114,112 @@ void TDlgSupport::cboBkChange() {
 }
 
 // ----------------------------------------------------------- value edits
+//
+// Each edit judges its text on a copy of the section: the text as a number
+// (named as its label shows it), then the section computed with it.  A
+// refused text marks the edit and changes nothing held; the message comes
+// when the user leaves the edit or presses 绘图.
+
+namespace {
+
+// The name of the input in a message: the caption of its label as the kind
+// shows it, else the field's own name.
+std::string InputCaption(const platform::TLabel& Label, const char* Field) {
+  return Label.Caption().empty() ? std::string(Field) : Label.Caption();
+}
+
+// A whole number as the count edits take it (digits, no sign).
+Refusal RequireCount(const platform::TEdit& Edit, const std::string& What) {
+  int value = 0;
+  if (!ParseUnsigned(Edit.Text(), value)) return RefusalText(What, "", "应为不小于0的整数", Edit.Text());
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool TDlgSupport::ChangeSection(platform::TEdit& Edit, const std::function<Refusal(TSecPara&)>& Change) {
+  TSecPara p = gSecPara;
+  double perim = gSecPerim;
+  Refusal verdict = Change(p);
+  const bool computes = p.SupKind >= skSMC_B && p.SupKind <= skTV_C;  // a kind has been chosen
+  if (!verdict && computes) verdict = ComputeSection(p, perim, EdtToInt(edtStoneH0));
+  if (!JudgeEdit(Edit, verdict)) return false;
+  gSecPara = p;
+  gSecPerim = perim;
+  if (computes) ShowSection();
+  return true;
+}
+
+void TDlgSupport::ShowSection() {
+  // An edit refused before may be right for the section as it is now (a
+  // height typed before the width it needs): it keeps its text and is judged
+  // again once the display is rewritten.
+  std::vector<std::pair<platform::TEdit*, std::string>> pending;
+  for (platform::TWinControl* group : {static_cast<platform::TWinControl*>(&grpSize),
+                                       static_cast<platform::TWinControl*>(&grpLines)})
+    for (platform::TControl* c : group->Controls())
+      if (auto* e = dynamic_cast<platform::TEdit*>(c); e && e->Refused()) pending.emplace_back(e, e->Text());
+  ShowSecPara();
+  for (auto& [edit, typed] : pending) {
+    if (edit->Text() != typed)
+      edit->setText(typed);  // runs its handler
+    else if (edit->Refused())
+      edit->OnChange(edit);
+  }
+}
 
 void TDlgSupport::edtB1Change() {
-  gSecPara.B1 = EditFloat(edtB1);
-  Recompute();
+  ChangeSection(edtB1, [&](TSecPara& p) -> Refusal {
+    if (Refusal no = RequirePositive(edtB1, "底部净宽B1", "mm")) return no;
+    p.B1 = EditFloat(edtB1);
+    return {};
+  });
 }
 
 void TDlgSupport::edtH1Change() {
-  gSecPara.H1 = EditFloat(edtH1);
-  Recompute();
+  ChangeSection(edtH1, [&](TSecPara& p) -> Refusal {
+    if (Refusal no = RequirePositive(edtH1, "中线净高H1", "mm")) return no;
+    p.H1 = EditFloat(edtH1);
+    return {};
+  });
 }
 
 void TDlgSupport::edtAzChange() {
-  gSecPara.Az = EditFloat(edtAz);
-  Recompute();
+  ChangeSection(edtAz, [&](TSecPara& p) -> Refusal {
+    if (Refusal no = RequireNotNegative(edtAz, InputCaption(lblAz, "支护厚度Az"), "mm")) return no;
+    p.Az = EditFloat(edtAz);
+    return {};
+  });
 }
 
 void TDlgSupport::edtH30Change() {
   const int kind = Kind();
   if (IsTrapezoidSet(kind)) {
-    gSecPara.TopBolt = DegToRad(EditFloat(edtH30));  // the top inner angle; nothing to recompute
+    // The top inner angle; nothing to recompute.
+    if (JudgeEdit(edtH30, RequireNumber(edtH30, InputCaption(lblH30, "顶内角"), "度")))
+      gSecPara.TopBolt = DegToRad(EditFloat(edtH30));
   } else {
-    gSecPara.H30 = EditFloat(edtH30);
-    Recompute();
+    const bool wall = kind >= skC3_B && kind <= skARC_A;  // an input; the other kinds compute it
+    ChangeSection(edtH30, [&](TSecPara& p) -> Refusal {
+      if (Refusal no = wall ? RequirePositive(edtH30, "墙高H30", "mm") : RequireNumber(edtH30, "墙高H30", "mm"))
+        return no;
+      p.H30 = EditFloat(edtH30);
+      return {};
+    });
   }
   // The haunch line follows the wall height of the arches; on the other
   // kinds this edit holds an angle or nothing.
-  if (kind >= skSMC_B && kind <= skARC_A) edtHaunchY.setText(edtH30.Text());
+  if (kind >= skSMC_B && kind <= skARC_A && !edtH30.Refused()) edtHaunchY.setText(edtH30.Text());
 }
 
 void TDlgSupport::edtAf1Change() {
   const double degrees = EditFloat(edtAf1);
-  gSecPara.Af1 = DegToRad(degrees);
-  Recompute();
-  if (IsTrapezoidSet(Kind())) {
+  const bool taken = ChangeSection(edtAf1, [&](TSecPara& p) -> Refusal {
+    if (Refusal no = RequireNumber(edtAf1, InputCaption(lblAf1, "角度Af1"), "度")) return no;
+    p.Af1 = DegToRad(degrees);
+    return {};
+  });
+  if (taken && IsTrapezoidSet(Kind())) {
     LoadSectionPicture(BeamPictureFile(degrees));
     if (std::fabs(gSecPara.Af1) > 0.01) gSecPara.TopBolt = kPi / 2;
   }
@@ -154,77 +227,120 @@ void TDlgSupport::edtAf1Change() {
 
 void TDlgSupport::edtB2Change() {
   if (Kind() < skTS_I || Kind() > skTV_A) return;
-  gSecPara.B2 = EditFloat(edtB2);
-  Recompute();
+  ChangeSection(edtB2, [&](TSecPara& p) -> Refusal {
+    const std::string name = InputCaption(lblB2, "B2");
+    if (Refusal no = IsTrapezoidSet(Kind()) ? RequirePositive(edtB2, name, "mm") : RequireNumber(edtB2, name, "mm"))
+      return no;
+    p.B2 = EditFloat(edtB2);
+    return {};
+  });
 }
 
 void TDlgSupport::edtH0Change() {
-  // Only a whole number other than 0: the edit is being typed into.
-  if (!IsIntegerText(edtH0.Text()) || IntOrZero(edtH0.Text()) == 0) return;
-  if (Kind() == skTS_I) gSecPara.H0 = EditFloat(edtH0);
-  if (Kind() == skTV_A) gSecPara.TopBolt = EditFloat(edtH0);
-  Recompute();
+  const int kind = Kind();
+  if (kind != skTS_I && kind != skTV_A) {
+    // The arch's rise: computed, shown only.
+    if (IsIntegerText(edtH0.Text()) && IntOrZero(edtH0.Text()) != 0) Recompute();
+    return;
+  }
+  // A whole number other than 0: the upper leg of kind 9, the roof bolt
+  // spacing of kind 12.
+  ChangeSection(edtH0, [&](TSecPara& p) -> Refusal {
+    const std::string name = InputCaption(lblH0, kind == skTS_I ? "腿上段长" : "顶锚排距");
+    if (!IsIntegerText(edtH0.Text()) || !(IntOrZero(edtH0.Text()) > 0))
+      return RefusalText(name, "mm", "应为正整数", edtH0.Text());
+    (kind == skTS_I ? p.H0 : p.TopBolt) = EditFloat(edtH0);
+    return {};
+  });
 }
 
 void TDlgSupport::edtR1Change() {
   if (Kind() != skTV_A) return;
-  gSecPara.SetUIReal(EditFloat(edtR1));
-  Recompute();
+  ChangeSection(edtR1, [&](TSecPara& p) -> Refusal {
+    if (Refusal no = RequireNotNegative(edtR1, InputCaption(lblR1, "左下锚位"), "mm")) return no;
+    p.SetUIReal(EditFloat(edtR1));
+    return {};
+  });
 }
 
 void TDlgSupport::edtR2Change() {
   if (Kind() != skTV_A) return;
-  gSecPara.UC = EditFloat(edtR2);
-  Recompute();
+  ChangeSection(edtR2, [&](TSecPara& p) -> Refusal {
+    if (Refusal no = RequireNotNegative(edtR2, InputCaption(lblR2, "右下锚位"), "mm")) return no;
+    p.UC = EditFloat(edtR2);
+    return {};
+  });
 }
 
 void TDlgSupport::edtBzChange() {
   if (!HasBoltsOrBoards(Kind())) return;
-  gSecPara.Bz = EditFloat(edtBz);
-  Recompute();
+  ChangeSection(edtBz, [&](TSecPara& p) -> Refusal {
+    if (Refusal no = RequireNotNegative(edtBz, InputCaption(lblBz, "Bz"), "mm")) return no;
+    p.Bz = EditFloat(edtBz);
+    return {};
+  });
 }
 
 void TDlgSupport::edtBdChange() {
-  if (!IsIntegerText(edtBd.Text()) || IntOrZero(edtBd.Text()) == 0) return;
   if (!HasBoltsOrBoards(Kind())) return;
-  gSecPara.Bd = EditFloat(edtBd);
-  Recompute();
+  // A spacing: a whole number above 0.
+  ChangeSection(edtBd, [&](TSecPara& p) -> Refusal {
+    const std::string name = InputCaption(lblBd, "Bd");
+    if (!IsIntegerText(edtBd.Text()) || !(IntOrZero(edtBd.Text()) > 0))
+      return RefusalText(name, "mm", "应为正整数", edtBd.Text());
+    p.Bd = EditFloat(edtBd);
+    return {};
+  });
 }
 
 void TDlgSupport::edtBwChange() {
   if (!IsSteelKind(Kind()) && Kind() != skTV_A) return;
-  gSecPara.Bw = EditFloat(edtBw);
-  Recompute();
+  ChangeSection(edtBw, [&](TSecPara& p) -> Refusal {
+    if (Refusal no = RequireNotNegative(edtBw, InputCaption(lblBw, "Bw"), "mm")) return no;
+    p.Bw = EditFloat(edtBw);
+    return {};
+  });
 }
 
 void TDlgSupport::edtDlChange() {
-  gSecPara.Dl = EditFloat(edtDl);
-  Recompute();
-  pnlJCDDM3.edtDl.setText(edtDl.Text());
+  const bool taken = ChangeSection(edtDl, [&](TSecPara& p) -> Refusal {
+    if (Refusal no = RequireNotNegative(edtDl, InputCaption(lblDl, "左窝深"), "mm")) return no;
+    p.Dl = EditFloat(edtDl);
+    return {};
+  });
+  if (taken) pnlJCDDM3.edtDl.setText(edtDl.Text());
 }
 
 void TDlgSupport::edtDrChange() {
-  gSecPara.Dr = EditFloat(edtDr);
-  Recompute();
-  pnlJCDDM2.edtDr.setText(edtDr.Text());
+  const bool taken = ChangeSection(edtDr, [&](TSecPara& p) -> Refusal {
+    if (Refusal no = RequireNotNegative(edtDr, InputCaption(lblDr, "右窝深"), "mm")) return no;
+    p.Dr = EditFloat(edtDr);
+    return {};
+  });
+  if (taken) pnlJCDDM2.edtDr.setText(edtDr.Text());
 }
 
 void TDlgSupport::edtUCChange() {
   if (!IsUSteelKind(Kind()) && Kind() != skTS_I) return;
-  gSecPara.UC = EditFloat(edtUC);
-  Recompute();
+  ChangeSection(edtUC, [&](TSecPara& p) -> Refusal {
+    if (Refusal no = RequireNotNegative(edtUC, InputCaption(lblUc, "搭接长度"), "mm")) return no;
+    p.UC = EditFloat(edtUC);
+    return {};
+  });
 }
 
 void TDlgSupport::edtUISecChange() {
   const int kind = Kind();
   if (kind == skSMC_A || kind == skC3_A || kind == skARC_A) {
     // The bolts of one row as typed; the frame's quantities follow.
+    if (!JudgeEdit(edtUISec, RequireCount(edtUISec, InputCaption(lblUIsec, "锚杆排数")))) return;
     gSecPara.UISec = EdtToInt(edtUISec);
     if (platform::TEdit* f4 = FrameEdit("edtF4")) f4->setText(IntToText(gSecPara.UISec));
     const std::string perMetre = PerMetreText(gSecPara.UISec, FloatOrZero(gHooks.FrameFieldText("edtF1")));
     if (!perMetre.empty())
       if (platform::TEdit* f5 = FrameEdit("edtF5")) f5->setText(perMetre);
   } else if (IsUSteelKind(kind)) {
+    if (!JudgeEdit(edtUISec, RequireCount(edtUISec, InputCaption(lblUIsec, "型钢节数")))) return;
     gSecPara.UISec = EdtToInt(edtUISec);
   } else {
     Recompute();
@@ -232,6 +348,9 @@ void TDlgSupport::edtUISecChange() {
 }
 
 void TDlgSupport::edtL1Change() {
+  if (!JudgeEdit(edtL1, IsIntegerText(edtL1.Text()) || edtL1.Text().empty() ? Refusal{}
+                                                                              : RequireNumber(edtL1, "梁长L1", "mm")))
+    return;
   gSecPara.L1 = EdtToInt(edtL1);
   // The frame's beam row: the other kinds keep their bolt rows there.
   if (!IsSteelKind(Kind())) return;
@@ -240,17 +359,22 @@ void TDlgSupport::edtL1Change() {
 }
 
 void TDlgSupport::edtStoneH0Change() {
-  gSecPara.StoneH0 = EditFloat(edtStoneH0);
-  Recompute();
-  edtStoneH.setText(edtStoneH0.Text());
+  const bool taken = ChangeSection(edtStoneH0, [&](TSecPara& p) -> Refusal {
+    if (Refusal no = RequireNotNegative(edtStoneH0, "碴面厚度", "mm")) return no;
+    p.StoneH0 = EditFloat(edtStoneH0);
+    return {};
+  });
+  if (taken) edtStoneH.setText(edtStoneH0.Text());
 }
 
 void TDlgSupport::edtCenterXChange() {
+  if (!JudgeEdit(edtCenterX, RequireNumber(edtCenterX, "中线位置", "mm"))) return;
   gCenterX = EditFloat(edtCenterX);
   Recompute();
 }
 
 void TDlgSupport::edtHaunchYChange() {
+  if (!JudgeEdit(edtHaunchY, RequireNumber(edtHaunchY, "腰线位置", "mm"))) return;
   gHaunchY = EditFloat(edtHaunchY);
   Recompute();
 }

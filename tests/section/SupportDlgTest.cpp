@@ -569,7 +569,7 @@ INSTANTIATE_TEST_SUITE_P(
                   t.ChooseKind(skTF_I);
                   t.Dlg().edtBd.UserSetText("-300");
                 },
-                "背板间距必须大于0，不能绘图：-300.000"},
+                "背板间距(mm)应为正整数：-300"},
         Refusal{"ZeroRoofBoltSpacing",
                 [](DrawRefusal& t) {
                   t.ChooseKind(skTV_A);

@@ -135,12 +135,17 @@ Refusal RequireCount(const platform::TEdit& Edit, const std::string& What) {
   return std::nullopt;
 }
 
+// The verdict on an edit's text, for an edit the kind shows; an edit it
+// hides holds no input of the user's (the display empties it).
+Refusal Shown(const platform::TEdit& Edit, Refusal Verdict) { return Edit.Visible() ? Verdict : std::nullopt; }
+
 }  // namespace
 
 bool TDlgSupport::ChangeSection(platform::TEdit& Edit, const std::function<Refusal(TSecPara&)>& Change) {
   TSecPara p = gSecPara;
   double perim = gSecPerim;
   Refusal verdict = Change(p);
+  verdict = Shown(Edit, verdict);  // the section is judged all the same
   const bool computes = p.SupKind >= skSMC_B && p.SupKind <= skTV_C;  // a kind has been chosen
   if (!verdict && computes) verdict = ComputeSection(p, perim, EdtToInt(edtStoneH0));
   if (!JudgeEdit(Edit, verdict)) return false;
@@ -170,25 +175,22 @@ void TDlgSupport::ShowSection() {
 
 void TDlgSupport::edtB1Change() {
   ChangeSection(edtB1, [&](TSecPara& p) -> Refusal {
-    if (Refusal no = RequirePositive(edtB1, "底部净宽B1", "mm")) return no;
     p.B1 = EditFloat(edtB1);
-    return {};
+    return RequirePositive(edtB1, "底部净宽B1", "mm");
   });
 }
 
 void TDlgSupport::edtH1Change() {
   ChangeSection(edtH1, [&](TSecPara& p) -> Refusal {
-    if (Refusal no = RequirePositive(edtH1, "中线净高H1", "mm")) return no;
     p.H1 = EditFloat(edtH1);
-    return {};
+    return RequirePositive(edtH1, "中线净高H1", "mm");
   });
 }
 
 void TDlgSupport::edtAzChange() {
   ChangeSection(edtAz, [&](TSecPara& p) -> Refusal {
-    if (Refusal no = RequireNotNegative(edtAz, InputCaption(lblAz, "支护厚度Az"), "mm")) return no;
     p.Az = EditFloat(edtAz);
-    return {};
+    return RequireNotNegative(edtAz, InputCaption(lblAz, "支护厚度Az"), "mm");
   });
 }
 
@@ -196,15 +198,13 @@ void TDlgSupport::edtH30Change() {
   const int kind = Kind();
   if (IsTrapezoidSet(kind)) {
     // The top inner angle; nothing to recompute.
-    if (JudgeEdit(edtH30, RequireNumber(edtH30, InputCaption(lblH30, "顶内角"), "度")))
+    if (JudgeEdit(edtH30, Shown(edtH30, RequireNumber(edtH30, InputCaption(lblH30, "顶内角"), "度"))))
       gSecPara.TopBolt = DegToRad(EditFloat(edtH30));
   } else {
     const bool wall = kind >= skC3_B && kind <= skARC_A;  // an input; the other kinds compute it
     ChangeSection(edtH30, [&](TSecPara& p) -> Refusal {
-      if (Refusal no = wall ? RequirePositive(edtH30, "墙高H30", "mm") : RequireNumber(edtH30, "墙高H30", "mm"))
-        return no;
       p.H30 = EditFloat(edtH30);
-      return {};
+      return wall ? RequirePositive(edtH30, "墙高H30", "mm") : RequireNumber(edtH30, "墙高H30", "mm");
     });
   }
   // The haunch line follows the wall height of the arches; on the other
@@ -215,9 +215,8 @@ void TDlgSupport::edtH30Change() {
 void TDlgSupport::edtAf1Change() {
   const double degrees = EditFloat(edtAf1);
   const bool taken = ChangeSection(edtAf1, [&](TSecPara& p) -> Refusal {
-    if (Refusal no = RequireNumber(edtAf1, InputCaption(lblAf1, "角度Af1"), "度")) return no;
     p.Af1 = DegToRad(degrees);
-    return {};
+    return RequireNumber(edtAf1, InputCaption(lblAf1, "角度Af1"), "度");
   });
   if (taken && IsTrapezoidSet(Kind())) {
     LoadSectionPicture(BeamPictureFile(degrees));
@@ -229,10 +228,8 @@ void TDlgSupport::edtB2Change() {
   if (Kind() < skTS_I || Kind() > skTV_A) return;
   ChangeSection(edtB2, [&](TSecPara& p) -> Refusal {
     const std::string name = InputCaption(lblB2, "B2");
-    if (Refusal no = IsTrapezoidSet(Kind()) ? RequirePositive(edtB2, name, "mm") : RequireNumber(edtB2, name, "mm"))
-      return no;
     p.B2 = EditFloat(edtB2);
-    return {};
+    return IsTrapezoidSet(Kind()) ? RequirePositive(edtB2, name, "mm") : RequireNumber(edtB2, name, "mm");
   });
 }
 
@@ -247,9 +244,9 @@ void TDlgSupport::edtH0Change() {
   // spacing of kind 12.
   ChangeSection(edtH0, [&](TSecPara& p) -> Refusal {
     const std::string name = InputCaption(lblH0, kind == skTS_I ? "腿上段长" : "顶锚排距");
+    (kind == skTS_I ? p.H0 : p.TopBolt) = EditFloat(edtH0);
     if (!IsIntegerText(edtH0.Text()) || !(IntOrZero(edtH0.Text()) > 0))
       return RefusalText(name, "mm", "应为正整数", edtH0.Text());
-    (kind == skTS_I ? p.H0 : p.TopBolt) = EditFloat(edtH0);
     return {};
   });
 }
@@ -257,27 +254,24 @@ void TDlgSupport::edtH0Change() {
 void TDlgSupport::edtR1Change() {
   if (Kind() != skTV_A) return;
   ChangeSection(edtR1, [&](TSecPara& p) -> Refusal {
-    if (Refusal no = RequireNotNegative(edtR1, InputCaption(lblR1, "左下锚位"), "mm")) return no;
     p.SetUIReal(EditFloat(edtR1));
-    return {};
+    return RequireNotNegative(edtR1, InputCaption(lblR1, "左下锚位"), "mm");
   });
 }
 
 void TDlgSupport::edtR2Change() {
   if (Kind() != skTV_A) return;
   ChangeSection(edtR2, [&](TSecPara& p) -> Refusal {
-    if (Refusal no = RequireNotNegative(edtR2, InputCaption(lblR2, "右下锚位"), "mm")) return no;
     p.UC = EditFloat(edtR2);
-    return {};
+    return RequireNotNegative(edtR2, InputCaption(lblR2, "右下锚位"), "mm");
   });
 }
 
 void TDlgSupport::edtBzChange() {
   if (!HasBoltsOrBoards(Kind())) return;
   ChangeSection(edtBz, [&](TSecPara& p) -> Refusal {
-    if (Refusal no = RequireNotNegative(edtBz, InputCaption(lblBz, "Bz"), "mm")) return no;
     p.Bz = EditFloat(edtBz);
-    return {};
+    return RequireNotNegative(edtBz, InputCaption(lblBz, "Bz"), "mm");
   });
 }
 
@@ -286,9 +280,9 @@ void TDlgSupport::edtBdChange() {
   // A spacing: a whole number above 0.
   ChangeSection(edtBd, [&](TSecPara& p) -> Refusal {
     const std::string name = InputCaption(lblBd, "Bd");
+    p.Bd = EditFloat(edtBd);
     if (!IsIntegerText(edtBd.Text()) || !(IntOrZero(edtBd.Text()) > 0))
       return RefusalText(name, "mm", "应为正整数", edtBd.Text());
-    p.Bd = EditFloat(edtBd);
     return {};
   });
 }
@@ -296,26 +290,23 @@ void TDlgSupport::edtBdChange() {
 void TDlgSupport::edtBwChange() {
   if (!IsSteelKind(Kind()) && Kind() != skTV_A) return;
   ChangeSection(edtBw, [&](TSecPara& p) -> Refusal {
-    if (Refusal no = RequireNotNegative(edtBw, InputCaption(lblBw, "Bw"), "mm")) return no;
     p.Bw = EditFloat(edtBw);
-    return {};
+    return RequireNotNegative(edtBw, InputCaption(lblBw, "Bw"), "mm");
   });
 }
 
 void TDlgSupport::edtDlChange() {
   const bool taken = ChangeSection(edtDl, [&](TSecPara& p) -> Refusal {
-    if (Refusal no = RequireNotNegative(edtDl, InputCaption(lblDl, "左窝深"), "mm")) return no;
     p.Dl = EditFloat(edtDl);
-    return {};
+    return RequireNotNegative(edtDl, InputCaption(lblDl, "左窝深"), "mm");
   });
   if (taken) pnlJCDDM3.edtDl.setText(edtDl.Text());
 }
 
 void TDlgSupport::edtDrChange() {
   const bool taken = ChangeSection(edtDr, [&](TSecPara& p) -> Refusal {
-    if (Refusal no = RequireNotNegative(edtDr, InputCaption(lblDr, "右窝深"), "mm")) return no;
     p.Dr = EditFloat(edtDr);
-    return {};
+    return RequireNotNegative(edtDr, InputCaption(lblDr, "右窝深"), "mm");
   });
   if (taken) pnlJCDDM2.edtDr.setText(edtDr.Text());
 }
@@ -323,9 +314,8 @@ void TDlgSupport::edtDrChange() {
 void TDlgSupport::edtUCChange() {
   if (!IsUSteelKind(Kind()) && Kind() != skTS_I) return;
   ChangeSection(edtUC, [&](TSecPara& p) -> Refusal {
-    if (Refusal no = RequireNotNegative(edtUC, InputCaption(lblUc, "搭接长度"), "mm")) return no;
     p.UC = EditFloat(edtUC);
-    return {};
+    return RequireNotNegative(edtUC, InputCaption(lblUc, "搭接长度"), "mm");
   });
 }
 
@@ -333,14 +323,14 @@ void TDlgSupport::edtUISecChange() {
   const int kind = Kind();
   if (kind == skSMC_A || kind == skC3_A || kind == skARC_A) {
     // The bolts of one row as typed; the frame's quantities follow.
-    if (!JudgeEdit(edtUISec, RequireCount(edtUISec, InputCaption(lblUIsec, "锚杆排数")))) return;
+    if (!JudgeEdit(edtUISec, Shown(edtUISec, RequireCount(edtUISec, InputCaption(lblUIsec, "锚杆排数"))))) return;
     gSecPara.UISec = EdtToInt(edtUISec);
     if (platform::TEdit* f4 = FrameEdit("edtF4")) f4->setText(IntToText(gSecPara.UISec));
     const std::string perMetre = PerMetreText(gSecPara.UISec, FloatOrZero(gHooks.FrameFieldText("edtF1")));
     if (!perMetre.empty())
       if (platform::TEdit* f5 = FrameEdit("edtF5")) f5->setText(perMetre);
   } else if (IsUSteelKind(kind)) {
-    if (!JudgeEdit(edtUISec, RequireCount(edtUISec, InputCaption(lblUIsec, "型钢节数")))) return;
+    if (!JudgeEdit(edtUISec, Shown(edtUISec, RequireCount(edtUISec, InputCaption(lblUIsec, "型钢节数"))))) return;
     gSecPara.UISec = EdtToInt(edtUISec);
   } else {
     Recompute();
@@ -348,8 +338,9 @@ void TDlgSupport::edtUISecChange() {
 }
 
 void TDlgSupport::edtL1Change() {
-  if (!JudgeEdit(edtL1, IsIntegerText(edtL1.Text()) || edtL1.Text().empty() ? Refusal{}
-                                                                              : RequireNumber(edtL1, "梁长L1", "mm")))
+  if (!JudgeEdit(edtL1, IsIntegerText(edtL1.Text()) || edtL1.Text().empty()
+                            ? Refusal{}
+                            : Shown(edtL1, RequireNumber(edtL1, "梁长L1", "mm"))))
     return;
   gSecPara.L1 = EdtToInt(edtL1);
   // The frame's beam row: the other kinds keep their bolt rows there.
@@ -360,9 +351,8 @@ void TDlgSupport::edtL1Change() {
 
 void TDlgSupport::edtStoneH0Change() {
   const bool taken = ChangeSection(edtStoneH0, [&](TSecPara& p) -> Refusal {
-    if (Refusal no = RequireNotNegative(edtStoneH0, "碴面厚度", "mm")) return no;
     p.StoneH0 = EditFloat(edtStoneH0);
-    return {};
+    return RequireNotNegative(edtStoneH0, "碴面厚度", "mm");
   });
   if (taken) edtStoneH.setText(edtStoneH0.Text());
 }

@@ -368,11 +368,16 @@ TEST_F(DataExchTest, ALoadThatStopsHalfwayPutsEverythingBack) {
     const TSecParaImage sec = SecParaImage(gSecPara);
     const THoleParaImage holes = HoleParaImage(gHolePara);
     const std::size_t shown = dialogs.shown().size();
-    dialogs.expectFile(path, 1).expect("半圆拱U型钢可缩性支架----2").expectAny();
+    // Tried before anything changes: one warning naming the design file,
+    // the field and the model file, and no announcement of the kind.
+    dialogs.expectFile(path, 1).expectAny();
     exch->spdGetSec.Click();
     dialogs.verifyDone();
-    EXPECT_EQ(dialogs.shown().size(), shown + 2);
-    EXPECT_NE(dialogs.shown().back().text.find("SMC_U.mdl"), std::string::npos) << dialogs.shown().back().text;
+    EXPECT_EQ(dialogs.shown().size(), shown + 1);
+    const std::string& box = dialogs.shown().back().text;
+    EXPECT_NE(box.find(path), std::string::npos) << box;
+    EXPECT_NE(box.find("cboMdl"), std::string::npos) << box;
+    EXPECT_NE(box.find("SMC_U.mdl"), std::string::npos) << box;
     const TDlgValues after = CaptureDialogs(*dlg);
     for (std::size_t i = 0; i < after.size(); ++i)
       EXPECT_EQ(after[i], before[i]) << SecDlgFields()[i].Control << ": \"" << after[i].Text << "\" " << after[i].Number

@@ -511,6 +511,7 @@ struct TSectionState {
       Dlg.CalcuTop();
     } catch (...) {
     }
+    gHolePara = Holes;  // the layout as it was, whatever the edits give
   }
 
   TDlgValues Values;
@@ -566,16 +567,16 @@ std::string TrialRefusal(TDlgSupport& Dlg, const TDlgValues& Values) {
       FollowUp(Dlg, fields[i], Values);
       if (std::string no = newRefusal(); !no.empty()) refusal = fieldText(i) + " 不能用：" + no;
     }
-    if (refusal.empty()) {
-      Dlg.CalcuCut();
-      Dlg.CalcuTop();
-      if (std::string no = newRefusal(); !no.empty()) refusal = "掏槽眼与炮眼圈不能布置：" + no;
-    }
     // A value its edit still refuses once every other field is in (a height
     // may wait for the width it needs): the first of them, in field order.
     for (std::size_t i = 0; i < fields.size() && refusal.empty(); ++i)
       if (auto* e = dynamic_cast<platform::TEdit*>(ControlOf(Dlg, fields[i])); e && e->Refused())
         refusal = fieldText(i) + " 不能用：" + e->Refusal();
+    if (refusal.empty()) {
+      Dlg.CalcuCut();
+      Dlg.CalcuTop();
+      if (std::string no = newRefusal(); !no.empty()) refusal = "掏槽眼与炮眼圈不能布置：" + no;
+    }
   } catch (const std::exception&) {
     // A model file that cannot be read any more, say: the record is refused
     // with the file's own message.

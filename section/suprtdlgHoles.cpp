@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 
+#include "kernel/EditRefusal.h"
 #include "kernel/VORNComm.h"
 #include "section/SecCtrl.h"
 #include "section/SecHoles.h"
@@ -152,7 +153,11 @@ void TDlgSupport::edtVerSpaceChange() {
 void TDlgSupport::CutEditChange() { CalcuCut(); }
 
 void TDlgSupport::edtBtmVerAngChange() {
-  if (std::fabs(EditFloat(edtBtmVerAng)) >= 0.01) CalcuCut();
+  // A floor angle of 0 lays the cut holes flat: held back, the edit marked.
+  const std::string& typed = edtBtmVerAng.Text();
+  Refusal verdict = RequireNumber(edtBtmVerAng, "槽底垂直角", "度");
+  if (!verdict && std::fabs(FloatOrZero(typed)) < 0.01) verdict = RefusalText("槽底垂直角", "度", "不能为0", typed);
+  if (JudgeEdit(edtBtmVerAng, verdict)) CalcuCut();
 }
 
 void TDlgSupport::edtCutHChange() {

@@ -5,6 +5,7 @@
 // fields.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -314,6 +315,90 @@ TEST_F(DataExchTest, ALoadRefusesARecordThatDoesNotFitWithOneMessage) {
     EXPECT_EQ(exch->Memo1.Lines().list(), memo);
     EXPECT_EQ(gSecFileNames.File[sfDlg], "");
     EXPECT_EQ(OpenDescriptorsOn(path), 0);
+  }
+}
+
+// A record whose values the dialog's own handlers refuse is refused whole,
+// as if the user had typed them: one warning naming the file and the field,
+// the dialogs, the records and the record of the last load as they were.
+struct RefusedValue {
+  const char* name;
+  int kind;
+  const char* control;
+  const char* text;
+  const char* says;  // a part of the warning besides the file and the control
+  friend void PrintTo(const RefusedValue& c, std::ostream* os) { *os << c.name; }
+};
+
+class DlgValueRefused : public DataExchTest, public ::testing::WithParamInterface<RefusedValue> {};
+
+TEST_P(DlgValueRefused, TheRecordIsRefusedWholeWithOneWarning) {
+  const RefusedValue& c = GetParam();
+  dlg->cboSupport.UserSelect(c.kind - 1);
+  const std::string good = dir.file("good.dlg");
+  Save(good);
+  std::string bytes = dir.read("good.dlg");
+  const auto fields = SecDlgFields();
+  const auto f = std::find_if(fields.begin(), fields.end(), [&](const TDlgField& x) { return x.Control == std::string(c.control); });
+  ASSERT_NE(f, fields.end());
+  bytes.replace(f->Offset, 17, TextField(Gbk(c.text)));
+  const std::string path = dir.write("bad.dlg", bytes);
+  gSecDlgRecord = {};
+  gSecFileNames = {};
+
+  const TDlgValues before = CaptureDialogs(*dlg);
+  const TSecParaImage sec = SecParaImage(gSecPara);
+  const THoleParaImage holes = HoleParaImage(gHolePara);
+  const std::size_t shown = dialogs.shown().size();
+  dialogs.expectFile(path, 1).expectAny();
+  exch->spdGetSec.Click();
+  dialogs.verifyDone();
+  ASSERT_EQ(dialogs.shown().size(), shown + 1);
+  const std::string& box = dialogs.shown().back().text;
+  EXPECT_NE(box.find(path), std::string::npos) << box;
+  EXPECT_NE(box.find(std::string(c.control) + " 的值"), std::string::npos) << box;
+  EXPECT_NE(box.find(c.says), std::string::npos) << box;
+  EXPECT_EQ(CaptureDialogs(*dlg), before);
+  EXPECT_EQ(SecParaImage(gSecPara), sec);
+  EXPECT_EQ(HoleParaImage(gHolePara), holes);
+  EXPECT_EQ(gSecDlgRecord, TSecDlgRecord{}) << "the record of the last load changes only with a restore";
+  EXPECT_EQ(gSecFileNames.File[sfDlg], "");
+  EXPECT_EQ(dlg->RefusedEdit(), nullptr) << "nothing of the refused record stays in the dialog";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataExch, DlgValueRefused,
+    ::testing::Values(RefusedValue{"floorWidthOf1e14", skSMC_U, "edtB1", "99999999999999", "底部净宽B1超出范围"},
+                      RefusedValue{"emptyFloorWidth", skSMC_U, "edtB1", "", "底部净宽B1(mm)不是有效的数"},
+                      RefusedValue{"negativeFloorWidth", skC3_A, "edtB1", "-3600", "底部净宽B1(mm)应为正数：-3600"},
+                      RefusedValue{"zeroBottomVerticalAngle", skC3_A, "edtBtmVerAng", "0", "槽底垂直角(度)不能为0：0"},
+                      RefusedValue{"heightThatFoldsTheTrapezoid", skTS_I, "edtH1", "-10", "中线净高H1(mm)应为正数"},
+                      RefusedValue{"archBelowItsWalls", skC3_B, "edtH1", "1000", "拱放不下"}),
+    testing_support::CaseName());
+
+// What the program saves it takes back: every shipped model of every kind,
+// saved at its defaults, restores without a refusal.
+TEST_F(DataExchTest, EveryShippedModelSavedAtItsDefaultsComesBack) {
+  const std::string path = dir.file("model.dlg");
+  // Kind 13 has no values of its own: it computes on the section of the kind
+  // before it, so a fresh start never restores it.
+  for (int kind = skSMC_B; kind <= skTV_A; ++kind) {
+    const int models = static_cast<int>(ReadModelNames(kind)->size());
+    for (int model = 0; model < models; ++model) {
+      SCOPED_TRACE(std::string(gSupKindCode[static_cast<std::size_t>(kind)]) + " model " + IntToText(model));
+      Start();
+      dlg->cboSupport.UserSelect(kind - 1);
+      dlg->cboMdl.UserSelect(model);
+      dialogs.verifyDone();
+      const TDlgValues saved = CaptureDialogs(*dlg);
+      const TSecParaImage sec = SecParaImage(gSecPara);
+      Save(path);
+      Start();
+      Load(path, std::string(gSupKindName[static_cast<std::size_t>(kind)]) + "----" + IntToText(kind - 1));
+      EXPECT_EQ(CaptureDialogs(*dlg), saved);
+      EXPECT_EQ(gSecDlgRecord, RecordOf(path));
+      EXPECT_EQ(SecParaImage(gSecPara), sec);
+    }
   }
 }
 

@@ -318,6 +318,29 @@ TEST_F(DataExchTest, ALoadRefusesARecordThatDoesNotFitWithOneMessage) {
   }
 }
 
+// The bolt spacing goes into the .txs as typed, unquoted, as its last field:
+// a comma would split the record, so the save refuses it before anything is
+// asked or written.
+TEST_F(DataExchTest, ACommaInTheUnquotedBoltSpacingRefusesTheSave) {
+  const std::string path = dir.file("first.dlg");
+  Save(path);
+  const std::set<std::string> files = FilesIn(dir);
+  const std::string txs = dir.read("first.txs");
+  for (const char* typed : {"1,000", "800,"}) {
+    SCOPED_TRACE(typed);
+    frame["edtF1"].setText(typed);
+    dialogs.expect(std::string("锚杆间距(edtF1)中不能有英文逗号或换行，否则断面交换文本(.txs)的记录会被分开，未存盘：") + typed);
+    exch->spdSaveSec.Click();  // no file dialog
+    dialogs.verifyDone();
+    EXPECT_EQ(FilesIn(dir), files);
+    EXPECT_EQ(dir.read("first.txs"), txs);
+    EXPECT_EQ(gSecFileNames.File[sfDlg], path);
+  }
+  frame["edtF1"].setText("1000，800");  // a full-width comma is text like any other
+  Save(path);
+  EXPECT_NE(dir.read("first.txs"), txs);
+}
+
 // A record whose values the dialog's own handlers refuse is refused whole,
 // as if the user had typed them: one warning naming the file and the field,
 // the dialogs, the records and the record of the last load as they were.

@@ -61,6 +61,10 @@ bool TDlgSupport::ReadyToDraw() {
     platform::ShowMessage(*refusal);
     return false;
   }
+  if (auto refusal = FacilityRefusal(*this)) {
+    platform::ShowMessage(*refusal);
+    return false;
+  }
   // The rings are laid out once more from the edits (a negative count or a
   // ring the corners do not admit has been named).
   if (!CalcuTop()) return false;

@@ -181,7 +181,7 @@ class TDlgSupport : public platform::TForm {
   void edtTopDeepChange();
   void edtCutWChange();
   void edtVerSpaceChange();
-  void CutEditChange();  // edtHorSpace, edtCutDeep: always recompute
+  void CutEditChange(platform::TObject* Sender = nullptr);  // edtHorSpace, edtCutDeep: always recompute
   void edtBtmVerAngChange();
   void edtCutHChange();
   void spdCut2Click(platform::TObject* Sender);  // all ten pattern buttons
@@ -518,6 +518,9 @@ class TDlgSupport : public platform::TForm {
   // A picture of the working folder; a missing or broken one leaves the
   // image blank and the design goes on.
   static void LoadPicture(platform::TImage& Image, const std::string& File);
+  // The cut laid out again after Edit changed: a refusal of its text
+  // (Typed) or of the layout marks Edit instead of a box.  True when taken.
+  bool CutChecked(platform::TEdit& Edit, std::optional<std::string> Typed);
   // The draw command's checks, each with its one message (suprtdlgDraw.cpp).
   bool ReadyToDraw();
   // The ten cut pattern buttons by their number N (spdCutN).

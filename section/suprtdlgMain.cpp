@@ -375,22 +375,37 @@ void TDlgSupport::chkConcClick() {
 
 // ------------------------------------------------------ scale, placement
 
-void TDlgSupport::edtTXChange() { gX0 = EditFloat(edtTX); }
-void TDlgSupport::edtTYChange() { gY0 = EditFloat(edtTY); }
+void TDlgSupport::edtTXChange() {
+  if (JudgeEdit(edtTX, RequireNumber(edtTX, "插入点X", "mm"))) gX0 = EditFloat(edtTX);
+}
+void TDlgSupport::edtTYChange() {
+  if (JudgeEdit(edtTY, RequireNumber(edtTY, "插入点Y", "mm"))) gY0 = EditFloat(edtTY);
+}
+
+namespace {
+// A term of the scale: a whole number above 0.
+Refusal ScaleTerm(const platform::TEdit& Edit, const char* What) {
+  int v = 0;
+  if (!ParseUnsigned(Edit.Text(), v) || v <= 0) return RefusalText(What, "", "应为正整数", Edit.Text());
+  return std::nullopt;
+}
+}  // namespace
 
 void TDlgSupport::edtTwS01Change() {
   if (platform::TEdit* e = FrameEdit("edtS01")) e->setText(edtTwS01.Text());
   if (platform::TEdit* e = FrameEdit("edtS02")) e->setText(edtTwS02.Text());
-  gScaleNum = EdtToInt(edtTwS01);
+  if (JudgeEdit(edtTwS01, ScaleTerm(edtTwS01, "比例前项"))) gScaleNum = EdtToInt(edtTwS01);
 }
 
 void TDlgSupport::edtTwS02Change() {
   if (platform::TEdit* e = FrameEdit("edtS01")) e->setText(edtTwS01.Text());
   if (platform::TEdit* e = FrameEdit("edtS02")) e->setText(edtTwS02.Text());
-  gScaleDen = EdtToInt(edtTwS02);
+  if (JudgeEdit(edtTwS02, ScaleTerm(edtTwS02, "比例后项"))) gScaleDen = EdtToInt(edtTwS02);
 }
 
-void TDlgSupport::edtAng0Change() { gAng0 = DegToRad(EditFloat(edtAng0)); }
+void TDlgSupport::edtAng0Change() {
+  if (JudgeEdit(edtAng0, RequireNumber(edtAng0, "底板方向", "度"))) gAng0 = DegToRad(EditFloat(edtAng0));
+}
 
 // ------------------------------------------------------------ key release
 

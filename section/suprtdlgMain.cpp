@@ -1,11 +1,13 @@
 // The main design page: choosing the kind and the model, and the edits of
 // the section's sizes and support values.
 //
-// EditFloat is the edit's text read as a decimal number (0 for invalid text);
-// a geometry input recomputes the section and shows it again (Recompute).
-// Because ShowSecPara rewrites the edits, a value typed with decimals into an
-// edit that shows integer text comes back as that integer text, which runs
-// the handler once more.
+// Each value edit judges its text (a number, above 0 where a size must be)
+// and a geometry input the section computed with it, on a copy
+// (ChangeSection): a value the section refuses stays in its edit, marked
+// (kernel/EditRefusal.h), and nothing held changes; a taken one is committed
+// and shown again (ShowSection).  Because ShowSecPara rewrites the edits, a
+// value typed with decimals into an edit that shows integer text comes back
+// as that integer text, which runs the handler once more.
 
 #include <array>
 #include <cmath>

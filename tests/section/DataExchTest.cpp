@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "kernel/VornHooks.h"
 #include "platform/Gbk.h"
 #include "section/DataExch.h"
+#include "section/SecGeom.h"
 #include "section/SecHoles.h"
 #include "section/SecModel.h"
 #include "section/suprtdlg.h"
@@ -423,6 +425,63 @@ TEST_F(DataExchTest, EveryShippedModelSavedAtItsDefaultsComesBack) {
       EXPECT_EQ(SecParaImage(gSecPara), sec);
     }
   }
+}
+
+// Records with random plausible and absurd texts in their edits' fields:
+// each is restored into a design that computes, with no edit refusing its
+// value, or refused whole with one warning and nothing changed.
+TEST_F(DataExchTest, RandomRecordsAreRestoredWholeOrRefusedWhole) {
+  static const char* const kOdd[] = {"", "abc", "-3000", "0", "-1", "1e3", "99999999999999", "0.5", "+", "2'000"};
+  std::mt19937 gen(3140);
+  const auto fields = SecDlgFields();
+  std::vector<std::size_t> texts;
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (fields[i].Kind == TDlgFieldKind::Text && !fields[i].Frame) texts.push_back(i);
+  const std::string path = dir.file("random.dlg");
+  int restored = 0, refused = 0;
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    Start();
+    dlg->cboSupport.UserSelect(std::uniform_int_distribution<int>(skSMC_B, skTV_A)(gen) - 1);
+    Save(path);
+    TDlgValues values = DecodeDlgRecord(RecordOf(path)).Values;
+    for (int n = std::uniform_int_distribution<int>(1, 4)(gen); n > 0; --n) {
+      const std::size_t i = texts[std::uniform_int_distribution<std::size_t>(0, texts.size() - 1)(gen)];
+      const std::string& t = values[i].Text;
+      values[i].Text = gen() % 2 && IsFloatText(t)
+                           ? RoundText(FloatOrZero(t) * std::uniform_real_distribution<double>(0.2, 1.8)(gen))
+                           : kOdd[std::uniform_int_distribution<std::size_t>(0, std::size(kOdd) - 1)(gen)];
+    }
+    const TSecDlgRecord record = EncodeDlgRecord(values, path);
+    dir.write("random.dlg", std::string(record.begin(), record.end()));
+
+    Start();
+    const TDlgValues before = CaptureDialogs(*dlg);
+    const TSecParaImage sec = SecParaImage(gSecPara);
+    gSecDlgRecord = {};
+    dialogs.expectFile(path, 1);
+    platform::MessageCapture boxes;  // the file dialog still goes to the script
+    exch->spdGetSec.Click();
+    std::vector<std::string> said;
+    for (const std::string& t : boxes.Texts())
+      if (t.rfind("Af1_2=", 0) != 0) said.push_back(t);
+    if (gSecDlgRecord == record) {
+      ++restored;
+      ASSERT_FALSE(said.empty());
+      EXPECT_EQ(said.size(), 1u) << said.back();  // the kind's announcement
+      EXPECT_EQ(dlg->RefusedEdit(), nullptr);
+      EXPECT_EQ(SectionRefusal(gSecPara, gSecPerim), std::nullopt);
+    } else {
+      ++refused;
+      ASSERT_EQ(said.size(), 1u);
+      EXPECT_NE(said[0].find(path), std::string::npos) << said[0];
+      EXPECT_EQ(CaptureDialogs(*dlg), before);
+      EXPECT_EQ(SecParaImage(gSecPara), sec);
+      EXPECT_EQ(gSecDlgRecord, TSecDlgRecord{});
+    }
+  }
+  EXPECT_GT(restored, 30);
+  EXPECT_GT(refused, 30);
 }
 
 // The steel number chosen and the cut pattern down take effect in the

@@ -217,6 +217,28 @@ TEST_F(SectionInput, AHeightWaitingForItsWidthIsTakenWhenTheWidthComes) {
   EXPECT_EQ(gSecPara.R1, 800);
 }
 
+// Loaded from a model line as typed into the catalogue: a width of -3600 is
+// named and the model is not taken; the design stays as it was.
+TEST_F(SectionInput, AModelLineOfNegativeWidthIsNotLoaded) {
+  Choose(skSMC_U, 0);
+  std::string models = dir.read("SMC_U.mdl");
+  const std::size_t at = models.find("SU40-4 36 3700 4000");
+  ASSERT_NE(at, std::string::npos);
+  models.replace(at, 19, "SU40-4 36 3700 -3600");
+  dir.write("SMC_U.mdl", models);
+  const TSecParaImage held = SecParaImage(gSecPara);
+  const std::size_t sent = UseAcad();
+  dialogs.expect("底部净宽B1(mm)应为正数：-3600\r（SMC_U.mdl：SU40-4）");
+  dlg->cboMdl.UserSelect(3);
+  dialogs.verifyDone();
+  EXPECT_EQ(dlg->cboMdl.ItemIndex(), 0);
+  EXPECT_EQ(SecParaImage(gSecPara), held);
+  EXPECT_EQ(dlg->RefusedEdit(), nullptr);
+  testing_support::CountingDialogs boxes;  // AutoCAD's pauses
+  dlg->spdDraw.Click();
+  EXPECT_GT(link.executes.size(), sent) << "the design as it was still draws";
+}
+
 // Mended, the same drawing goes to AutoCAD in finite commands.
 TEST_F(SectionInput, AMendedValueDrawsOnAutoCad) {
   Choose(skSMC_U);

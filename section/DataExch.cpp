@@ -93,7 +93,7 @@ void TDlgDataExch::ExitBtnClick() { Hide(); }
 void TDlgDataExch::spdSaveSecClick() {
   if (!gDlgSupport) return;
   // A text the .txs cannot hold is named before a name is asked.
-  if (const std::string refusal = SectionSaveRefusal(); !refusal.empty()) {
+  if (const std::string refusal = SectionSaveRefusal(*gDlgSupport); !refusal.empty()) {
     platform::ShowMessage(refusal);
     return;
   }
@@ -226,7 +226,9 @@ void ApplyExchangeChanges(TDlgSupport& Dlg) {
   }
 }
 
-std::string SectionSaveRefusal() {
+std::string SectionSaveRefusal(TDlgSupport& Dlg) {
+  // A value an edit holds back is not the design: it is not stored.
+  if (const platform::TEdit* refused = Dlg.RefusedEdit()) return refused->Refusal();
   // Field 28 of the .txs, the frame's bolt spacing, is written as it is
   // typed, without quotes: a comma in it would split the record, a line
   // break the line.
@@ -237,7 +239,7 @@ std::string SectionSaveRefusal() {
 }
 
 bool WriteSectionFiles(TDlgSupport& Dlg, const TDlgDataExch& Exch, const TSecFileNames& Names) {
-  if (const std::string refusal = SectionSaveRefusal(); !refusal.empty()) {
+  if (const std::string refusal = SectionSaveRefusal(Dlg); !refusal.empty()) {
     platform::ShowMessage(refusal);
     return false;
   }

@@ -322,8 +322,8 @@ TEST_F(DataExchTest, ALoadRefusesARecordThatDoesNotFitWithOneMessage) {
 
 // The bolt spacing goes into the .txs as typed, unquoted, as its last field:
 // a comma would split the record, so the save refuses it before anything is
-// asked or written.
-TEST_F(DataExchTest, ACommaInTheUnquotedBoltSpacingRefusesTheSave) {
+// asked or written; so does an edit holding a value it refused.
+TEST_F(DataExchTest, ACommaInTheUnquotedBoltSpacingOrAValueHeldBackRefusesTheSave) {
   const std::string path = dir.file("first.dlg");
   Save(path);
   const std::set<std::string> files = FilesIn(dir);
@@ -338,6 +338,13 @@ TEST_F(DataExchTest, ACommaInTheUnquotedBoltSpacingRefusesTheSave) {
     EXPECT_EQ(dir.read("first.txs"), txs);
     EXPECT_EQ(gSecFileNames.File[sfDlg], path);
   }
+  // A value an edit holds back is not the design: not stored either.
+  dlg->edtB1.UserSetText("abc");
+  dialogs.expect("底部净宽B1(mm)不是有效的数：abc");
+  exch->spdSaveSec.Click();
+  dialogs.verifyDone();
+  EXPECT_EQ(FilesIn(dir), files);
+  dlg->edtB1.UserSetText("3600");
   frame["edtF1"].setText("1000，800");  // a full-width comma is text like any other
   Save(path);
   EXPECT_NE(dir.read("first.txs"), txs);

@@ -48,9 +48,12 @@
 // section design dialog (gDlgSupport) as they draw; without the dialog they
 // draw nothing.
 
+#include <optional>
 #include <string>
 
 #include "kernel/VornGrph.h"
+
+class TDlgSupport;
 
 namespace platform {
 class TEdit;
@@ -86,6 +89,11 @@ TPerimeterRing PerimeterRingOf(int Ring);
 // out in gSecPara), with the centre hole drawn or not.  Draws nothing.
 struct TDrawnHoleNumbers;
 TDrawnHoleNumbers DrawnHoleNumbers(bool CentreHole);
+
+// What the facilities layers on cannot draw as the dialog holds them (a
+// track whose sleepers would hang above the ballast), as the one message of
+// the draw command; nothing when they can.
+std::optional<std::string> FacilityRefusal(const TDlgSupport& Dlg);
 
 // The object of the support kind's class (1..12); nullptr for kind 13 and
 // for a number that is no kind.  The caller owns it.

@@ -352,6 +352,12 @@ void tVornSec_X::DrawConveyor() {
   OffsetDim(3, 1, X, H + 400, gCenterX, H + 400, 1, "");
 }
 
+std::optional<std::string> FacilityRefusal(const TDlgSupport& Dlg) {
+  if (LayerIsOn(slGround) && LayerIsOn(slTrack) && ReadTracks(Dlg).sleeperBottom > Number(Dlg.edtStoneH0))
+    return "轨道不可能腾空铺设,请降低高度";
+  return std::nullopt;
+}
+
 void tVornSec_X::DrawBallastAndFloor() {
   const TDlgSupport* d = gDlgSupport;
   if (!d) return;

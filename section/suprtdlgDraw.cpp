@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "kernel/EditRefusal.h"
 #include "kernel/VORNComm.h"
 #include "kernel/VornDevi.h"
 #include "kernel/VornHooks.h"
@@ -14,6 +15,7 @@
 #include "kernel/VornPick.h"
 #include "platform/Dialogs.h"
 #include "section/SecCtrl.h"
+#include "section/SecGeom.h"
 #include "section/VornSupt.h"
 #include "section/suprtdlg.h"
 
@@ -27,6 +29,8 @@ bool ReadScale(const platform::TEdit& Num, const platform::TEdit& Den, int& S01,
 }  // namespace
 
 bool TDlgSupport::ReadyToDraw() {
+  // An edit holding a refused value: the drawing would not be what it shows.
+  if (RefusedEditStops(*this)) return false;
   if (!gCurrentDevice) {
     platform::ShowMessage("没有联接绘图设备，请先联接设备并绘制图框，再绘制巷道断面！");
     return false;
@@ -48,6 +52,17 @@ bool TDlgSupport::ReadyToDraw() {
   }
   if (kind < skSMC_B || kind > skTV_A) {
     platform::ShowMessage("请先选择支护方式！");
+    return false;
+  }
+  // The section as held (typed, loaded from a model or a saved design, or
+  // handed over by a junction): one that admits no drawing is named before
+  // anything reaches the device.
+  if (auto refusal = SectionRefusal(gSecPara, gSecPerim)) {
+    platform::ShowMessage(*refusal);
+    return false;
+  }
+  if (auto refusal = FacilityRefusal(*this)) {
+    platform::ShowMessage(*refusal);
     return false;
   }
   // The rings are laid out once more from the edits (a negative count or a

@@ -688,6 +688,23 @@ TEST_F(QtBindingKeys, AMessageBoxOverAFormKeepsItsKeysAndFocus) {
 
 namespace {
 
+// Leaving an edit that holds a refused value through the window's focus
+// says why, once; the mark stays until the text changes.
+TEST_F(QtBindingKeys, LeavingARefusedEditShowsItsMessageOnce) {
+  auto* edit = find<QLineEdit>("edtR1");
+  auto* spin = find<QSpinBox>("spnScale01");
+  if (!focus(edit)) GTEST_SKIP() << "this platform plugin gives no keyboard focus";
+  form->edtR1.Refuse("半径R1(mm)应为正数：0");
+  dialogs.expect("半径R1(mm)应为正数：0");
+  ASSERT_TRUE(focus(spin));
+  dialogs.verifyDone();
+  ASSERT_TRUE(focus(edit));
+  ASSERT_TRUE(focus(spin));  // told already
+  EXPECT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_TRUE(form->edtR1.Refused());
+  EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(Qt::red));
+}
+
 // Every key an edit is typed with reaches its key-release handler, the
 // punctuation of numbers and the keypad included, with the platform's codes.
 TEST_F(QtBindingKeys, KeyReleaseReportsEveryKeyOfANumber) {

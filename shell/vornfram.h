@@ -239,7 +239,8 @@ class TDlgFram : public platform::TForm {
   // KeepSectionScale: the section dialog's scale edits are left as they are
   // (the section is going out at its own scale on the sheet).
   bool FrameCommand(bool Virtual, bool KeepSectionScale = false);
-  // The frame command's steps, in the order it takes them.
+  // The frame command's steps, in the order it takes them.  The scale
+  // S01 : S02 as the fields give it:
   struct SheetScale {
     int num = 0, den = 0;
   };

@@ -28,6 +28,18 @@ QFont MakeQFont(const Font& f);
 // belong to the thinnest line: a wider pen draws solid whatever its style.
 QPen MakeQPen(Color color, int width, PenStyle style);
 
+// The arc of Canvas::Arc as QPainter::drawArc takes it: the box, and the
+// start and span in sixteenths of a degree, counter-clockwise on the surface.
+struct ArcSpan {
+  QRectF box;
+  int start16, span16;
+};
+ArcSpan ArcOf(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+
+// The box of Canvas::Ellipse: an inside-frame pen wider than a pixel draws
+// its outline inside the given box.
+QRectF EllipseBox(int x1, int y1, int x2, int y2, int penWidth, PenStyle style);
+
 class QtPainterCanvas : public StatefulCanvas {
  public:
   void MoveTo(int x, int y) final;
@@ -48,7 +60,9 @@ class QtPainterCanvas : public StatefulCanvas {
   const QFont& CurrentQFont() const { return qfont_; }
   // The box of Ellipse: an inside-frame pen wider than a pixel draws its
   // outline inside the given box.
-  QRectF EllipseBox(int x1, int y1, int x2, int y2) const;
+  QRectF EllipseBox(int x1, int y1, int x2, int y2) const {
+    return qt::EllipseBox(x1, y1, x2, y2, CurrentPenWidth(), CurrentPenStyle());
+  }
 
   // The surface's part.
   // Sets the painter's pen (and mix) for the current pen.

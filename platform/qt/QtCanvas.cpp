@@ -13,9 +13,9 @@ namespace platform::qt {
 
 namespace {
 
-// A layer is flushed by tiles of this many pixels: a row of a tile is a
-// quarter of a kilobyte, and a stroke flags the few tiles it runs through.
-constexpr int kTileW = 64, kTileH = 16;
+// A layer is flushed by tiles of this many pixels: a stroke flags the few
+// tiles it runs through.
+constexpr int kTileW = 32, kTileH = 16;
 constexpr uint32_t kWhitePixel = 0xFFFFFFFFu;
 constexpr QRgb kBlack = 0xFF000000u;
 // Texts and fonts kept per canvas before the caches start again.
@@ -158,16 +158,21 @@ QtCanvas::Layer& QtCanvas::LayerFor(QRgb color) {
       return l;
     }
     if (slot->color == color) return *slot;
-    if (!oldest || slot->lastUse < oldest->lastUse) oldest = slot.get();
+    if (!oldest || slot->dirtyTiles < oldest->dirtyTiles ||
+        (slot->dirtyTiles == oldest->dirtyTiles && slot->lastUse < oldest->lastUse))
+      oldest = slot.get();
   }
-  // Every layer holds another colour: the one drawn on longest ago goes in.
+  // Every layer holds another colour: the one that holds the fewest tiles
+  // goes in (the cheapest to flush; of equals the one drawn on longest ago).
   FlushLayer(*oldest);
   oldest->color = color;
   return *oldest;
 }
 
 QPainter* QtCanvas::Target(QRgb color, bool text) {
-  if (!Masked()) {
+  // Black ANDs to black over anything, as the plain mode paints it: black
+  // strokes (the texts among them) go straight onto the image.
+  if (!Masked() || (color & 0xFFFFFF) == 0) {
     current_ = nullptr;
     SetPen(painter_, pen_, color, text);
     return &painter_;
@@ -188,7 +193,11 @@ void QtCanvas::Mark(int x1, int y1, int x2, int y2) {
   if (x2 < 0 || y2 < 0 || tx1 > tx2 || ty1 > ty2) return;
   Layer& l = *current_;
   for (int ty = ty1; ty <= ty2; ++ty)
-    for (int tx = tx1; tx <= tx2; ++tx) l.dirty[static_cast<std::size_t>(ty) * tilesX_ + tx] = 1;
+    for (int tx = tx1; tx <= tx2; ++tx) {
+      uint8_t& flag = l.dirty[static_cast<std::size_t>(ty) * tilesX_ + tx];
+      l.dirtyTiles += !flag;
+      flag = 1;
+    }
   const int lo = ty1 * tilesX_ + tx1, hi = ty2 * tilesX_ + tx2;
   if (l.tilesHi < l.tilesLo) {
     l.tilesLo = lo;
@@ -252,8 +261,12 @@ void QtCanvas::FlushLayer(Layer& l) {
     const int x0 = (t % tilesX_) * kTileW, y0 = (t / tilesX_) * kTileH;
     const int n = std::min(kTileW, w - x0), y1 = std::min(h, y0 + kTileH);
     for (int y = y0; y < y1; ++y) {
-      uint32_t* dst = pixels_ + static_cast<std::ptrdiff_t>(y) * dstStride + x0;
       uint32_t* src = l.pixels + static_cast<std::ptrdiff_t>(y) * srcStride + x0;
+      // Most rows of a flagged tile are white: they leave the picture alone.
+      uint32_t all = kWhitePixel;
+      for (int i = 0; i < n; ++i) all &= src[i];
+      if (all == kWhitePixel) continue;
+      uint32_t* dst = pixels_ + static_cast<std::ptrdiff_t>(y) * dstStride + x0;
       for (int i = 0; i < n; ++i) {
         dst[i] &= src[i];
         src[i] = kWhitePixel;
@@ -262,6 +275,7 @@ void QtCanvas::FlushLayer(Layer& l) {
   }
   l.tilesLo = 0;
   l.tilesHi = -1;
+  l.dirtyTiles = 0;
 }
 
 void QtCanvas::Flush() {
@@ -287,6 +301,7 @@ void QtCanvas::DropLayers() {
     }
     l.tilesLo = 0;
     l.tilesHi = -1;
+    l.dirtyTiles = 0;
   }
 }
 

@@ -9,7 +9,8 @@
 //
 // The mask mode is not painted with the painter's raster operation: Qt's
 // lines leave their direct pixel path for it and cost six times as much.
-// Instead each pen colour paints in the plain mode on a white layer of its
+// Instead each pen colour but black (which ANDs to black over anything, as
+// the plain mode paints it) paints in the plain mode on a white layer of its
 // own, and a layer is ANDed into the image, tile by tile where it was drawn
 // on, when the canvas flushes: once per turn of the event loop, before a
 // change of pen mode, when a layer is wanted for another colour, and when
@@ -67,8 +68,8 @@ class QtCanvas : public StatefulCanvas {
   void Flush();
 
   // How many colour layers the canvas keeps at most: a picture-sized layer
-  // each, the least recently used one flushed and taken over when a further
-  // colour is drawn.
+  // each; when a further colour is drawn, the layer that holds least is
+  // flushed and taken over.
   static constexpr int kMaxLayers = 4;
 
  private:
@@ -109,6 +110,7 @@ class QtCanvas : public StatefulCanvas {
     PenState pen;
     const Face* font = nullptr;
     std::vector<uint8_t> dirty;     // a flag per tile
+    int dirtyTiles = 0;             // how many are flagged
     int tilesLo = 0, tilesHi = -1;  // the range of tile indexes flagged
   };
 
@@ -119,8 +121,8 @@ class QtCanvas : public StatefulCanvas {
   bool Masked() const { return CurrentPenMode() == PenMode::Mask; }
 
   // The painter a stroke in `color` goes to: the image's own in the copy
-  // mode, else the colour's layer; nullptr when it draws nothing (white
-  // under the mask).  `text` asks for the text pen.
+  // mode and for black, else the colour's layer; nullptr when it draws
+  // nothing (white under the mask).  `text` asks for the text pen.
   QPainter* Target(QRgb color, bool text);
   Layer& LayerFor(QRgb color);
   void SetPen(QPainter& p, PenState& have, QRgb color, bool text);

@@ -70,7 +70,7 @@ class QtCanvas : public StatefulCanvas {
   // How many colour layers the canvas keeps at most: a picture-sized layer
   // each; when a further colour is drawn, the layer that holds least is
   // flushed and taken over.
-  static constexpr int kMaxLayers = 4;
+  static constexpr int kMaxLayers = 3;
 
  private:
   // A text laid out once in a font: its width and the glyphs to draw.

@@ -7,8 +7,6 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/qt/QtPainterCanvas.h"
-
 namespace platform::qt {
 
 namespace {
@@ -24,12 +22,6 @@ constexpr std::size_t kMaxTexts = 4096, kMaxFaces = 64;
 QRgb RgbOf(Color c) { return qRgb(c.r, c.g, c.b); }
 
 }  // namespace
-
-std::size_t QtCanvas::FontKeyHash::operator()(const FontKey& k) const noexcept {
-  std::size_t h = std::hash<std::string>()(k.face);
-  for (int v : {k.height, k.width, k.weight}) h = h * 1000003u ^ std::hash<int>()(v);
-  return h;
-}
 
 QtCanvas::QtCanvas(Picture& picture) : picture_(&picture) {
   owned_ = std::make_unique<QImage>(reinterpret_cast<uchar*>(picture.pixels()), picture.width(),
@@ -76,7 +68,7 @@ void QtCanvas::Apply(Setting what) {
 QtCanvas::Face& QtCanvas::CurrentFace() {
   if (face_) return *face_;
   const Font& f = CurrentFont();
-  FontKey key{f.face, f.height, f.width, f.weight};
+  FontKey key(f);
   auto it = faces_.find(key);
   if (it == faces_.end()) {
     if (faces_.size() >= kMaxFaces) {

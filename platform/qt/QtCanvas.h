@@ -33,6 +33,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
+#include "platform/qt/QtPainterCanvas.h"
 
 namespace platform::qt {
 
@@ -84,14 +85,6 @@ class QtCanvas : public StatefulCanvas {
     QFont font;
     int ascent = 0, height = 0;
     std::unordered_map<std::string, Shaped> texts;
-  };
-  struct FontKey {
-    std::string face;
-    int height, width, weight;
-    bool operator==(const FontKey&) const = default;
-  };
-  struct FontKeyHash {
-    std::size_t operator()(const FontKey& k) const noexcept;
   };
   // A painter's pen as last set: width -1 is the text pen.
   struct PenState {

@@ -42,23 +42,17 @@ QString MapFontFace(const std::string& face) {
   return CjkFace();
 }
 
+std::size_t FontKeyHash::operator()(const FontKey& k) const noexcept {
+  std::size_t h = std::hash<std::string>()(k.face);
+  for (int v : {k.height, k.width, k.weight}) h = h * 1000003u ^ std::hash<int>()(v);
+  return h;
+}
+
 QFont MakeQFont(const Font& f) {
   // Cached: the devices set a font for every text and the metrics below are
   // not free.
-  struct Key {
-    std::string face;
-    int height, width, weight;
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& k) const noexcept {
-      std::size_t h = std::hash<std::string>()(k.face);
-      for (int v : {k.height, k.width, k.weight}) h = h * 1000003u ^ std::hash<int>()(v);
-      return h;
-    }
-  };
-  static std::unordered_map<Key, QFont, KeyHash> cache;
-  const Key key{f.face, f.height, f.width, f.weight};
+  static std::unordered_map<FontKey, QFont, FontKeyHash> cache;
+  const FontKey key(f);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
 
   QFont q(MapFontFace(f.face));

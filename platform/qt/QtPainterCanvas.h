@@ -1,7 +1,8 @@
 #pragma once
-// What the QPainter canvases of the binding (the picture's, QtCanvas, and the
-// printed page's, QtPrinterCanvas) share: the faces and fonts of the drawings,
-// the pen, and the pen position, lines, arcs and texts drawn with them.
+// What the QPainter canvases of the binding share: the faces and fonts of the
+// drawings, the pens, the arcs and ellipse boxes (the picture's, QtCanvas, and
+// the printed page's, QtPrinterCanvas), and for the printed page the pen
+// position, lines, arcs and texts drawn with them.
 //
 // A surface says how it takes a pen on, how it measures texts, and how it
 // fills ellipses and whitens itself: pixels and paper differ there.
@@ -23,6 +24,17 @@ QString MapFontFace(const std::string& face);
 // The QFont for a canvas font: pixel height of the text cell, character width
 // (0: the face's own), escapement left to the painter, no antialiasing.
 QFont MakeQFont(const Font& f);
+
+// What makes a canvas font's QFont, as the key of the caches of fonts.
+struct FontKey {
+  std::string face;
+  int height, width, weight;
+  explicit FontKey(const Font& f) : face(f.face), height(f.height), width(f.width), weight(f.weight) {}
+  bool operator==(const FontKey&) const = default;
+};
+struct FontKeyHash {
+  std::size_t operator()(const FontKey& k) const noexcept;
+};
 
 // The QPen of a canvas pen: widths 0 and 1 the thinnest line.  Dash patterns
 // belong to the thinnest line: a wider pen draws solid whatever its style.

@@ -201,6 +201,25 @@ void QtCanvas::Mark(int x1, int y1, int x2, int y2) {
 }
 
 void QtCanvas::MarkSegment(double x1, double y1, double x2, double y2, int reach) {
+  // Only the part on the image matters (a line may run far off it): the
+  // segment is clipped to the image grown by the reach.
+  const double lo[2] = {-double(reach), -double(reach)};
+  const double hi[2] = {double(image_->width() + reach), double(image_->height() + reach)};
+  double t0 = 0, t1 = 1;
+  const double p[2] = {x1, y1}, d[2] = {x2 - x1, y2 - y1};
+  for (int k = 0; k < 2; ++k) {
+    if (d[k] == 0) {
+      if (p[k] < lo[k] || p[k] > hi[k]) return;
+      continue;
+    }
+    double a = (lo[k] - p[k]) / d[k], b = (hi[k] - p[k]) / d[k];
+    if (a > b) std::swap(a, b);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, b);
+    if (t0 > t1) return;
+  }
+  x2 = x1 + t1 * d[0], y2 = y1 + t1 * d[1];
+  x1 = x1 + t0 * d[0], y1 = y1 + t0 * d[1];
   const double length = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
   if (length <= 2 * kTileH) {
     Mark(static_cast<int>(std::floor(std::min(x1, x2))) - reach, static_cast<int>(std::floor(std::min(y1, y2))) - reach,
@@ -223,8 +242,10 @@ void QtCanvas::MarkArc(const QRectF& box, int start16, int span16, int reach) {
   const double cx = box.center().x(), cy = box.center().y();
   const double span = std::min(std::abs(span16), 360 * 16) / 16.0 * M_PI / 180;
   const double length = span * std::max(std::abs(rx), std::abs(ry));
-  // An ellipse that is no circle, or a short arc: its box.
-  if (std::abs(std::abs(rx) - std::abs(ry)) > 0.5 || length <= 2 * kTileH) {
+  // An ellipse that is no circle, a short arc, or one far longer than the
+  // image is round: its box.
+  if (std::abs(std::abs(rx) - std::abs(ry)) > 0.5 || length <= 2 * kTileH ||
+      length > 4.0 * (image_->width() + image_->height())) {
     Mark(static_cast<int>(std::floor(box.left())) - reach, static_cast<int>(std::floor(box.top())) - reach,
          static_cast<int>(std::ceil(box.right())) + reach, static_cast<int>(std::ceil(box.bottom())) + reach);
     return;

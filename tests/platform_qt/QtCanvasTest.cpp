@@ -138,6 +138,27 @@ TEST_F(QtCanvasTest, MoreColoursThanLayersAllAndTogether) {
     EXPECT_EQ(At(60, 10 + 10 * i), 0xFF00FFu | uint32_t(0xFF & ~(1 << i)) << 8) << i;
 }
 
+// Strokes that start far off the image, and an arc of a huge circle, are
+// ANDed in where they cross it.
+TEST_F(QtCanvasTest, StrokesFromFarOffTheImageAreAndedIn) {
+  canvas->setPenMode(PenMode::Mask);
+  canvas->setPenColor({255, 0, 0});
+  canvas->MoveTo(-2000000, 30);
+  canvas->LineTo(2000000, 30);
+  canvas->MoveTo(-1000000, -1000000);  // the diagonal through (60, 60)
+  canvas->LineTo(1000000, 1000000);
+  canvas->setPenColor({0, 0, 255});
+  // The circle about (60, 100090) through (60, 90): the quarter from its
+  // top to the right.
+  canvas->Arc(-99940, 90, 100060, 200090, 100060, 100090, 60, 90);
+  EXPECT_EQ(At(100, 30), kRed);
+  EXPECT_EQ(At(60, 60), kRed);
+  EXPECT_EQ(At(100, 100), kRed);
+  EXPECT_EQ(At(110, 90), kBlue);
+  EXPECT_EQ(At(30, 90), kWhite);
+  EXPECT_EQ(At(90, 90), kBlack);  // blue AND the red diagonal
+}
+
 // Strokes of the copy mode replace the pixels, also those that the mask
 // mode drew just before them and still holds back.
 TEST_F(QtCanvasTest, CopyModeGoesOverTheMaskedStrokesBeforeIt) {

@@ -201,10 +201,18 @@ void QtCanvas::Mark(int x1, int y1, int x2, int y2) {
 }
 
 void QtCanvas::MarkSegment(double x1, double y1, double x2, double y2, int reach) {
+  if (!current_ || !Masked()) return;
+  const int w = image_->width(), h = image_->height();
+  if (std::max(std::abs(x2 - x1), std::abs(y2 - y1)) <= 2 * kTileH && x1 >= 0 && x1 < w && y1 >= 0 && y1 < h) {
+    // The short stroke of a curve or a label, on the image: its box.
+    Mark(static_cast<int>(std::min(x1, x2)) - reach, static_cast<int>(std::min(y1, y2)) - reach,
+         static_cast<int>(std::max(x1, x2)) + reach + 1, static_cast<int>(std::max(y1, y2)) + reach + 1);
+    return;
+  }
   // Only the part on the image matters (a line may run far off it): the
   // segment is clipped to the image grown by the reach.
   const double lo[2] = {-double(reach), -double(reach)};
-  const double hi[2] = {double(image_->width() + reach), double(image_->height() + reach)};
+  const double hi[2] = {double(w + reach), double(h + reach)};
   double t0 = 0, t1 = 1;
   const double p[2] = {x1, y1}, d[2] = {x2 - x1, y2 - y1};
   for (int k = 0; k < 2; ++k) {

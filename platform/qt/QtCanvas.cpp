@@ -37,6 +37,8 @@ void QtCanvas::Begin() {
   pixels_ = reinterpret_cast<uint32_t*>(image_->bits());
   tilesX_ = (image_->width() + kTileW - 1) / kTileW;
   tilesY_ = (image_->height() + kTileH - 1) / kTileH;
+  const long long layerBytes = 4LL * image_->width() * image_->height();
+  maxLayers_ = static_cast<int>(std::clamp<long long>(kLayerBytes / std::max(1LL, layerBytes), 1, kMaxLayers));
   painter_.begin(image_);
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, false);
@@ -135,7 +137,8 @@ void QtCanvas::SetFont(QPainter& p, const Face*& have, const Face& face) {
 QtCanvas::Layer& QtCanvas::LayerFor(QRgb color) {
   if (current_ && current_->color == color) return *current_;
   Layer* oldest = nullptr;
-  for (auto& slot : layers_) {
+  for (int i = 0; i < maxLayers_; ++i) {
+    std::unique_ptr<Layer>& slot = layers_[static_cast<std::size_t>(i)];
     if (!slot) {
       slot = std::make_unique<Layer>();
       Layer& l = *slot;

@@ -69,9 +69,11 @@ class QtCanvas : public StatefulCanvas {
   void Flush();
 
   // How many colour layers the canvas keeps at most: a picture-sized layer
-  // each; when a further colour is drawn, the layer that holds least is
-  // flushed and taken over.
+  // each, and no more of them than kLayerBytes hold (at least one); when a
+  // further colour is drawn, the layer that holds least is flushed and taken
+  // over.
   static constexpr int kMaxLayers = 3;
+  static constexpr long long kLayerBytes = 32LL << 20;
 
  private:
   // A text laid out once in a font: its width and the glyphs to draw.
@@ -142,6 +144,7 @@ class QtCanvas : public StatefulCanvas {
 
   std::array<std::unique_ptr<Layer>, kMaxLayers> layers_;
   Layer* current_ = nullptr;  // the layer of the last stroke
+  int maxLayers_ = kMaxLayers;
   uint64_t uses_ = 0;
   int tilesX_ = 0, tilesY_ = 0;
 

@@ -264,11 +264,12 @@ void QtCanvas::MarkArc(const QRectF& box, int start16, int span16, int reach) {
   const double a0 = start16 / 16.0 * M_PI / 180, sign = span16 < 0 ? -1 : 1;
   const int n = static_cast<int>(std::ceil(length / (kTileH / 2)));
   const int r = reach + kTileH / 4 + 2;
+  const double w = image_->width(), h = image_->height();
   for (int i = 0; i <= n; ++i) {
     const double a = a0 + sign * span * i / n;
-    const int x = static_cast<int>(std::lround(cx + rx * std::cos(a)));
-    const int y = static_cast<int>(std::lround(cy - ry * std::sin(a)));
-    Mark(x - r, y - r, x + r, y + r);
+    const double x = std::round(cx + rx * std::cos(a)), y = std::round(cy - ry * std::sin(a));
+    if (x < -r || y < -r || x > w + r || y > h + r) continue;  // off the image
+    Mark(static_cast<int>(x) - r, static_cast<int>(y) - r, static_cast<int>(x) + r, static_cast<int>(y) + r);
   }
 }
 

@@ -52,6 +52,8 @@ void TFormScrn::FormShow() {
 
 void TFormScrn::Image1MouseDown(platform::TObject*, platform::TMouseButton, platform::TShiftState,
                                 int X, int Y) {
+  // The user picks on what the picture shows: every stroke is in it.
+  Image1.Picture().Settle();
   gHooks.ScreenPick(X, Y);
 }
 

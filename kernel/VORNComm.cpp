@@ -60,6 +60,7 @@ int gPrinterDpi = 0;
 bool gScreenFormShown = false;
 bool gAcadSessionOpen = false;
 bool gWhzOpen = false;
+bool gSectionDesignChanged = false;
 
 tObjectKind gObjectKind = okNoneGraph;
 tObjectKind gStTunnelKind = okNoneGraph;

@@ -162,6 +162,9 @@ extern int gPrinterDpi;
 extern bool gScreenFormShown;
 extern bool gAcadSessionOpen;
 extern bool gWhzOpen;  // the AutoLISP file for Chinese texts is open
+// The user changed a value or choice of the section dialog since start-up,
+// the last save or the last load of the section design.
+extern bool gSectionDesignChanged;
 
 // --- Object kinds and plan layers
 extern tObjectKind gObjectKind;

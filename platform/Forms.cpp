@@ -246,6 +246,10 @@ void TControl::SetFocus() {
 bool TControl::Focused() const noexcept { return form_ && form_->ActiveControl() == this; }
 
 void TControl::UserClick() { Fire(OnClick, this); }
+
+void TControl::UserChanged() {
+  if (TForm* f = Form(); f && Exists(f)) Fire(f->OnUserChange, this);
+}
 void TControl::UserDblClick() { Fire(OnDblClick, this); }
 void TControl::UserMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   Fire(OnMouseDown, this, button, shift, x, y);
@@ -431,10 +435,12 @@ void TComboBox::setStyle(TComboBoxStyle value) { Assign(style_, value); }
 
 void TComboBox::UserSelect(int index) {
   if (index < 0 || index >= items_.Count()) return;
+  const bool changed = index != index_ || text_ != items_[index];
   index_ = index;
   text_ = items_[index];
   Changed();
   Fire(OnChange, this);
+  if (changed) UserChanged();
 }
 
 void TComboBox::UserSetText(std::string text) {
@@ -443,6 +449,7 @@ void TComboBox::UserSetText(std::string text) {
   index_ = items_.IndexOf(text_);
   Changed();
   Fire(OnChange, this);
+  UserChanged();
 }
 
 // ---------------------------------------------------------------------------

@@ -331,6 +331,9 @@ class TControl : public TComponent {
   TControl(TWinControl* parent, std::string name);
   TControl(TWinControl& parent, std::string name) : TControl(&parent, std::move(name)) {}
   void setVisibleFlag(bool value) { visible_ = value; }
+  // The user has just changed this control's value (typed, spun, ticked,
+  // chose): the form's OnUserChange hears of it.
+  void UserChanged();
 
   TForm* form_ = nullptr;
 
@@ -385,7 +388,11 @@ class TEdit : public TControl {
 
   TNotifyEvent OnChange;
 
-  void UserSetText(std::string text) { setText(std::move(text)); }
+  void UserSetText(std::string text) {
+    const std::string before = text_;
+    setText(std::move(text));
+    if (text_ != before) UserChanged();
+  }
 
  private:
   std::string text_;
@@ -408,7 +415,11 @@ class TSpinEdit : public TEdit {
   int Increment() const noexcept { return increment_; }
   void setIncrement(int value) { increment_ = value; }
 
-  void UserSpin(int steps) { setValue(Value() + steps * increment_); }
+  void UserSpin(int steps) {
+    const std::string before = Text();
+    setValue(Value() + steps * increment_);
+    if (Text() != before) UserChanged();
+  }
 
  private:
   int clamp(int v) const;
@@ -425,7 +436,10 @@ class TCheckBox : public TControl {
   bool Checked() const noexcept { return checked_; }
   void setChecked(bool value);  // runs OnClick when the state changes
 
-  void UserClick() override { setChecked(!checked_); }
+  void UserClick() override {
+    setChecked(!checked_);
+    UserChanged();
+  }
 
  private:
   std::string caption_;
@@ -443,7 +457,11 @@ class TRadioButton : public TControl {
   // Checking turns the siblings off and runs OnClick; unchecking runs nothing.
   void setChecked(bool value);
 
-  void UserClick() override { setChecked(true); }
+  void UserClick() override {
+    const bool was = checked_;
+    setChecked(true);
+    if (!was) UserChanged();
+  }
 
  private:
   std::string caption_;
@@ -465,7 +483,11 @@ class TRadioGroup : public TControl {
   int Columns() const noexcept { return columns_; }
   void setColumns(int value);
 
-  void UserSelect(int index) { setItemIndex(index); }
+  void UserSelect(int index) {
+    const int was = index_;
+    setItemIndex(index);
+    if (index_ != was) UserChanged();
+  }
 
  private:
   std::string caption_;
@@ -524,7 +546,13 @@ class TSpeedButton : public TControl {
 
   // A click: the down state changes as the user's click would change it, then OnClick.
   void Click();
-  void UserClick() override { Click(); }
+  // A button of a group (a toggle or one of a choice) whose state the click
+  // changes is a value the user changed.
+  void UserClick() override {
+    const bool was = down_;
+    Click();
+    if (group_ != 0 && down_ != was) UserChanged();
+  }
 
  private:
   void putOthersUp();
@@ -658,7 +686,11 @@ class TMemo : public TControl {
 
   TNotifyEvent OnChange;  // any change of the lines, by code or by the user
 
-  void UserSetText(const std::string& text) { setText(text); }
+  void UserSetText(const std::string& text) {
+    const std::string before = Text();
+    setText(text);
+    if (Text() != before) UserChanged();
+  }
 
  private:
   TStrings lines_;
@@ -723,7 +755,11 @@ class TTrackBar : public TControl {
 
   TNotifyEvent OnChange;
 
-  void UserSetPosition(int value) { setPosition(value); }
+  void UserSetPosition(int value) {
+    const int was = position_;
+    setPosition(value);
+    if (position_ != was) UserChanged();
+  }
 
  private:
   int min_, max_;
@@ -856,6 +892,9 @@ class TForm : public TWinControl {
   TNotifyEvent OnActivate;
   TNotifyEvent OnDeactivate;
   TCloseEvent OnClose;
+  // The user changed the value of one of the form's controls (Sender), after
+  // the control's own handler; changes made by code are not told.
+  TNotifyEvent OnUserChange;
 
   // The user's actions (called by the binding and by tests).
   void UserActivate();

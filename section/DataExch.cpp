@@ -97,6 +97,7 @@ void TDlgDataExch::spdSaveSecClick() {
   if (!SaveDialog1.Execute()) return;
   gSecFileNames = SectionFileNames(SaveDialog1.FileName());
   WriteSectionFiles(*gDlgSupport, *this, gSecFileNames);
+  gSectionDesignChanged = false;
 }
 
 void TDlgDataExch::spdGetSecClick() {
@@ -109,6 +110,7 @@ void TDlgDataExch::spdGetSecClick() {
   switch (OpenDialog1.FilterIndex()) {
     case 1:
       if (!ReadSectionDialogFile(*gDlgSupport, name)) return;
+      gSectionDesignChanged = false;
       gSecFileNames.File[sfDlg] = name;
       Memo1.Lines().Add(name);
       Memo1.Lines().Add(RecordSupportName(gSecDlgRecord));

@@ -233,6 +233,9 @@ void TDlgSupport::WireHandlers() {
   OnCreate = Handler(this, &TDlgSupport::FormCreate);
   OnShow = Handler(this, &TDlgSupport::FormShow);
   OnDeactivate = Handler(this, &TDlgSupport::PgsChange);
+  // Any value or choice the user changes here is unsaved design until the
+  // next save or load (the main window asks before that is lost).
+  OnUserChange = [] { gSectionDesignChanged = true; };
   Pgs.OnChange = Handler(this, &TDlgSupport::PgsChange);
 
   // 主设计页

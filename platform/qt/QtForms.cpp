@@ -903,7 +903,13 @@ void QtFormHost::ShowMenuItem(const TMenuItem& item, QAction& a) {
   a.setVisible(item.Visible());
   a.setToolTip(Lines(item.Hint()));
   a.setStatusTip(Lines(item.Hint()));
-  a.setShortcut(QKeySequence::fromString(Q(item.ShortCut()), QKeySequence::PortableText));
+  // On the menu bar an item's accelerator (退出(&X)) already answers to
+  // Alt and its letter: the same keys as its shortcut too would be an
+  // ambiguous shortcut that neither answers, so the menu bar alone keeps them.
+  QKeySequence keys = QKeySequence::fromString(Q(item.ShortCut()), QKeySequence::PortableText);
+  if (qobject_cast<QMenuBar*>(a.parent()) && !keys.isEmpty() && keys == QKeySequence::mnemonic(a.text()))
+    keys = QKeySequence();
+  a.setShortcut(keys);
 }
 
 void QtFormHost::showCommon(const TControl& control, QWidget& w, unsigned traits) const {

@@ -8,6 +8,7 @@
 #include "junction/VornJCD.h"
 #include "kernel/VornHooks.h"
 #include "section/DataExch.h"
+#include "shell/VornAbou.h"
 #include "shell/VornInte.h"
 #include "shell/VornTabl.h"
 #include "platform/DdeClient.h"
@@ -453,6 +454,101 @@ TEST_F(Shell, EscapeWhilePrintingAbortsTheJobFirst) {
   dialogs.expect("!! Escape").expect("Printing").expect("退出打印");
   gFormMain->UserKeyPress(nullptr, platform::kKeyEscape);
   EXPECT_FALSE(platform::ThePrinter().Printing());
+  EXPECT_TRUE(platform::Application().Terminated());
+}
+
+// ------------------------------------------------------------------ leaving
+
+constexpr const char* kLeaveQuestion = "内存中的图件和未存盘的断面设计将丢失！\r你决定退出吗？";
+
+// Each way out of the program, with the box it shows before it asks.
+struct WayOut {
+  const char* name;
+  void (*leave)();
+  const char* boxFirst = nullptr;
+  friend void PrintTo(const WayOut& w, std::ostream* os) { *os << w.name; }
+};
+
+class LeavingTheProgram : public Shell, public ::testing::WithParamInterface<WayOut> {
+ protected:
+  void Leave() {
+    if (GetParam().boxFirst) dialogs.expect(GetParam().boxFirst);
+    GetParam().leave();
+  }
+  void ExpectQuestion(MsgResult answer) {
+    if (GetParam().boxFirst) dialogs.expect(GetParam().boxFirst);
+    dialogs.expect(kLeaveQuestion, answer);
+    GetParam().leave();
+    dialogs.verifyDone();
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_EQ(dialogs.shown().back().title, "警告");
+    EXPECT_EQ(dialogs.shown().back().buttons, platform::MsgButtons::OKCancel);
+  }
+};
+
+TEST_P(LeavingTheProgram, EndsAtOnceWithNothingToLose) {
+  Leave();
+  EXPECT_TRUE(platform::Application().Terminated());
+}
+
+TEST_P(LeavingTheProgram, AsksWhileDrawingsAreStoredAndCancelKeepsThem) {
+  DrawingRecord* stored = AddRecord();
+  ExpectQuestion(MsgResult::Cancel);
+  EXPECT_FALSE(platform::Application().Terminated());
+  EXPECT_TRUE(gFormMain->Visible());
+  EXPECT_EQ(gRecordList, stored);
+  ExpectQuestion(MsgResult::OK);
+  EXPECT_TRUE(platform::Application().Terminated());
+}
+
+TEST_P(LeavingTheProgram, AsksWhileTheSectionDesignIsUnsaved) {
+  gDlgSupport->edtB1.UserSetText("3700");
+  ExpectQuestion(MsgResult::Cancel);
+  EXPECT_FALSE(platform::Application().Terminated());
+  EXPECT_EQ(gDlgSupport->edtB1.Text(), "3700");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LeavingTheProgram,
+    ::testing::Values(
+        WayOut{"EscInTheMainWindow", [] { gFormMain->UserKeyPress(nullptr, platform::kKeyEscape); }, "!! Escape"},
+        WayOut{"EscInTheStartUpBox", [] { gFormAbout->UserKeyPress(nullptr, platform::kKeyEscape); }},
+        WayOut{"ExitButton", [] { gFormMain->ExitBtn.UserClick(); }},
+        WayOut{"ExitMenuItem", [] { gFormMain->ExitItem.UserClick(); }},
+        WayOut{"CloseBox", [] { gFormMain->UserClose(); }}),
+    testing_support::CaseName());
+
+TEST_F(Shell, EscapeWhilePrintingAbortsTheJobThenAsks) {
+  AddPoint(1300, 0, 1500, 0, 0, 0, 100);  // a stored end is a stored drawing too
+  Connect(gFormMain->spdPrnt);
+  dialogs.expect("!! Escape").expect("Printing").expect("退出打印").expect(kLeaveQuestion, MsgResult::Cancel);
+  gFormMain->UserKeyPress(nullptr, platform::kKeyEscape);
+  EXPECT_FALSE(platform::ThePrinter().Printing());
+  EXPECT_FALSE(platform::Application().Terminated());
+}
+
+// The section design counts as unsaved from the user's first change of a
+// value or choice to the next save or load; what the program writes into the
+// dialog (the frame's scale, a kind's model values) is no change of the user's.
+TEST_F(Shell, TheSectionDesignIsUnsavedFromTheUsersChangeToTheSaveOrLoad) {
+  gFormMain->spdInit.UserClick();
+  gDlgFram->OKBtn.UserClick();  // writes the sheet's scale into the section dialog
+  EXPECT_FALSE(gSectionDesignChanged);
+
+  gDlgSupport->cboSupport.UserSelect(skSMC_U - 1);
+  EXPECT_TRUE(gSectionDesignChanged);
+  dialogs.expectFile(dir.file("hddm.Dlg"));
+  gFormMain->spdWrtSecDlg.UserClick();
+  dialogs.verifyDone();
+  EXPECT_FALSE(gSectionDesignChanged);
+
+  gDlgSupport->spdCut3.UserClick();
+  EXPECT_TRUE(gSectionDesignChanged);
+  dialogs.expectFile(dir.file("hddm.dlg"), 1).expect("半圆拱U型钢可缩性支架----2");  // the kind's box
+  gFormMain->spdGetSec.UserClick();
+  dialogs.verifyDone();
+  EXPECT_FALSE(gSectionDesignChanged);
+  gFormMain->ExitBtn.UserClick();
   EXPECT_TRUE(platform::Application().Terminated());
 }
 

@@ -52,7 +52,7 @@ auto RunVariables() {
       // The devices' colour and line-style cache, the upright-text axis, the
       // frame's device and level.
       gCurrentColor, gCurrentLineStyle, gPrevLineStyle, gAxisAngle, gFramedDevice,
-      gFrameBaseDepth,
+      gFrameBaseDepth, gScreenPictureDrawn,
       // The AutoCAD link.
       gAcadLayersMade, gAcadCommandCount, gAcadArcRun);
 }

@@ -342,10 +342,12 @@ bool TFormMain::ConnectDevice() {
   gDlgSupport->spdMouse.setEnabled(false);
   Label4.setVisible(false);
 
-  if (gDeviceInUse == dkScrn && gSelectedDevice == dkScrn && gCurrentDevice &&
+  // The picture window keeps its picture while other devices are in use: a
+  // new sheet on the screen starts clean only if the user wants it so.
+  if (gSelectedDevice == dkScrn && ScreenPictureHoldsDrawing() &&
       platform::MessageDlg("绘图屏幕已在工作，你想清屏重来吗？", platform::MsgKind::Information,
                            platform::MsgButtons::YesNo) == platform::MsgResult::Yes)
-    gCurrentDevice->ClearScreen();
+    WhitenScreenPicture();
 
   gDeviceInUse = gSelectedDevice;
   if (gCurrentDevice) {

@@ -2,6 +2,7 @@
 // connect command.
 #include "ShellFixture.h"
 
+#include <optional>
 #include <typeinfo>
 
 #include "incline/XmJcd.h"
@@ -396,25 +397,62 @@ INSTANTIATE_TEST_SUITE_P(Files, AcadConnect,
                                                            "AutoCAD link\r\nAutoCAD.R14.DDE\r\nSystem\r\n"}),
                          testing_support::CaseName());
 
-TEST_F(Shell, ConnectingTheScreenAgainAsksWhetherToClear) {
+// Connecting the screen asks whether to clear its picture whenever the
+// picture holds a drawing, also after other devices were in use (the picture
+// window keeps it); Yes whitens the picture and nothing else, No keeps the
+// old drawing under the new frame.
+struct ScreenAgainCase {
+  const char* name;
+  bool frameOnScreen;                          // a frame drawn on the screen first
+  platform::TSpeedButton TFormMain::*between;  // a device connected in between (or none)
+  bool frameBetween;                           // ... with a frame drawn on it
+  std::optional<MsgResult> answer;             // the question's, when it is asked
+  friend void PrintTo(const ScreenAgainCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ScreenAgain : public Shell, public ::testing::WithParamInterface<ScreenAgainCase> {};
+
+TEST_P(ScreenAgain, AsksWhileThePictureHoldsADrawingAndYesWhitensItOnly) {
+  const ScreenAgainCase& c = GetParam();
   Connect(gFormMain->spdScrn);
-  EXPECT_EQ(gDeviceInUse, dkScrn);
+  if (c.frameOnScreen) gDlgFram->OKBtn.UserClick();
+  if (c.between) {
+    Connect(gFormMain->*c.between);
+    if (c.frameBetween) gDlgFram->OKBtn.UserClick();
+  }
   ASSERT_NE(gFormScrn, nullptr);
-  const int before = whitened;
+  // The recording canvases paint no pixels: one stands for the drawing.
+  platform::Picture& picture = gFormScrn->Image1.Picture();
+  picture.setPixel(10, 10, 0xFF000080u);
+  auto* printer = dynamic_cast<platform::RecordingPrinter*>(&platform::ThePrinter());
+  ASSERT_NE(printer, nullptr);
+  const std::size_t pageWhitened = printer->Page().CallsOf(platform::CanvasCall::Whiten).size();
 
-  dialogs.expect("绘图屏幕已在工作，你想清屏重来吗？", platform::MsgResult::No);
-  gFormMain->spdInit.UserClick();
-  EXPECT_EQ(whitened, before) << "No keeps the old drawing";
-  EXPECT_NE(dynamic_cast<tscreen*>(gCurrentDevice), nullptr);
-
-  dialogs.expect("绘图屏幕已在工作，你想清屏重来吗？", platform::MsgResult::Yes);
-  gFormMain->spdInit.UserClick();
-  EXPECT_EQ(whitened, before + 1);
-
-  // Another kind connected in between: no question.
-  Connect(gFormMain->spdNone);
+  if (c.answer) dialogs.expect("绘图屏幕已在工作，你想清屏重来吗？", *c.answer);
   Connect(gFormMain->spdScrn);
+  dialogs.verifyDone();
+  EXPECT_NE(dynamic_cast<tscreen*>(gCurrentDevice), nullptr);
+  const bool whitened = c.answer == MsgResult::Yes;
+  EXPECT_EQ(picture.pixel(10, 10), whitened ? platform::Picture::kWhite : 0xFF000080u);
+  EXPECT_EQ(gScreenPictureDrawn, c.frameOnScreen && !whitened);
+  EXPECT_EQ(printer->Page().CallsOf(platform::CanvasCall::Whiten).size(), pageWhitened)
+      << "a page in use goes out as drawn";
+  // The new frame draws on the picture and marks it.
+  gDlgFram->OKBtn.UserClick();
+  EXPECT_TRUE(gScreenPictureDrawn);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScreenAgain,
+    ::testing::Values(ScreenAgainCase{"NothingDrawnYet", false, nullptr, false, std::nullopt},
+                      ScreenAgainCase{"FrameOnTheScreenKept", true, nullptr, false, MsgResult::No},
+                      ScreenAgainCase{"FrameOnTheScreenCleared", true, nullptr, false, MsgResult::Yes},
+                      ScreenAgainCase{"AfterPrintingKept", true, &TFormMain::spdPrnt, true, MsgResult::No},
+                      ScreenAgainCase{"AfterPrintingCleared", true, &TFormMain::spdPrnt, true, MsgResult::Yes},
+                      ScreenAgainCase{"AfterTheNullDevice", true, &TFormMain::spdNone, false, MsgResult::Yes},
+                      ScreenAgainCase{"AnEmptyScreenAfterTheNullDevice", false, &TFormMain::spdNone, true,
+                                      std::nullopt}),
+    testing_support::CaseName());
 
 }  // namespace
 

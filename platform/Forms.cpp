@@ -121,6 +121,16 @@ bool DispatchUserAction(const std::function<void()>& action) {
 
 bool InEvent() noexcept { return gEventDepth > 0; }
 
+std::string PlainCaption(std::string_view caption) {
+  std::string plain;
+  plain.reserve(caption.size());
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;  // the next character stands for itself
+    plain += caption[i];
+  }
+  return plain;
+}
+
 FormHost* InstallFormHost(FormHost* host) {
   std::swap(host, gHost);
   return host;
@@ -226,6 +236,7 @@ void TControl::setColor(TColor value) { Assign(color_, value); }
 void TControl::setFontColor(TColor value) { Assign(fontColor_, value); }
 
 void TControl::setFontSize(int points) { Assign(fontSize_, points); }
+void TControl::setFixedPitch(bool value) { Assign(fixedPitch_, value); }
 
 void TControl::setAlign(TAlign value) { Assign(align_, value); }
 

@@ -57,6 +57,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -90,6 +91,9 @@ bool DispatchUserAction(const std::function<void()>& action);
 bool InEvent() noexcept;
 // The text a box shows for an exception (FileError: its user message).
 std::string ExceptionMessage(std::exception_ptr error);
+// A caption as it reads, without its accelerator marks: "&1.单轨" is "1.单轨",
+// "A&&B" is "A&B".
+std::string PlainCaption(std::string_view caption);
 
 // An event property: holds the handler, if any.  It takes any callable with
 // the event's arguments, or without arguments for a handler that needs none.
@@ -295,6 +299,10 @@ class TControl : public TComponent {
   void setFontColor(TColor value);
   int FontSize() const noexcept { return fontSize_; }  // points; 0 = default
   void setFontSize(int points);
+  // A font whose characters are all one width (a Chinese character two), so
+  // that columns of a text line up.
+  bool FixedPitch() const noexcept { return fixedPitch_; }
+  void setFixedPitch(bool value);
   TAlign Align() const noexcept { return align_; }
   void setAlign(TAlign value);
 
@@ -345,6 +353,7 @@ class TControl : public TComponent {
   TColor color_ = clDefault;
   TColor fontColor_ = clDefault;
   int fontSize_ = 0;
+  bool fixedPitch_ = false;
   TAlign align_ = TAlign::alNone;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool hasBounds_ = false;

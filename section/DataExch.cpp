@@ -60,6 +60,7 @@ TDlgDataExch::TDlgDataExch() : TForm("DlgDataExch") {
   Memo1.setAlign(platform::TAlign::alClient);
   Memo1.setScrollBars(platform::TScrollStyle::ssBoth);
   Memo1.setWordWrap(false);
+  Memo1.setFixedPitch(true);  // the exchange texts' columns line up
   Memo1.Lines().Add("Memo1");
   ExitBtn.setHint("退出");
   spdZD.setGroupIndex(1);  // a toggle, up at the start

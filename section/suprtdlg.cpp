@@ -196,6 +196,9 @@ void TDlgSupport::SetUpLayout() {
   SetEditWidths(*this, kNumberWidth);
   cboSupport.setWidth(210);
   cboMdl.setWidth(110);
+  // Wide enough for the longest steel number ("12工, 29U") beside the arrow,
+  // whatever kind filled the list first.
+  cboUI.setWidth(100);
   edtsupport.setWidth(240);
   edtsupport.setReadOnly(true);
   edtsupport.setColor(platform::clSilver);

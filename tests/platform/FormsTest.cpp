@@ -488,3 +488,18 @@ TEST(Dispatcher, AUserActionInsideAHandlerIsAnEventOfItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Forms, APlainCaptionReadsWithoutItsAcceleratorMarks) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"&1.单轨单开单侧分岔", "1.单轨单开单侧分岔"},
+      {"退出(&X)", "退出(X)"},
+      {"A&&B", "A&B"},
+      {"无标记", "无标记"},
+      {"末尾&", "末尾&"},
+  };
+  for (const auto& [caption, plain] : cases) EXPECT_EQ(PlainCaption(caption), plain) << caption;
+}
+
+}  // namespace

@@ -84,7 +84,7 @@ TDlgXmjcd::TDlgXmjcd() : TForm("dlgXmjcd") {
   KeepNumber(Edtid, gXmGradeId);
   // The gross support on two pages: both show the one value.
   for (auto [edit, other] : {std::pair{&Edtzm, &edtAddGross}, std::pair{&edtAddGross, &Edtzm}})
-    edit->OnChange = [edit, other] {
+    edit->OnChange = [edit = edit, other = other] {
       gSupportZm = EditInt(*edit);
       other->setText(edit->Text());
     };

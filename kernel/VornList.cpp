@@ -43,6 +43,7 @@ const tRecordFields& PlacementRecordFields() {
       {&DrawingRecord::C1, &gWidthC1},      {&DrawingRecord::Xm1, &gTrackXm1},
       {&DrawingRecord::D1, &gWidthD1},      {&DrawingRecord::Z1, &gSupportZ1},
       {&DrawingRecord::ExtensionOn, &gExtensionOn},
+      {&DrawingRecord::MainScale, &gMainScale, tRecordField::kStoreOnly},
   };
   return fields;
 }

@@ -44,6 +44,10 @@ struct DrawingRecord {
   int Gauge = 0;  // the track gauge the turnout was looked up with (kinds 5 to 20)
   double Angle = 0;  // gBeta, gArcTheta or gInclineBeta by kind
   bool ExtensionOn = false;  // gExtensionOn: the roadways drawn beyond their ends
+  // gMainScale: the scale of the sheet the drawing was stored on.  Kept for
+  // the sheet's next frame, never restored (a redraw draws at the scale the
+  // frame dialog shows).
+  double MainScale = 0;
   DrawingRecord* Next = nullptr;  // the next older record
   tObjectKind Kind = okNoneGraph;
 
@@ -113,8 +117,8 @@ class tRecordField {
 using tRecordFields = std::vector<tRecordField>;
 
 // The rows every kind shares: insertion point, azimuth, plan layers, the
-// extension switch and roadway 1's half-widths, track-centre distance and
-// support.
+// extension switch, roadway 1's half-widths, track-centre distance and
+// support, and the main scale the drawing was stored at.
 const tRecordFields& PlacementRecordFields();
 
 // A new record at the head of gRecordList, filled by the list.

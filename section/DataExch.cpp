@@ -8,6 +8,7 @@
 #include "platform/FileReplacement.h"
 #include "platform/Gbk.h"
 #include "platform/TextFile.h"
+#include "section/VornSupt.h"
 #include "section/suprtdlg.h"
 
 using platform::Handler;
@@ -179,6 +180,8 @@ THoleTextInputs HoleTextInputs(TDlgSupport& Dlg) {
     in.Out[i] = EditInt(OutEdits(Dlg)[i]);
     in.ToB[i] = EditInt(Dlg.Ring1[s].ToB);
   }
+  // The numbers as a drawing of the layout now writes them.
+  in.Numbers = DrawnHoleNumbers(in.CentreHole);
   return in;
 }
 

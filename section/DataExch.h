@@ -29,6 +29,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
+#include "section/SecHoles.h"
 #include "section/SecPara.h"
 
 class TDlgSupport;
@@ -170,10 +171,13 @@ struct THoleTextInputs {
   std::array<std::array<int, 4>, 4> Delay{};  // [ring - 1][THoleSide]: the delay spins
   int CornerDelay = 0;                        // spnSegBtm_0
   std::array<int, 4> Out{}, ToB{};            // ring 1's offset and distance edits, by side
+  TDrawnHoleNumbers Numbers;                  // what the layout's drawing numbers each group
 };
 // The .txh text: with Titles the column titles, then one line per group of
-// holes that has holes: the centre hole, the cut holes, rings 4, 3, 2, ring
-// 1 and its floor corners, numbered on.
+// holes that the drawing draws: the centre hole (槽心空眼 empty, 槽心炮眼
+// charged), the cut holes, rings 4, 3, 2 by side (top, left, right, floor),
+// ring 1 the same with its two floor corners apart.  Each line names the
+// numbers the drawing writes beside its holes and counts them.
 std::string HoleExchangeText(const THolePara& Holes, const THoleTextInputs& In, bool Titles);
 
 // ============================================================ the dialog

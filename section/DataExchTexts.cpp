@@ -2,6 +2,7 @@
 // and the groups of blast holes (.txh), GBK with CR LF after every line, in
 // fixed-width fields.
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -226,19 +227,6 @@ std::string SectionExchangeText(const TSecPara& Sec, const TSectionTextInputs& I
 
 namespace {
 
-// Holes of a cut pattern.
-int CutHoleCount(int Pattern) {
-  switch (Pattern) {
-    case 1:
-    case 3:
-    case 9: return 4;
-    case 2:
-    case 6: return 3;
-    case 8: return 8;
-    default: return 6;  // 0, 4, 5, 7
-  }
-}
-
 // The look-out angle of a side of ring 1, degrees.
 double LookOut(const THolePara& h, const THoleTextInputs& In, int Side) {
   const auto s = static_cast<std::size_t>(Side);
@@ -246,32 +234,15 @@ double LookOut(const THolePara& h, const THoleTextInputs& In, int Side) {
   return across == 0 ? 90 : RadToDeg(std::atan(h.Deep[s] / across));
 }
 
-// The lines of the groups, numbered on from the last hole.
-class THoleLines {
- public:
-  explicit THoleLines(int Last) : last_(Last) {}
-
-  // A group of Count holes numbered First..Last; the four angle columns as
-  // written.  Depth and spacing in mm.
-  void Add(const char* Name, int First, int Last, double Depth, double Spacing, int Count, int Delay,
-           const std::array<std::string, 4>& Angles) {
-    text_ += "\"" + Gbk(Name) + "\",\"" + FieldI(First, 3) + "--" + FieldI(Last, 3) + "\"," +
-             FieldN(Depth * 0.001, 5, 2) + "," + FieldN(Spacing * 0.001, 7, 2) + "," + FieldI(Count, 7) + "," +
-             FieldI(Delay, 5) + "," + Angles[0] + "," + Angles[1] + "," + Angles[2] + "," + Angles[3] + "\r\n";
-    last_ = Last;
-  }
-  // The next Count holes.
-  void Next(const char* Name, int Count, double Depth, double Spacing, int Delay,
-            const std::array<std::string, 4>& Angles) {
-    Add(Name, last_ + 1, last_ + Count, Depth, Spacing, Count, Delay, Angles);
-  }
-  int last() const { return last_; }
-  const std::string& text() const { return text_; }
-
- private:
-  int last_;
-  std::string text_;
-};
+// One line of a group of holes: the name, the numbers the drawing gives its
+// holes, depth and spacing (mm, written in m), count, delay and the four angle
+// columns as written.
+std::string HoleLine(const char* Name, THoleNumbers Numbers, double Depth, double Spacing, int Delay,
+                     const std::array<std::string, 4>& Angles) {
+  return "\"" + Gbk(Name) + "\",\"" + FieldI(Numbers.First, 3) + "--" + FieldI(Numbers.Last(), 3) + "\"," +
+         FieldN(Depth * 0.001, 5, 2) + "," + FieldN(Spacing * 0.001, 7, 2) + "," + FieldI(Numbers.Count, 7) + "," +
+         FieldI(Delay, 5) + "," + Angles[0] + "," + Angles[1] + "," + Angles[2] + "," + Angles[3] + "\r\n";
+}
 
 const std::string k90 = FieldI(90, 7);
 const std::string k90Last = FieldI(90, 8);
@@ -294,43 +265,41 @@ std::string HoleExchangeText(const THolePara& Holes, const THoleTextInputs& In, 
     titles += "\r\n";
   }
   const THolePara& h = Holes;
-  // With the centre hole the count starts at 0 (the centre hole's number).
-  THoleLines lines(In.CentreHole ? 0 : 1);
-  if (In.CentreHole && In.CentreDelay == 0)
-    lines.Add("槽心空眼", 0, 0, h.CutDeep, h.CutW, 1, In.CentreDelay, kStraight);
-  const int cutLast = lines.last() + CutHoleCount(h.CutKind) - 1;
-  lines.Add(" 掏槽眼 ", 1, cutLast, h.CutDeep, h.CutW, cutLast, In.CutDelay,
-            {FieldS(Gbk(In.HorAng), 7), FieldS(Gbk(In.HorAng), 7), FieldS(Gbk(In.BtmVerAng), 7),
-             FieldS(Gbk(In.TopVerAng), 8)});
+  const TDrawnHoleNumbers& no = In.Numbers;
+  std::string lines;
+  const auto line = [&lines](const char* Name, THoleNumbers Numbers, double Depth, double Spacing, int Delay,
+                             const std::array<std::string, 4>& Angles) {
+    if (Numbers.Count > 0) lines += HoleLine(Name, Numbers, Depth, Spacing, Delay, Angles);
+  };
+  // The centre hole: empty (delay 0) or charged.
+  if (In.CentreHole)
+    line(In.CentreDelay == 0 ? "槽心空眼" : "槽心炮眼", no.Centre, h.CutDeep, h.CutW, In.CentreDelay, kStraight);
+  line(" 掏槽眼 ", no.Cut, h.CutDeep, h.CutW, In.CutDelay,
+       {FieldS(Gbk(In.HorAng), 7), FieldS(Gbk(In.HorAng), 7), FieldS(Gbk(In.BtmVerAng), 7),
+        FieldS(Gbk(In.TopVerAng), 8)});
 
   for (int r = 4; r >= 2; --r) {
     const THoleRing& ring = r == 4 ? h.Ring4 : r == 3 ? h.Ring3 : h.Ring2;
+    const auto ri = static_cast<std::size_t>(r - 1);
     for (int s = sdTop; s <= sdBtm; ++s) {
       const auto i = static_cast<std::size_t>(s);
-      if (ring.Holes[i] > 0)
-        lines.Next(kInnerRingNames[r - 2][s], ring.Holes[i], h.Deep[i], ring.Dist[i],
-                   In.Delay[static_cast<std::size_t>(r - 1)][i], kStraight);
+      line(kInnerRingNames[r - 2][s], no.Ring[ri][i], h.Deep[i], ring.Dist[i], In.Delay[ri][i], kStraight);
     }
   }
 
-  // Ring 1: each side's holes look out at its angle; the two floor corners
-  // are a group of their own.
+  // Ring 1: each side's holes look out at its angle; the two floor corners,
+  // the last two holes of its floor, are a group of their own.
   const auto angle = [&](int Side, int W) { return FieldN(LookOut(h, In, Side), W, 2); };
   const auto& delay = In.Delay[0];
-  if (h.Holes[sdTop] > 0)
-    lines.Next("顶周边眼", h.Holes[sdTop], h.Deep[sdTop], h.Dist[sdTop], delay[sdTop],
-               {k90, k90, angle(sdTop, 7), k90Last});
-  if (h.Holes[sdLt] > 0)
-    lines.Next("左周边眼", h.Holes[sdLt], h.Deep[sdLt], h.Dist[sdLt], delay[sdLt],
-               {angle(sdLt, 7), k90, k90, k90Last});
-  if (h.Holes[sdRt] > 0)
-    lines.Next("右周边眼", h.Holes[sdRt], h.Deep[sdRt], h.Dist[sdRt], delay[sdRt],
-               {k90, angle(sdRt, 7), k90, k90Last});
-  if (h.Holes[sdBtm] > 2)
-    lines.Next("底周边眼", h.Holes[sdBtm] - 2, h.Deep[sdBtm], h.Dist[sdBtm], delay[sdBtm],
-               {k90, k90, k90, angle(sdBtm, 8)});
-  if (h.Holes[sdBtm] > 1)
-    lines.Next(" 底角眼 ", 2, h.Deep[sdBtm], h.Dist[sdBtm], In.CornerDelay,
-               {angle(sdLt, 7), angle(sdRt, 7), k90, angle(sdBtm, 7)});
-  return titles + lines.text();
+  const auto& ring1 = no.Ring[0];
+  line("顶周边眼", ring1[sdTop], h.Deep[sdTop], h.Dist[sdTop], delay[sdTop], {k90, k90, angle(sdTop, 7), k90Last});
+  line("左周边眼", ring1[sdLt], h.Deep[sdLt], h.Dist[sdLt], delay[sdLt], {angle(sdLt, 7), k90, k90, k90Last});
+  line("右周边眼", ring1[sdRt], h.Deep[sdRt], h.Dist[sdRt], delay[sdRt], {k90, angle(sdRt, 7), k90, k90Last});
+  const THoleNumbers floor = ring1[sdBtm];
+  const int corners = std::min(floor.Count, 2);
+  line("底周边眼", {floor.First, floor.Count - corners}, h.Deep[sdBtm], h.Dist[sdBtm], delay[sdBtm],
+       {k90, k90, k90, angle(sdBtm, 8)});
+  line(" 底角眼 ", {floor.Last() - corners + 1, corners}, h.Deep[sdBtm], h.Dist[sdBtm], In.CornerDelay,
+       {angle(sdLt, 7), angle(sdRt, 7), k90, angle(sdBtm, 7)});
+  return titles + lines;
 }

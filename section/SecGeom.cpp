@@ -25,9 +25,12 @@ int TruncCount(double x, const char* what) {
   return static_cast<int>(std::trunc(x));
 }
 
+// A spacing too small to divide by.
+bool NoSpacing(double v) { return std::fabs(v) < 1e-9; }
+
 // A spacing used as a divisor.
 void RequireSpacing(double v, const char* what) {
-  if (std::fabs(v) < 1e-9) Reject(std::string(what) + "不能为0");
+  if (NoSpacing(v)) Reject(std::string(what) + "不能为0");
 }
 
 // Kind bits of the input table.
@@ -328,7 +331,11 @@ void RightTrapezoid(TSecPara& p) {
   p.GroPt[3].y = left - t * p.GroZ;
   p.NetS = (left + right) * p.B1 / 2;
   p.GroS = p.GroZ * ((2 * p.GroZ + p.B1) / c + (left + p.Dl) + (right + p.Dr)) + p.NetS;
-  if (p.SupKind == skTV_A || p.SupKind == skTV_C) {
+  // The cable-bolted kind has no model values: taken over from another kind
+  // it holds no spacings yet, and its count stays 0 until both are given.
+  if (p.SupKind == skTV_C && (NoSpacing(p.TopBolt) || NoSpacing(p.Bd))) {
+    p.UISec = 0;
+  } else if (p.SupKind == skTV_A || p.SupKind == skTV_C) {
     RequireSpacing(p.TopBolt, "顶锚排距");
     RequireSpacing(p.Bd, "锚杆排距");
     int roof = TruncCount(p.B2 / p.TopBolt, "顶锚杆数") + 1;

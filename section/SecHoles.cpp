@@ -105,8 +105,13 @@ bool FiniteRing(const Array1<tPoint, 4>& pt, const TRingRef& ring, double arcAng
 
 }  // namespace
 
-bool CalcuTop() {
+bool LayOutRings(std::string& Refusal) {
+  Refusal.clear();
   if (gSecPara.SupKind < skSMC_B || gSecPara.SupKind > skTV_C) return false;
+  const auto refuse = [&Refusal](std::string Why) {
+    Refusal = std::move(Why);
+    return false;
+  };
   THolePara h = gHolePara;
   auto ringPt = gSecPara.RingPt;
   for (int r = 1; r <= 4; ++r) {
@@ -114,41 +119,35 @@ bool CalcuTop() {
     for (int s = sdTop; s <= sdBtm; ++s) {
       const auto side = static_cast<std::size_t>(s);
       const std::string name = std::string(kRingName[r - 1]) + kSideName[s];
-      if (ring.Holes[side] < 0) {
-        platform::ShowMessage(name + "眼数不能为负数：" + std::to_string(ring.Holes[side]));
-        return false;
-      }
-      if (ring.Holes[side] > kMaxCount) {
-        platform::ShowMessage(name + "眼数超出范围：" + std::to_string(ring.Holes[side]));
-        return false;
-      }
-      if (!WithinLimit(ring.ToB[side], kMaxSectionLength)) {
-        platform::ShowMessage(OutOfRangeText(name + "距轮廓", ring.ToB[side]));
-        return false;
-      }
+      if (ring.Holes[side] < 0) return refuse(name + "眼数不能为负数：" + std::to_string(ring.Holes[side]));
+      if (ring.Holes[side] > kMaxCount) return refuse(name + "眼数超出范围：" + std::to_string(ring.Holes[side]));
+      if (!WithinLimit(ring.ToB[side], kMaxSectionLength))
+        return refuse(OutOfRangeText(name + "距轮廓", ring.ToB[side]));
     }
   }
   for (int r : {2, 3, 4, 1}) {
     TRingRef ring = HoleRing(h, r);
     Array1<tPoint, 4>& pt = ringPt[r];
     std::string error = RingGeometry(gSecPara, ring.ToB, pt, ring.Top, h.RingArcAng[r]);
-    if (!error.empty()) {
-      platform::ShowMessage(error);
-      return false;
-    }
+    if (!error.empty()) return refuse(error);
     ring.Dist[sdTop] = EndToEndSpacing(ring.Top[1], ring.Holes[sdTop]);
     // The wall ends belong to the top and the floor: n wall holes make n + 1 gaps.
     ring.Dist[sdLt] = Dist(pt[3], pt[4]) / (ring.Holes[sdLt] + 1);
     ring.Dist[sdRt] = Dist(pt[2], pt[1]) / (ring.Holes[sdRt] + 1);
     ring.Dist[sdBtm] = EndToEndSpacing(Dist(pt[4], pt[1]), ring.Holes[sdBtm]);
-    if (!FiniteRing(pt, ring, h.RingArcAng[r])) {
-      platform::ShowMessage(std::string(kRingName[r - 1]) + "无法布置：炮眼圈的位置不是有限的数，请检查断面尺寸");
-      return false;
-    }
+    if (!FiniteRing(pt, ring, h.RingArcAng[r]))
+      return refuse(std::string(kRingName[r - 1]) + "无法布置：炮眼圈的位置不是有限的数，请检查断面尺寸");
   }
   gHolePara = h;
   gSecPara.RingPt = ringPt;
   return true;
+}
+
+bool CalcuTop() {
+  std::string refusal;
+  if (LayOutRings(refusal)) return true;
+  if (!refusal.empty()) platform::ShowMessage(refusal);
+  return false;
 }
 
 void SetRingDefaults() {

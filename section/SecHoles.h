@@ -5,6 +5,24 @@
 // then shows the results (spacings, cut angles) from the record.
 
 #include <array>
+#include <string>
+
+// The numbers the drawing of the blast-hole layout writes beside the holes
+// of one group: First to Last (no holes: Count 0).
+struct THoleNumbers {
+  int First = 0, Count = 0;
+  int Last() const { return First + Count - 1; }
+  bool operator==(const THoleNumbers&) const = default;
+};
+// The groups in the drawing's one run of numbers: the centre hole (none
+// while it is not drawn), the cut holes, then rings 4 to 1, each ring its
+// right wall upwards, its roof from right to left, its left wall downwards
+// and its floor from left to right.  Ring 1's floor ends with its two
+// corners, right then left.
+struct TDrawnHoleNumbers {
+  THoleNumbers Centre, Cut;
+  std::array<std::array<THoleNumbers, 4>, 4> Ring{};  // [ring - 1][THoleSide]
+};
 
 // Default distance of rings 1..4 from the contour, and the default spacing.
 inline constexpr std::array<int, 4> kRingDefaultToB = {200, 500, 800, 1100};
@@ -17,6 +35,9 @@ inline constexpr int kRingDefaultSpacing = 300;
 // admit no ring, or a ring that comes out not finite, are reported in one
 // message and leave the layout as it was.
 bool CalcuTop();
+// The same without the message: false with the refusal's text in Refusal
+// (empty without a support kind).
+bool LayOutRings(std::string& Refusal);
 
 // The ring defaults after a model is loaded: distances 200, 500, 800, 1100,
 // spacings 300, and counts from the section's top, wall and floor lengths;

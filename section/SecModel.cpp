@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "kernel/VORNComm.h"
+#include "kernel/VornGeom.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Gbk.h"
@@ -117,6 +119,10 @@ std::optional<std::vector<std::string>> ReadModelNames(int kind) {
   return names;
 }
 
+void ResetTopInnerAngle(TSecPara& p) {
+  if ((p.SupKind == skTS_I || p.SupKind == skTF_I) && std::fabs(p.Af1) > 0.01) p.TopBolt = kPi / 2;
+}
+
 bool LoadModel(std::string_view Name, std::optional<int> BallastEdit) {
   TSecPara p = gSecPara;
   const int kind = p.SupKind;
@@ -138,6 +144,7 @@ bool LoadModel(std::string_view Name, std::optional<int> BallastEdit) {
     auto fields = ModelFields(kind);
     for (F field : fields) ReadField(f, p, field);
     if (std::find(fields.begin(), fields.end(), mfAf1) != fields.end()) p.Af1 = DegToRad(p.Af1);
+    ResetTopInnerAngle(p);
     // The whole line was read; it is taken only with the section it makes.
     double perim = gSecPerim;
     if (auto refusal = ComputeSection(p, perim, BallastEdit)) {

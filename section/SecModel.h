@@ -54,6 +54,13 @@ std::optional<std::vector<std::string>> ReadModelNames(int kind);
 // platform::FileError and nothing changes.  BallastEdit: see CalcuSec.
 bool LoadModel(std::string_view Name, std::optional<int> BallastEdit = std::nullopt);
 
+// The trapezoid sets (kinds 9, 10) hold their top inner angle in TopBolt: a
+// new inclination Af1 of an inclined beam (|Af1| above 0.01) sets it back to
+// a right angle, whatever another kind left there.  Other kinds and a level
+// beam keep it.
+struct TSecPara;
+void ResetTopInnerAngle(TSecPara& p);
+
 // Choosing a kind: its model names, the kind and its Bk default (1 for the
 // bolted arches and the steel sets), then the model at kDefaultModelIndex
 // (the last model when the file holds fewer; never the empty entry) is

@@ -81,6 +81,12 @@ struct TPerimeterRing {
 // Ring 1..4 of gHolePara and gSecPara.RingPt.
 TPerimeterRing PerimeterRingOf(int Ring);
 
+// The numbers a drawing of the blast-hole layout gives the holes of the
+// records as they stand (gHolePara's counts and cut pattern, the rings laid
+// out in gSecPara), with the centre hole drawn or not.  Draws nothing.
+struct TDrawnHoleNumbers;
+TDrawnHoleNumbers DrawnHoleNumbers(bool CentreHole);
+
 // The object of the support kind's class (1..12); nullptr for kind 13 and
 // for a number that is no kind.  The caller owns it.
 tGraphObj* NewSectionObject(int Kind);

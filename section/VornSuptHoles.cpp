@@ -8,12 +8,14 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "kernel/VornGeom.h"
 #include "section/SecCtrl.h"
 #include "section/SecGeom.h"
+#include "section/SecHoles.h"
 #include "section/SecPara.h"
 #include "section/VornSupt.h"
 #include "section/VornSuptGeom.h"
@@ -179,6 +181,33 @@ std::vector<tPoint> FloorHoles(const TPerimeterRing& r) {
   return holes;
 }
 
+// The sides of a ring in the order they are drawn and numbered.
+constexpr THoleSide kRingSideOrder[] = {sdRt, sdTop, sdLt, sdBtm};
+
+// The holes of one side of a ring as they are drawn; nothing for a side
+// skipped, one whose span is 10 mm or less or that has no holes.
+std::optional<std::vector<tPoint>> SideHoles(const TPerimeterRing& r, THoleSide Side) {
+  tPoint right, left;
+  WallTops(r, right, left);
+  switch (Side) {
+    case sdRt:
+      if (r.HolesRt >= 1 && right.y - r.P1.y > 10) return Between(r.P1, right, r.HolesRt);
+      break;
+    case sdTop:
+      if (r.HolesTop >= 1 && r.P2.x - r.P3.x > 10) return RoofHoles(r);
+      break;
+    case sdLt:
+      if (r.HolesLt >= 1 && left.y - r.P4.y > 10) return Between(left, r.P4, r.HolesLt);
+      break;
+    case sdBtm:
+      if (r.HolesBtm >= 1 && r.P1.x - r.P4.x > 10) return FloorHoles(r);
+      break;
+  }
+  return std::nullopt;
+}
+
+uint8_t SideColour(THoleSide Side) { return Side == sdRt || Side == sdLt ? kWallColour : kRoofFloorColour; }
+
 platform::TEdit* CountEdit(int Ring, THoleSide Side) {
   return gDlgSupport ? &gDlgSupport->Rings(Ring)[Side].Holes : nullptr;
 }
@@ -247,25 +276,39 @@ void tVornSec_X::ShowHoleCount(int Count, platform::TEdit* Edit) {
 }
 
 void tVornSec_X::DrawPerimeterRing(const TPerimeterRing& r) {
-  // A side whose span is 10 mm or less, or that has no holes, is skipped and
-  // shows 0.
-  const auto side = [&r](THoleSide Side, bool Drawn, uint8_t Colour, auto Holes) {
-    int count = 0;
-    if (Drawn) {
-      SetColor(Colour);
-      for (const tPoint& p : Holes()) {
-        DrawHole(p.x, p.y);
-        ++count;
-      }
+  // A side that is skipped shows 0.
+  for (THoleSide side : kRingSideOrder) {
+    const std::optional<std::vector<tPoint>> holes = SideHoles(r, side);
+    if (holes) {
+      SetColor(SideColour(side));
+      for (const tPoint& p : *holes) DrawHole(p.x, p.y);
     }
-    ShowHoleCount(count, CountEdit(r.Ring, Side));
+    ShowHoleCount(holes ? static_cast<int>(holes->size()) : 0, CountEdit(r.Ring, side));
+  }
+}
+
+TDrawnHoleNumbers DrawnHoleNumbers(bool CentreHole) {
+  // Laying out a segmental roof sets the arc of the ring drawn last; that
+  // belongs to the last drawing.
+  const double arc[] = {gRingArcCenterX, gRingArcCenterY, gRingArcAngle};
+  TDrawnHoleNumbers n;
+  int last = 0;
+  const auto next = [&last](std::size_t Count) {
+    const THoleNumbers group{last + 1, static_cast<int>(Count)};
+    last += group.Count;
+    return group;
   };
-  tPoint right, left;
-  WallTops(r, right, left);
-  side(sdRt, r.HolesRt >= 1 && right.y - r.P1.y > 10, kWallColour, [&] { return Between(r.P1, right, r.HolesRt); });
-  side(sdTop, r.HolesTop >= 1 && r.P2.x - r.P3.x > 10, kRoofFloorColour, [&] { return RoofHoles(r); });
-  side(sdLt, r.HolesLt >= 1 && left.y - r.P4.y > 10, kWallColour, [&] { return Between(left, r.P4, r.HolesLt); });
-  side(sdBtm, r.HolesBtm >= 1 && r.P1.x - r.P4.x > 10, kRoofFloorColour, [&] { return FloorHoles(r); });
+  if (CentreHole) n.Centre = next(1);
+  n.Cut = next(CutPatternHoles(gHolePara.CutKind).size());
+  for (int r = 4; r >= 1; --r) {
+    const TPerimeterRing ring = PerimeterRingOf(r);
+    for (THoleSide side : kRingSideOrder) {
+      const std::optional<std::vector<tPoint>> holes = SideHoles(ring, side);
+      n.Ring[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(side)] = next(holes ? holes->size() : 0);
+    }
+  }
+  gRingArcCenterX = arc[0], gRingArcCenterY = arc[1], gRingArcAngle = arc[2];
+  return n;
 }
 
 void tVornSec_X::DrawCutHoles() {

@@ -493,9 +493,13 @@ class TDlgSupport : public platform::TForm {
  private:
   void SetUpLayout();
   void WireHandlers();
-  // CalcuSec with the ballast edit, then ShowSecPara; nothing is shown when
-  // the section was refused (its message said why).
+  // CalcuSec with the ballast edit, then ShowSecPara and the rings on the
+  // new section; nothing is shown when the section was refused (its message
+  // said why).  Rings the new section cannot hold stay as they were, without
+  // a message while the size is being typed: the drawing reports them.
   void Recompute();
+  // CalcuTop, with or without the message of a refusal.
+  bool LayOutRings(bool Report);
   // After a model load: the section, then the ring defaults edit by edit.
   void ShowModel();
   void ShowRingDefaults(const THolePara& Defaults);

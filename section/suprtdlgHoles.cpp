@@ -8,8 +8,10 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "kernel/VORNComm.h"
+#include "platform/Dialogs.h"
 #include "section/SecCtrl.h"
 #include "section/SecHoles.h"
 #include "section/suprtdlg.h"
@@ -54,7 +56,9 @@ int TDlgSupport::CutPattern() {
 
 // ------------------------------------------------------------------ rings
 
-bool TDlgSupport::CalcuTop(platform::TEdit*) {
+bool TDlgSupport::CalcuTop(platform::TEdit*) { return LayOutRings(true); }
+
+bool TDlgSupport::LayOutRings(bool Report) {
   const THolePara before = gHolePara;
   for (int r = 1; r <= 4; ++r) {
     TRingRef ring = HoleRing(gHolePara, r);
@@ -64,8 +68,10 @@ bool TDlgSupport::CalcuTop(platform::TEdit*) {
       ring.Holes[i] = EdtToInt(Rings(r)[s].Holes);
     }
   }
-  if (!::CalcuTop()) {
-    gHolePara = before;  // the message has named the count or the angle
+  std::string refusal;
+  if (!::LayOutRings(refusal)) {
+    gHolePara = before;
+    if (Report && !refusal.empty()) platform::ShowMessage(refusal);
     return false;
   }
   // The spacings, read-only: the tops of the four rings, the walls, the floors.

@@ -39,7 +39,9 @@ std::span<const int> SteelNumbers(int Kind) {
 }
 
 void TDlgSupport::Recompute() {
-  if (CalcuSec(EdtToInt(edtStoneH0))) ShowSecPara();
+  if (!CalcuSec(EdtToInt(edtStoneH0))) return;
+  ShowSecPara();
+  LayOutRings(false);  // the spacings of the new size
 }
 
 // ---------------------------------------------------------- kind and model
@@ -145,11 +147,11 @@ void TDlgSupport::edtH30Change() {
 void TDlgSupport::edtAf1Change() {
   const double degrees = EditFloat(edtAf1);
   gSecPara.Af1 = DegToRad(degrees);
+  // A new beam inclination starts the top inner angle at a right angle,
+  // before the recompute shows it.
+  ResetTopInnerAngle(gSecPara);
   Recompute();
-  if (IsTrapezoidSet(Kind())) {
-    LoadSectionPicture(BeamPictureFile(degrees));
-    if (std::fabs(gSecPara.Af1) > 0.01) gSecPara.TopBolt = kPi / 2;
-  }
+  if (IsTrapezoidSet(Kind())) LoadSectionPicture(BeamPictureFile(degrees));
 }
 
 void TDlgSupport::edtB2Change() {

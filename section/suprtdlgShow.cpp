@@ -145,6 +145,7 @@ void TDlgSupport::ShowFrameRows() {
     case sgCable:
       row("edtR01", "edtFR1", dmEditable, "喷层厚度", edtGroZ.Text());
       row("edtR02", "edtFR2", dmEditable, "", "");
+      SetFrameEdt("edtF4", -1, IntToText(s.UISec));  // the cable bolts, not the kind before's count
       break;
     case sgSteel:
       row("edtR01", "edtFR1", dmEditable, "型钢+垫板厚", edtGroZ.Text());

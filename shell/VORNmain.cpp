@@ -77,7 +77,8 @@ TFormMain::TFormMain() : TForm("FormMain") {
     item->setTag(dpi);
     item->OnClick = Handler(this, &TFormMain::DpiItemClick);
   }
-  for (platform::TMenuItem* hidden : {&N2, &N3, &N4, &N5}) hidden->setVisible(false);
+  // The AutoCAD menu stays hidden; 工具 opens the table and cut-out tools.
+  for (platform::TMenuItem* hidden : {&N2, &N3}) hidden->setVisible(false);
 
   pnlTools.setLayout(platform::TLayout::Row);
   pnlTools.setAlign(platform::TAlign::alTop);
@@ -375,10 +376,14 @@ bool TFormMain::ConnectDevice() {
   gFrmIntercept->lblInFrame.setCaption(inner);
 
   const bool sectionSheet = gPaperIndex == 4 || gPaperIndex == 7 || gPaperIndex == 8;
-  const char* denominator = sectionSheet ? "50" : "100";
   gDlgFram->PageControl1.setActivePage(sectionSheet ? gDlgFram->TabSheet2 : gDlgFram->TabSheet4);
-  gDlgFram->edtS02.setText(denominator);
-  gDlgFram->edtScale02.setText(denominator);
+  // The stored drawings go on at the scale they were stored at; a new sheet
+  // takes the paper's usual one.
+  if (!gRecordList || !gDlgFram->ShowScale(gRecordList->MainScale)) {
+    const char* denominator = sectionSheet ? "50" : "100";
+    for (platform::TEdit* e : {&gDlgFram->edtS21, &gDlgFram->edtS02, &gDlgFram->edtScale02})
+      e->setText(denominator);
+  }
 
   gDlgFram->Show();
   gObjectKind = okVornSupport;
@@ -400,8 +405,9 @@ void TFormMain::PrintOrSendSection(platform::TSpeedButton& Button, const char* R
   // A refused connect or frame has said why; the section must not go out
   // without its sheet (on the old device, or off the frame).
   if (!ConnectDevice()) return;
-  gDlgFram->OKBtnClick();
-  if (!FrameOnDevice()) return;
+  // The screen's sheet again (its title block, at its scale), the section at
+  // the scale it was designed at.
+  if (!gDlgFram->FrameLastSheet() || !FrameOnDevice()) return;
   gDlgSupport->spdDraw.Click();
 }
 

@@ -1,5 +1,7 @@
 #include "shell/vornfram.h"
 
+#include <climits>
+#include <cmath>
 #include <stdexcept>
 
 #include "kernel/VORNComm.h"
@@ -88,6 +90,33 @@ std::string TDlgFram::FieldText(std::string_view Name) const {
 }
 
 namespace {
+
+// A scale (paper mm per design mm) as the smallest whole numbers Num : Den
+// that give it.
+bool ScaleFraction(double Scale, int& Num, int& Den) {
+  if (!(Scale > 0) || !std::isfinite(Scale)) return false;
+  constexpr int kLargestDenominator = 1000000;
+  for (int d = 1; d <= kLargestDenominator; ++d) {
+    const double n = std::round(Scale * d);
+    if (n > INT_MAX) return false;
+    if (n >= 1 && std::abs(n / d - Scale) <= 1e-9 * Scale) {
+      Num = static_cast<int>(n);
+      Den = d;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string ScaleText(double Scale) {
+  int num = 0, den = 0;
+  if (!ScaleFraction(Scale, num, den)) return FixText(Scale);
+  return IntToText(num) + ":" + IntToText(den);
+}
+
+namespace {
 // Item of a frame-line radio group ("细线", "粗线", "不画") as a line kind.
 int FrameKindOfItem(int Item) { return Item == 0 ? flThin : Item == 1 ? flThick : flNone; }
 double PenOfFrameKind(int Kind) { return Kind == flThick ? 0.8 : 0; }
@@ -109,6 +138,27 @@ void TDlgFram::ShowStoredPanels() {
   const bool stored = gRecordList != nullptr;
   Panel4.setVisible(stored);
   Panel5.setVisible(stored);
+}
+
+void TDlgFram::ShowScale(int Num, int Den) {
+  // Each edit passes its text on to the others of its chain; written all,
+  // the chains agree.
+  const std::string num = IntToText(Num), den = IntToText(Den);
+  for (platform::TEdit* e : {&edtS11, &edtS01, &edtScale01}) e->setText(num);
+  for (platform::TEdit* e : {&edtS21, &edtS02, &edtScale02}) e->setText(den);
+}
+
+bool TDlgFram::ShowScale(double Scale) {
+  int num = 0, den = 0;
+  if (!ScaleFraction(Scale, num, den)) return false;
+  ShowScale(num, den);
+  return true;
+}
+
+bool TDlgFram::FrameLastSheet() {
+  if (fSheetPage) PageControl1.setActivePage(*fSheetPage);
+  ShowScale(gMainScale);
+  return FrameCommand(false, true);
 }
 
 void TDlgFram::OKBtnClick() { FrameCommand(false); }
@@ -143,7 +193,7 @@ void TDlgFram::reInitAcad() {
   gCurrentDevice->Open();
 }
 
-bool TDlgFram::FrameCommand(bool Virtual) {
+bool TDlgFram::FrameCommand(bool Virtual, bool KeepSectionScale) {
   if (!gCurrentDevice) return false;
   // A page already printed takes no new sheet: the printer must be connected
   // again first.
@@ -196,10 +246,16 @@ bool TDlgFram::FrameCommand(bool Virtual) {
     dev.Rectangle(0, 0, gSheetWidth - gMarginA - gMarginC, gSheetHeight - gMarginB - gMarginE);
   dev.SetPenWidth(0);
 
-  gScaleNum = IntOrZero(edtScale01.Text());
-  gScaleDen = IntOrZero(edtScale02.Text());
-  gDlgSupport->edtTwS01.setText(IntToText(gScaleNum));
-  gDlgSupport->edtTwS02.setText(IntToText(gScaleDen));
+  gScaleNum = s01;
+  gScaleDen = s02;
+  if (!KeepSectionScale) {
+    gDlgSupport->edtTwS01.setText(IntToText(gScaleNum));
+    gDlgSupport->edtTwS02.setText(IntToText(gScaleDen));
+  }
+  // Whichever page the scale was typed on and whatever wrote the fields
+  // since, every page shows the scale the sheet is drawn at, and so does the
+  // title block.
+  ShowScale(s01, s02);
   gScale = static_cast<double>(gScaleNum) / gScaleDen;
   gMainScale = gScale;
 
@@ -212,6 +268,7 @@ bool TDlgFram::FrameCommand(bool Virtual) {
   gCurrentObject = nullptr;
   gCurrentObject = new tGraphObj;
 
+  if (!Virtual) fSheetPage = PageControl1.ActivePage();
   if (!Virtual && gTitleBlockKind == 1) {
     gFormMain->DecWin();
     gFormMain->SetCaptionSuffix("--图框画过");

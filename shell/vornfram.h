@@ -46,6 +46,20 @@ class TDlgFram : public platform::TForm {
   // device replaces the current one (every frame starts a new device object).
   void reInitAcad();
 
+  // Every scale field of the three pages (edtS11 : edtS21, edtS01 : edtS02,
+  // edtScale01 : edtScale02) shows Num : Den.
+  void ShowScale(int Num, int Den);
+  // The same for a scale given as paper mm per design mm (0.005 shows
+  // 1 : 200); false, and nothing shown, when it is no scale of whole numbers.
+  bool ShowScale(double Scale);
+
+  // The sheet last framed again on the connected device, for the section's
+  // print and send: the page its title block was drawn from and the main
+  // scale it was drawn at (gMainScale), whatever the fields hold since; the
+  // section dialog's scale stays as it stands.  False when no frame was
+  // drawn (the frame command's boxes have said why).
+  bool FrameLastSheet();
+
   // The text of a field by control name (the title blocks read it through
   // the kernel's FrameFieldText hook).
   std::string FieldText(std::string_view Name) const;
@@ -216,8 +230,20 @@ class TDlgFram : public platform::TForm {
   // no inner frame, a print job that has ended).  On a device that carries a
   // frame already the new sheet replaces the old one: its levels go, and the
   // screen's picture is whitened first (AutoCAD's drawing is never erased).
-  bool FrameCommand(bool Virtual);
+  // KeepSectionScale: the section dialog's scale edits are left as they are
+  // (the section is going out at its own scale on the sheet).
+  bool FrameCommand(bool Virtual, bool KeepSectionScale = false);
+  // The question before a redraw whose scale differs from that of stored
+  // drawings; true to go on.
+  bool RedrawScaleAccepted();
   void TakeFrameKinds();
   // The redraw and clear panels, visible while drawings are stored.
   void ShowStoredPanels();
+
+  // The page whose title block the last frame drew (none before the first).
+  platform::TTabSheet* fSheetPage = nullptr;
 };
+
+// A scale (paper mm per design mm) as the text the frame dialog's fields
+// give it, "1:200"; the number itself when it is no scale of whole numbers.
+std::string ScaleText(double Scale);

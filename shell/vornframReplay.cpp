@@ -8,6 +8,8 @@
 // turnout no longer in dc.dat, a kind without a drawing class, inclined
 // inputs that do not lay out) is left out and named in one box at the end.
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -157,7 +159,31 @@ void RedrawRecord(const DrawingRecord& R, std::vector<std::string>& Skipped) {
 
 }  // namespace
 
+bool TDlgFram::RedrawScaleAccepted() {
+  int s01 = 0, s02 = 0;
+  // Without a device or a scale the frame command refuses by itself.
+  if (!gCurrentDevice || !ParseUnsigned(edtScale02.Text(), s02) || !ParseUnsigned(edtScale01.Text(), s01) ||
+      s01 == 0 || s02 == 0)
+    return true;
+  const double scale = static_cast<double>(s01) / s02;
+  std::vector<std::string> stored;  // the other scales, newest first, each once
+  for (const DrawingRecord* r = gRecordList; r; r = r->Next) {
+    if (!(r->MainScale > 0) || std::abs(r->MainScale - scale) <= 1e-9 * scale) continue;
+    const std::string text = ScaleText(r->MainScale);
+    if (std::find(stored.begin(), stored.end(), text) == stored.end()) stored.push_back(text);
+  }
+  if (stored.empty()) return true;
+  std::string storedText;
+  for (const std::string& t : stored) storedText += (storedText.empty() ? "" : "、") + t;
+  const std::string now = ScaleText(scale);
+  return platform::MessageBox("内存图件是按 " + storedText + " 存放的，图框对话框的比例为 " + now + "。\r按 " +
+                                  now + " 重画吗？",
+                              "警告", platform::MsgButtons::OKCancel,
+                              platform::MsgKind::Warning) == platform::MsgResult::OK;
+}
+
 void TDlgFram::Image1Click() {
+  if (!RedrawScaleAccepted()) return;
   if (!FrameCommand(false)) return;
   std::vector<std::string> skipped;
   for (gRecordCursor = gRecordList; gRecordCursor; gRecordCursor = gRecordCursor->Next)

@@ -387,7 +387,7 @@ TEST_F(DataExchTest, ALoadThatStopsHalfwayPutsEverythingBack) {
 // before anything else is restored.  (Kind 13 computes no section from the
 // values the dialog starts with, so it is never saved from there.)
 TEST_F(DataExchTest, EveryKindComesBackAnnouncedByItsNameAndIndex) {
-  for (int kind = skSMC_B; kind <= skTV_A; ++kind) {
+  for (int kind = skSMC_B; kind <= skTV_C; ++kind) {
     SCOPED_TRACE(kind);
     Start();
     dlg->cboSupport.UserSelect(kind - 1);
@@ -402,6 +402,22 @@ TEST_F(DataExchTest, EveryKindComesBackAnnouncedByItsNameAndIndex) {
   }
 }
 
+// The trapezoid set's beam inclined by a restored design shows a right top
+// inner angle, also over the right trapezoid's roof bolt spacing.
+TEST_F(DataExchTest, ARestoredInclinedBeamShowsARightTopInnerAngle) {
+  dlg->cboSupport.UserSelect(skTS_I - 1);
+  dlg->cboMdl.UserSelect(dlg->cboMdl.Items().IndexOf("TS40-5"));
+  const std::string path = dir.file("beam.dlg");
+  Save(path);
+  Start();
+  dlg->cboSupport.UserSelect(skTV_A - 1);
+  dlg->cboMdl.UserSelect(dlg->cboMdl.Items().IndexOf("VA5032"));
+  ASSERT_EQ(gSecPara.TopBolt, 1000);
+  Load(path, std::string(gSupKindName[skTS_I]) + "----8");
+  EXPECT_NEAR(RadToDeg(gSecPara.Af1), 5, 1e-9);
+  EXPECT_EQ(gSecPara.TopBolt, section_test::kPi / 2);
+  EXPECT_EQ(dlg->edtH30.Text(), "90.000");
+}
 
 // ------------------------------------------------------------ exchange texts
 
@@ -524,7 +540,8 @@ TEST(SectionText, AQuoteInsideAQuotedFieldIsDoubled) {
 
 namespace {
 
-// Cut pattern 3 (four holes) and ring 1's top: the example of the holes' text.
+// Cut pattern 3 (four holes) and ring 1's top: the example of the holes' text,
+// with the numbers the drawing gives them.
 struct tTxhDesign {
   tTxhDesign() {
     h.CutKind = 3;
@@ -540,7 +557,10 @@ struct tTxhDesign {
     in.Delay[0][sdTop] = 4;
     in.Out[sdTop] = 150;
     in.ToB[sdTop] = 200;
+    in.Numbers.Cut = {1, 4};
+    Ring1(sdTop) = {5, 9};
   }
+  THoleNumbers& Ring1(THoleSide Side) { return in.Numbers.Ring[0][Side]; }
   THolePara h;
   THoleTextInputs in;
 };
@@ -550,7 +570,9 @@ const char* const kTopLine = "\"顶周边眼\",\"  5-- 13\", 1.80,   0.56,      
 
 }  // namespace
 
-TEST(HoleText, EachGroupIsOneLineNumberedOn) {
+// Each group the drawing draws is one line with the numbers drawn beside its
+// holes, in the file's order of groups whatever the order of the numbers.
+TEST(HoleText, EachGroupIsOneLineWithTheNumbersDrawn) {
   struct Case {
     const char* name;
     void (*change)(tTxhDesign&);
@@ -560,8 +582,8 @@ TEST(HoleText, EachGroupIsOneLineNumberedOn) {
       {"cut and perimeter top", [](tTxhDesign&) {}, {kCutLine, kTopLine}},
       {"two floor holes are the corners only",
        [](tTxhDesign& d) {
-         d.h.Holes[sdTop] = 0;
-         d.h.Holes[sdBtm] = 2;
+         d.Ring1(sdTop) = {};
+         d.Ring1(sdBtm) = {5, 2};
          d.h.Dist[sdBtm] = 500;
          d.in.CornerDelay = 5;
          d.in.Out[sdLt] = 100;
@@ -571,38 +593,60 @@ TEST(HoleText, EachGroupIsOneLineNumberedOn) {
        {kCutLine, "\" 底角眼 \",\"  5--  6\", 1.80,   0.50,      2,    5,  80.54,  90.00,     90,  77.47"}},
       {"five floor holes: three, then the corners",
        [](tTxhDesign& d) {
-         d.h.Holes[sdTop] = 0;
-         d.h.Holes[sdBtm] = 5;
+         d.Ring1(sdTop) = {};
+         d.Ring1(sdBtm) = {5, 5};
          d.h.Dist[sdBtm] = 500;
        },
        {kCutLine, "\"底周边眼\",\"  5--  7\", 1.80,   0.50,      3,    0,     90,     90,     90,   90.00",
         "\" 底角眼 \",\"  8--  9\", 1.80,   0.50,      2,    0,  90.00,  90.00,     90,  90.00"}},
-      {"an empty centre hole is number 0 and the cut counts from 1",
+      {"an empty centre hole is number 1",
        [](tTxhDesign& d) {
          d.in.CentreHole = true;
-         d.h.Ring2.Holes[sdLt] = 2;
+         d.in.Numbers.Centre = {1, 1};
+         d.in.Numbers.Cut = {2, 4};
+         d.in.Numbers.Ring[1][sdLt] = {6, 2};
          d.h.Ring2.Dist[sdLt] = 700;
          d.in.Delay[1][sdLt] = 3;
+         d.Ring1(sdTop) = {8, 9};
        },
-       {"\"槽心空眼\",\"  0--  0\", 2.20,   0.60,      1,    0,     90,     90,     90,      90",
-        "\" 掏槽眼 \",\"  1--  3\", 2.20,   0.60,      3,    1, 90.000, 90.000,     90,  90.000",
-        "\"左二圈眼\",\"  4--  5\", 1.80,   0.70,      2,    3,     90,     90,     90,      90",
-        "\"顶周边眼\",\"  6-- 14\", 1.80,   0.56,      9,    4,     90,     90,  79.00,      90"}},
-      {"a charged centre hole has no line of its own",
+       {"\"槽心空眼\",\"  1--  1\", 2.20,   0.60,      1,    0,     90,     90,     90,      90",
+        "\" 掏槽眼 \",\"  2--  5\", 2.20,   0.60,      4,    1, 90.000, 90.000,     90,  90.000",
+        "\"左二圈眼\",\"  6--  7\", 1.80,   0.70,      2,    3,     90,     90,     90,      90",
+        "\"顶周边眼\",\"  8-- 16\", 1.80,   0.56,      9,    4,     90,     90,  79.00,      90"}},
+      {"a charged centre hole in the empty one's place",
        [](tTxhDesign& d) {
          d.in.CentreHole = true;
          d.in.CentreDelay = 2;
-         d.h.Holes[sdTop] = 0;
+         d.in.Numbers.Centre = {1, 1};
+         d.in.Numbers.Cut = {2, 4};
+         d.Ring1(sdTop) = {};
        },
-       {"\" 掏槽眼 \",\"  1--  3\", 2.20,   0.60,      3,    1, 90.000, 90.000,     90,  90.000"}},
+       {"\"槽心炮眼\",\"  1--  1\", 2.20,   0.60,      1,    2,     90,     90,     90,      90",
+        "\" 掏槽眼 \",\"  2--  5\", 2.20,   0.60,      4,    1, 90.000, 90.000,     90,  90.000"}},
+      {"no centre hole while its button is up",
+       [](tTxhDesign& d) {
+         d.in.CentreDelay = 2;
+         d.in.Numbers.Centre = {1, 1};
+       },
+       {kCutLine, kTopLine}},
       {"inner rings from the innermost",
        [](tTxhDesign& d) {
-         d.h.Holes[sdTop] = 0;
-         d.h.Ring2.Holes[sdTop] = 1;
-         d.h.Ring4.Holes[sdRt] = 1;
+         d.Ring1(sdTop) = {};
+         d.in.Numbers.Ring[3][sdRt] = {5, 1};
+         d.in.Numbers.Ring[1][sdTop] = {6, 1};
        },
        {kCutLine, "\"右四圈眼\",\"  5--  5\", 1.80,   0.00,      1,    0,     90,     90,     90,      90",
         "\"顶二圈眼\",\"  6--  6\", 1.80,   0.00,      1,    0,     90,     90,     90,      90"}},
+      {"ring 1 drawn from its right wall, written from its top",
+       [](tTxhDesign& d) {
+         d.Ring1(sdRt) = {5, 3};
+         d.Ring1(sdTop) = {8, 9};
+         d.Ring1(sdLt) = {17, 3};
+         d.h.Dist[sdLt] = d.h.Dist[sdRt] = 600;
+       },
+       {kCutLine, "\"顶周边眼\",\"  8-- 16\", 1.80,   0.56,      9,    4,     90,     90,  79.00,      90",
+        "\"左周边眼\",\" 17-- 19\", 1.80,   0.60,      3,    0,  90.00,     90,     90,      90",
+        "\"右周边眼\",\"  5--  7\", 1.80,   0.60,      3,    0,     90,  90.00,     90,      90"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

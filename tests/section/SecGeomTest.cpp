@@ -198,6 +198,27 @@ TEST_F(SecGeomTest, RightTrapezoidLevelRoofHasEqualWalls) {
   EXPECT_EQ(gSecPara.UISec, 6 + 2 * 4);
 }
 
+// The cable-bolted kind has no model values: until both its spacings are
+// given it counts no bolts, and its section is computed all the same.
+TEST_F(SecGeomTest, CableBoltedKindWithoutASpacingCountsNoBolts) {
+  const std::pair<double, double> spacings[] = {{0, 800}, {800, 0}, {0, 0}};  // roof, wall
+  for (const auto& [roof, wall] : spacings) {
+    SCOPED_TRACE(testing::Message() << roof << " " << wall);
+    SetSection(skTV_C, 4000, 2800);
+    gSecPara.Af1 = 0;
+    gSecPara.Az = 10;
+    gSecPara.TopBolt = roof;
+    gSecPara.Bd = wall;
+    gSecPara.UISec = 99;
+    const std::size_t shown = dialogs.shown().size();
+    ASSERT_TRUE(CalcuSec());
+    EXPECT_EQ(dialogs.shown().size(), shown);
+    EXPECT_EQ(gSecPara.UISec, 0);
+    EXPECT_EQ(gSecPara.NetS, 4000 * 2800);
+    EXPECT_GT(gSecPara.GroS, gSecPara.NetS);
+  }
+}
+
 TEST_F(SecGeomTest, RightTrapezoidInclinedRoof) {
   SetSection(skTV_B, 4000, 3000);
   gSecPara.Af1 = Rad(8);
@@ -255,7 +276,7 @@ TEST_F(SecGeomTest, DegenerateInputsKeepThePreviousSection) {
   const Case cases[] = {
       {"zero bolt spacing", skSMC_A, [](TSecPara& p) { p.Bd = 0; }, "锚杆排距不能为0"},
       {"zero roof bolt spacing", skTV_A, [](TSecPara& p) { p.TopBolt = 0; }, "顶锚排距不能为0"},
-      {"zero wall bolt spacing", skTV_C, [](TSecPara& p) { p.Bd = 0; }, "锚杆排距不能为0"},
+      {"zero wall bolt spacing", skTV_A, [](TSecPara& p) { p.Bd = 0; }, "锚杆排距不能为0"},
       {"vertical roof", skTV_B, [](TSecPara& p) { p.Af1 = kPi / 2; }, "顶板倾角不能为90度：90.000"},
       {"two-piece set", skSMC_U, [](TSecPara& p) { p.SetModelName("SU32-2"); }, "型钢节数应不少于3节：SU32-2"},
       {"name without pieces", skC3_U, [](TSecPara& p) { p.SetModelName("CU36-A"); },

@@ -23,6 +23,7 @@ namespace {
 
 using section_test::Deg;
 using section_test::Rad;
+using section_test::kPi;
 
 // A device that keeps the pens and colours set, where the placement put the
 // section's origin and unit, and how often it finished.
@@ -257,6 +258,39 @@ TEST_F(SupportDlg, TopInnerAngleOfTheTrapezoidSetIsNotAWallHeight) {
   EXPECT_EQ(dlg->edtHaunchY.Text(), haunchText);
 }
 
+// A new inclination of the trapezoid set's beam starts its top inner angle at
+// a right angle, and 顶内角 shows that angle, however the inclination came:
+// typed over an angle typed before, or with a model loaded over the roof bolt
+// spacing of the right trapezoid (1000 mm, read as radians).
+TEST_F(SupportDlg, InclinedBeamShowsARightTopInnerAngle) {
+  for (int kind : {skTS_I, skTF_I}) {
+    SCOPED_TRACE(kind);
+    Choose(skTV_A);
+    dlg->cboMdl.UserSelect(dlg->cboMdl.Items().IndexOf("VA5032"));
+    ASSERT_EQ(gSecPara.TopBolt, 1000);
+    if (kind == skTS_I) {
+      Choose(kind);
+      dlg->cboMdl.UserSelect(dlg->cboMdl.Items().IndexOf("TS40-5"));  // a beam inclined at 5 degrees
+    } else {
+      Choose(kind, 1);
+      Type("edtAf1", "4");
+    }
+    ASSERT_NEAR(Deg(gSecPara.Af1), kind == skTS_I ? 5 : 4, 1e-9);
+    EXPECT_EQ(gSecPara.TopBolt, kPi / 2) << "loaded";
+    EXPECT_EQ(dlg->edtH30.Text(), "90.000");
+    EXPECT_EQ(Caption("lblH30"), "顶内角");
+
+    Type("edtH30", "80");
+    ASSERT_NEAR(gSecPara.TopBolt, Rad(80), 1e-12);
+    Type("edtAf1", "6");
+    EXPECT_EQ(gSecPara.TopBolt, kPi / 2) << "typed";
+    EXPECT_EQ(dlg->edtH30.Text(), "90.000");
+  }
+  // A level beam keeps the angle it holds.
+  Type("edtAf1", "0");
+  EXPECT_EQ(gSecPara.TopBolt, kPi / 2);
+}
+
 TEST_F(SupportDlg, HaunchLineFollowsTheWallHeightOfTheArchesOnly) {
   Choose(skC3_B);
   Type("edtH30", "1500");
@@ -418,6 +452,40 @@ TEST_F(SupportDlg, ChargedCentreHoleIsCaptionedAndPutDown) {
   EXPECT_EQ(dlg->spdCut00.Caption(), "加槽心空眼");
 }
 
+// A new size of the section moves the rings at once: the spacings shown and
+// held for the save are those a ring edit would lay out on the new size.
+TEST_F(SupportDlg, RingSpacingsFollowTheSectionsSize) {
+  struct Case {
+    const char* edit;
+    const char* value;
+    THoleSide moved;  // a side whose spacing the new size changes
+  };
+  const auto shown = [this] {
+    std::vector<std::string> texts;
+    for (int r = 1; r <= 4; ++r)
+      for (int s = sdTop; s <= sdBtm; ++s) texts.push_back(dlg->Rings(r)[s].Dist.Text());
+    return texts;
+  };
+  for (const Case& c : {Case{"edtB1", "4200", sdBtm}, Case{"edtH1", "3400", sdTop}, Case{"edtH30", "1500", sdRt}}) {
+    SCOPED_TRACE(c.edit);
+    Choose(skC3_A, 2);
+    const std::string before = dlg->Ring1[c.moved].Dist.Text();
+    Type(c.edit, c.value);
+    EXPECT_NE(dlg->Ring1[c.moved].Dist.Text(), before);
+    const std::vector<std::string> afterSize = shown();
+    const THolePara held = gHolePara;
+    ASSERT_TRUE(dlg->CalcuTop());  // as a ring edit lays them out
+    EXPECT_EQ(shown(), afterSize);
+    EXPECT_EQ(HoleParaImage(gHolePara), HoleParaImage(held));
+  }
+  // The floor of ring 1 on the width 4200 (support 100 thick, 200 inside
+  // it): 12 holes from corner to corner.
+  Choose(skC3_A, 2);
+  ASSERT_EQ(dlg->Ring1[sdBtm].Holes.Text(), "12");
+  Type("edtB1", "4200");
+  EXPECT_EQ(dlg->Ring1[sdBtm].Dist.Text(), RoundText((4200 + 2 * 100 - 2 * 200) / 11.0));
+}
+
 TEST_F(SupportDlg, RingDistancesRecomputeWithinTheirLimits) {
   const std::string topDist = Text("edtTopDist");
   Type("edtTopToB", "15");  // ring 1 keeps 20 mm at least
@@ -501,7 +569,8 @@ TEST_P(DrawKind, DrawsTheKindsClassAtTheInsertionPointAndScale) {
   EXPECT_FALSE(dlg->Visible());
   ASSERT_NE(gCurrentObject, nullptr);
   std::unique_ptr<tGraphObj> expected(NewSectionObject(kind));
-  EXPECT_EQ(typeid(*gCurrentObject), typeid(*expected));
+  const tGraphObj& expectedObject = *expected;
+  EXPECT_EQ(typeid(*gCurrentObject), typeid(expectedObject));
   // Colour 7 and pen 0.2, then the placement at 1:50 on a 1:100 sheet.
   ASSERT_FALSE(dev.colors.empty());
   EXPECT_EQ(dev.colors.front(), 7);

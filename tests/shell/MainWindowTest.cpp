@@ -218,6 +218,11 @@ TEST_F(Shell, MenuItemsOpenTheirDialogs) {
   platform::Forms()[1]->UserClick();  // a click anywhere closes it and expands
   EXPECT_FALSE(platform::Forms()[1]->Visible());
   EXPECT_EQ(gFormMain->ClientHeight(), TFormMain::kExpandedHeight);
+  // 工具 with its two sheet tools can be reached; the AutoCAD menu stays hidden.
+  for (const platform::TMenuItem* shown : {&gFormMain->N4, &gFormMain->N5, &gFormMain->N8})
+    EXPECT_TRUE(shown->Visible()) << shown->Name();
+  for (const platform::TMenuItem* hidden : {&gFormMain->N2, &gFormMain->N3})
+    EXPECT_FALSE(hidden->Visible()) << hidden->Name();
   gFormMain->N5.Click();
   EXPECT_TRUE(gFrmIntercept->Visible());
   gFormMain->N8.Click();
@@ -599,8 +604,7 @@ namespace {
 struct PrintCase {
   const char* name;
   bool emptyInnerFrame;  // margins changed after the screen frame
-  const char* scaleNum;  // the frame dialog's numerator at the press (the
-                         // connect rewrites the denominator, not this)
+  const char* scaleNum;  // the frame dialog's numerator typed before the press
   const char* box;       // the one box expected, or nullptr
   int drawn;             // section draw commands run
   tDeviceKind inUse;     // the device connected afterwards
@@ -634,7 +638,9 @@ TEST_P(PrintSection, GoesOutOnlyOnTheNewSheet) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrintSection,
     ::testing::Values(PrintCase{"framed", false, "1", nullptr, 1, dkPrnt},
-                      PrintCase{"invalidScale", false, "abc", "比例设置有错!重新输入", 0, dkPrnt},
+                      // The sheet goes out as the screen's was drawn, whatever the
+                      // fields were given since.
+                      PrintCase{"scaleTypedSinceTheScreensFrame", false, "abc", nullptr, 1, dkPrnt},
                       PrintCase{"emptyInnerFrame", true, "1",
                                 "图边太大，内框为空：图幅 420x198，图边 a=25 b=99 c=10 e=99\r请重新设定图幅或图边。",
                                 0, dkScrn}),

@@ -139,3 +139,92 @@ TEST(SectionDialogQt, ChosenKindIsDrawnOnTheScreenAtItsGrossCorners) {
 }
 
 }  // namespace
+
+namespace {
+
+// The section dialog as the frame of a section sheet brings it up.
+QWidget* OpenSectionDialog(testing_support::ProgramOnQt& program) {
+  gFormMain->spdInit.UserClick();  // the screen is selected at start-up
+  Settle();
+  QWidget* frame = program.app.Host().window(*gDlgFram);
+  if (!frame) return nullptr;
+  Child<QTabWidget>(frame, "PageControl1")->setCurrentIndex(1);
+  Child<QAbstractButton>(frame, "OKBtn")->click();
+  Settle();
+  return program.app.Host().window(*gDlgSupport);
+}
+
+void ChooseKind(QWidget* dlg, int Kind) {
+  QComboBox* kinds = Child<QComboBox>(dlg, "cboSupport");
+  kinds->setCurrentIndex(Kind - 1);
+  emit kinds->activated(Kind - 1);
+  Settle();
+}
+
+void ChooseModel(QWidget* dlg, const char* Name) {
+  QComboBox* models = Child<QComboBox>(dlg, "cboMdl");
+  const int i = models->findText(Name);
+  ASSERT_GE(i, 0) << Name;
+  models->setCurrentIndex(i);
+  emit models->activated(i);
+  Settle();
+}
+
+std::string Text(QWidget* window, const char* Edit) {
+  return Child<QLineEdit>(window, Edit)->text().toStdString();
+}
+
+}  // namespace
+
+// The cable-bolted kind, which has no model values of its own, taken straight
+// from the start-up section: its values stay, its areas follow from them, its
+// bolt count is 0 while a spacing is 0, and it still cannot be drawn.
+TEST(SectionDialogQt, CableBoltedKindIsTakenWithTheSectionHeld) {
+  testing_support::ProgramOnQt program;
+  QWidget* dlg = OpenSectionDialog(program);
+  ASSERT_NE(dlg, nullptr);
+  QWidget* frame = program.app.Host().window(*gDlgFram);
+  ASSERT_EQ(gSecPara.SupKind, 5);
+  const double H1 = gSecPara.H1, B1 = gSecPara.B1, Az = gSecPara.Az;
+  // A fresh run holds no roof bolt spacing; the run reset of this process
+  // does not reach the section records, which an earlier test may have set.
+  gSecPara.TopBolt = 0;
+
+  ChooseKind(dlg, 13);
+  EXPECT_TRUE(program.dialogs.shown().empty()) << program.dialogs.shown().front().text;
+  EXPECT_EQ(Child<QComboBox>(dlg, "cboSupport")->currentIndex(), 12);
+  EXPECT_EQ(Text(dlg, "edtsupport"), "锚索(网)支护");
+  EXPECT_EQ(gSecPara.SupKind, 13);
+  EXPECT_EQ(gSecPara.H1, H1);
+  EXPECT_EQ(gSecPara.B1, B1);
+  // Walls either side of the centre height: the net area is H1 by B1.
+  EXPECT_EQ(Text(dlg, "edtNetS"), FixText(H1 * B1 * 1e-6));
+  EXPECT_EQ(gSecPara.GroZ, 2 * Az);
+  EXPECT_EQ(Text(dlg, "edtGroS"), FixText(gSecPara.GroS * 1e-6));
+  EXPECT_GT(gSecPara.GroS, gSecPara.NetS);
+  EXPECT_EQ(Text(frame, "edtF4"), "0");
+
+  program.dialogs.expect("锚索(网)支护没有断面图，不能绘图！请选择其它支护方式。");
+  Child<QAbstractButton>(dlg, "spdDraw")->click();
+  Settle();
+  program.dialogs.verifyDone();
+}
+
+// The trapezoid set's top inner angle reads a right angle on a beam inclined
+// by loading a model after the right trapezoid's roof bolt spacing, and after
+// a new inclination is typed.
+TEST(SectionDialogQt, TopInnerAngleOfAnInclinedBeamReadsARightAngle) {
+  testing_support::ProgramOnQt program;
+  QWidget* dlg = OpenSectionDialog(program);
+  ASSERT_NE(dlg, nullptr);
+  ChooseKind(dlg, 12);
+  ChooseModel(dlg, "VA5032");
+  ChooseKind(dlg, 9);
+  ChooseModel(dlg, "TS40-5");
+  EXPECT_EQ(Child<QLabel>(dlg, "lblH30")->text().toStdString(), "顶内角");
+  EXPECT_EQ(Text(dlg, "edtH30"), "90.000");
+  Type(Child<QLineEdit>(dlg, "edtH30"), "80");
+  Type(Child<QLineEdit>(dlg, "edtAf1"), "6");
+  EXPECT_EQ(Text(dlg, "edtH30"), "90.000");
+  EXPECT_TRUE(program.dialogs.shown().empty());
+}

@@ -261,6 +261,8 @@ void TControl::UserClick() { Fire(OnClick, this); }
 void TControl::UserChanged() {
   if (TForm* f = Form(); f && Exists(f)) Fire(f->OnUserChange, this);
 }
+
+bool TControl::Survives(const TForm* form) { return form && Exists(form); }
 void TControl::UserDblClick() { Fire(OnDblClick, this); }
 void TControl::UserMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   Fire(OnMouseDown, this, button, shift, x, y);
@@ -446,21 +448,23 @@ void TComboBox::setStyle(TComboBoxStyle value) { Assign(style_, value); }
 
 void TComboBox::UserSelect(int index) {
   if (index < 0 || index >= items_.Count()) return;
+  const TForm* form = Form();
   const bool changed = index != index_ || text_ != items_[index];
   index_ = index;
   text_ = items_[index];
   Changed();
   Fire(OnChange, this);
-  if (changed) UserChanged();
+  if (Survives(form) && changed) UserChanged();
 }
 
 void TComboBox::UserSetText(std::string text) {
   if (style_ == TComboBoxStyle::csDropDownList || text == text_) return;
+  const TForm* form = Form();
   text_ = std::move(text);
   index_ = items_.IndexOf(text_);
   Changed();
   Fire(OnChange, this);
-  UserChanged();
+  if (Survives(form)) UserChanged();
 }
 
 // ---------------------------------------------------------------------------

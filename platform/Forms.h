@@ -342,6 +342,9 @@ class TControl : public TComponent {
   // The user has just changed this control's value (typed, spun, ticked,
   // chose): the form's OnUserChange hears of it.
   void UserChanged();
+  // Whether the form that held the control before a user's action still
+  // exists after it (a handler may free a form), and with it the control.
+  static bool Survives(const TForm* form);
 
   TForm* form_ = nullptr;
 
@@ -398,9 +401,10 @@ class TEdit : public TControl {
   TNotifyEvent OnChange;
 
   void UserSetText(std::string text) {
+    const TForm* form = Form();
     const std::string before = text_;
     setText(std::move(text));
-    if (text_ != before) UserChanged();
+    if (Survives(form) && text_ != before) UserChanged();
   }
 
  private:
@@ -425,9 +429,10 @@ class TSpinEdit : public TEdit {
   void setIncrement(int value) { increment_ = value; }
 
   void UserSpin(int steps) {
+    const TForm* form = Form();
     const std::string before = Text();
     setValue(Value() + steps * increment_);
-    if (Text() != before) UserChanged();
+    if (Survives(form) && Text() != before) UserChanged();
   }
 
  private:
@@ -446,8 +451,9 @@ class TCheckBox : public TControl {
   void setChecked(bool value);  // runs OnClick when the state changes
 
   void UserClick() override {
+    const TForm* form = Form();
     setChecked(!checked_);
-    UserChanged();
+    if (Survives(form)) UserChanged();
   }
 
  private:
@@ -467,9 +473,10 @@ class TRadioButton : public TControl {
   void setChecked(bool value);
 
   void UserClick() override {
+    const TForm* form = Form();
     const bool was = checked_;
     setChecked(true);
-    if (!was) UserChanged();
+    if (Survives(form) && !was) UserChanged();
   }
 
  private:
@@ -493,9 +500,10 @@ class TRadioGroup : public TControl {
   void setColumns(int value);
 
   void UserSelect(int index) {
+    const TForm* form = Form();
     const int was = index_;
     setItemIndex(index);
-    if (index_ != was) UserChanged();
+    if (Survives(form) && index_ != was) UserChanged();
   }
 
  private:
@@ -558,9 +566,10 @@ class TSpeedButton : public TControl {
   // A button of a group (a toggle or one of a choice) whose state the click
   // changes is a value the user changed.
   void UserClick() override {
+    const TForm* form = Form();
     const bool was = down_;
     Click();
-    if (group_ != 0 && down_ != was) UserChanged();
+    if (Survives(form) && group_ != 0 && down_ != was) UserChanged();
   }
 
  private:
@@ -696,9 +705,10 @@ class TMemo : public TControl {
   TNotifyEvent OnChange;  // any change of the lines, by code or by the user
 
   void UserSetText(const std::string& text) {
+    const TForm* form = Form();
     const std::string before = Text();
     setText(text);
-    if (Text() != before) UserChanged();
+    if (Survives(form) && Text() != before) UserChanged();
   }
 
  private:
@@ -765,9 +775,10 @@ class TTrackBar : public TControl {
   TNotifyEvent OnChange;
 
   void UserSetPosition(int value) {
+    const TForm* form = Form();
     const int was = position_;
     setPosition(value);
-    if (position_ != was) UserChanged();
+    if (Survives(form) && position_ != was) UserChanged();
   }
 
  private:

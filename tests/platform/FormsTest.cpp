@@ -465,6 +465,30 @@ INSTANTIATE_TEST_SUITE_P(
                     f->edt.OnKeyPress = [] { ADD_FAILURE() << "the freed edit saw the key"; };
                     f->OnKeyPress = [&slot] { slot.reset(); };
                     EXPECT_FALSE(f->UserKeyPress(&f->edt, U'a'));
+                  }},
+        FreedCase{"a box the user ticks",
+                  [](std::unique_ptr<TForm>& slot, TForm&, int&) {
+                    struct WithBox : TForm {
+                      WithBox() : TForm("Victim") {}
+                      TCheckBox chk{*this, "chk"};
+                    };
+                    slot = std::make_unique<WithBox>();
+                    auto* f = static_cast<WithBox*>(slot.get());
+                    f->OnUserChange = [] { ADD_FAILURE() << "the freed form heard of the change"; };
+                    f->chk.OnClick = [&slot] { slot.reset(); };
+                    f->chk.UserClick();
+                  }},
+        FreedCase{"an edit the user types into",
+                  [](std::unique_ptr<TForm>& slot, TForm&, int&) {
+                    struct WithEdit : TForm {
+                      WithEdit() : TForm("Victim") {}
+                      TEdit edt{*this, "edt"};
+                    };
+                    slot = std::make_unique<WithEdit>();
+                    auto* f = static_cast<WithEdit*>(slot.get());
+                    f->OnUserChange = [] { ADD_FAILURE() << "the freed form heard of the change"; };
+                    f->edt.OnChange = [&slot] { slot.reset(); };
+                    f->edt.UserSetText("1");
                   }}),
     testing_support::CaseName());
 

@@ -65,6 +65,19 @@ struct tVornHooks {
   // Closes the dialog before the cut-out is made.
   std::function<void()> CloseCutOut = [] {};
 
+  // --- the page 大断面 of the junction dialogs (junction/LargeSection), as
+  // the junction layouts write into it
+  // The large sections' widths and the three roadways' bottom widths, from
+  // the design state, on the page of the junction dialog that is the active
+  // window (tVornJcd00::GetWidths); nothing when no such dialog is active.
+  std::function<void()> ShowActiveLargeSectionWidths = [] {};
+  // The full heights of a semicircular arch on the same page
+  // (tVornJcd00::GetArchHeights).
+  std::function<void()> ShowActiveArchHeights = [] {};
+  // An inclined junction laid out: the large sections' widths and the arch
+  // heights on the inclined dialog's page, active or not.
+  std::function<void()> ShowInclinedLargeSections = [] {};
+
   // --- the drawing classes, by object kind, as each subsystem provides them
   // (the frame dialog's redraw re-creates stored drawings with them); a kind
   // without a class has an empty entry.

@@ -80,6 +80,13 @@ void InstallHooks() {
     gFormMain->spdScrnClick();
   };
 
+  // The junction layouts' large sections onto the dialogs' pages 大断面.
+  gHooks.ShowActiveLargeSectionWidths = TLargeSectionPage::ShowActiveWidths;
+  gHooks.ShowActiveArchHeights = TLargeSectionPage::ShowActiveArchHeights;
+  gHooks.ShowInclinedLargeSections = [] {
+    if (gDlgXmjcd) gDlgXmjcd->LargeSection.ShowLaidOutSections();
+  };
+
   for (int k = okVornStTunnel1; k <= okVornStDX; ++k)
     gHooks.DrawingClasses[k] = {[k]() -> tGraphObj* { return NewStraightRoadway(k); },
                                 &StraightRoadwayRecordFields(k)};

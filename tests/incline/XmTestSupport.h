@@ -21,6 +21,7 @@
 #include "kernel/VORNScrn.h"
 #include "kernel/VornList.h"
 #include "platform/WorkDir.h"
+#include "support/LargeSectionHooks.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -175,6 +176,7 @@ class InclinedTest : public ::testing::Test {
     platform::SetWorkDir(dir.path());
     InitSharedState();
     InitLists();
+    testing_support::InstallLargeSectionHooks(gDlgXmjcd);
     gDlgXmjcd = dlg.get();
     gCurrentDevice = &dev;
     dev.Open();
@@ -193,6 +195,7 @@ class InclinedTest : public ::testing::Test {
     gCurrentObject = nullptr;
     gCurrentDevice = nullptr;
     gDlgXmjcd = nullptr;
+    ResetHooks();
     ClearPointList();
     ClearRecordList();
     platform::SetWorkDir("");

@@ -74,8 +74,9 @@ void tArcTunnel::DimLengths() {
 }
 
 // The radius lines run from e R to the track, e = 0.9 s with s the cut's
-// share (gArcTunnelCut, the dialog's slider); the end radius reads R whatever the cut.  The junctions' own arc
-// dimensions are not the curve's: only the layer's pen is taken.
+// share (gArcTunnelCut, which the dialog's slider keeps); the end radius
+// reads R whatever the cut.  The junctions' own arc dimensions are not the
+// curve's: only the layer's pen is taken.
 void tArcTunnel::DimArcs() {
   if (!gCurrentDevice) return;
   SelectLayerPen(9);

@@ -1,5 +1,6 @@
 #include "shell/VornStart.h"
 
+#include "junction/LargeSection.h"
 #include "junction/VornJCD.h"
 #include "junction/pmJCD.h"
 #include "kernel/VORNComm.h"

@@ -2,7 +2,8 @@
 // The named calls by which the kernel and the design subsystems reach what
 // lives above them: the main window, the frame dialog and the cut-out dialog
 // of the shell.  Code below the shell never includes a higher unit; it calls
-// one of these instead.
+// one of these instead.  The drawings reach the junction dialogs' page 大断面
+// the same way, so that no drawing includes a dialog.
 //
 // Every hook has a default that does nothing harmful (reads empty, does
 // nothing), so each library works and is tested alone.  The program installs

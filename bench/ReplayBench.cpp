@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "SheetMix.h"
 #include "TimesReporter.h"
 #include "kernel/VORNComm.h"
 #include "kernel/VORNScrn.h"
@@ -37,42 +38,6 @@
 
 namespace {
 
-using testing_support::StoredDesign;
-
-// The mix of a sheet, repeated: what a mine plan's sheet holds.
-const StoredDesign kMix[] = {
-    {"road", 3},          {"double road", 4, dpPlan, -1}, {"turnout line", 5},  {"crossover", 7},
-    {"curve", 8},         {"junction", 9},                {"junction", 10, dpPlan, -1},
-    {"junction", 11},     {"junction", 12},               {"junction", 15},     {"junction", 16},
-    {"label", 9, dpSummaryTable},                         {"size table", 10, dpSizeTable},
-    {"inclined", 17, dpInclinePlan},                      {"inclined", 19, dpInclinePlan},
-    {"inclined", 20, dpInclinePlan},                      {"profile", 20, dpProfile},
-};
-
-// The working folder: the shipped files, and the turnouts of the mix.
-class Folder {
- public:
-  Folder() {
-    dir_ = std::filesystem::temp_directory_path() / ("quvane-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-    for (const auto& e : std::filesystem::directory_iterator(QUVANE_DATA_DIR))
-      std::filesystem::copy_file(e.path(), dir_ / e.path().filename(),
-                                 std::filesystem::copy_options::overwrite_existing);
-    std::FILE* f = std::fopen((dir_ / "dc.dat").c_str(), "wb");
-    std::fputs("DK618-4-12 3340 3500\r\nDC618-4-12 3340 3500\r\nDX618-4-1216 3340 3500\r\nDK624-4-12 3462 3588\r\n", f);
-    std::fclose(f);
-    platform::SetWorkDir(dir_.string());
-  }
-  ~Folder() {
-    platform::SetWorkDir("");
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-
- private:
-  std::filesystem::path dir_;
-};
-
 void Connect(platform::TSpeedButton& device) {
   device.Click();
   gFormMain->spdInit.Click();
@@ -85,15 +50,7 @@ void StoreSheet(int Records) {
   ClearPointList();
   Connect(gFormMain->spdNone);
   gDlgFram->OKBtn.Click();
-  for (int i = 0; i < Records; ++i) {
-    const StoredDesign& d = kMix[i % std::size(kMix)];
-    testing_support::SetUpDesign(d);
-    gX0 = 2000 + (i % 10) * 3500;
-    gY0 = 2000 + (i / 10 % 10) * 2500;
-    gAng0 = 0;
-    gLabelTarget = {gX0 - 1500, gY0 - 1000};
-    RunJcdDrawCommand(*gDlgPmJcd, testing_support::DrawCommandOf(d));
-  }
+  for (int i = 0; i < Records; ++i) bench_support::StoreMixed(i);
 }
 
 enum class Device { Null, Screen, Printer };
@@ -175,7 +132,7 @@ BENCHMARK(BM_RedrawPrinterPdf)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  Folder folder;
+  bench_support::MixFolder folder("quvane-bench-");
   platform::qt::InstallCanvasFactory();
   platform::InstallPrinter(std::make_unique<platform::qt::QtPrinter>(false));
   {

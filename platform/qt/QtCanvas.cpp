@@ -21,6 +21,25 @@ constexpr std::size_t kMaxTexts = 4096, kMaxFaces = 64;
 
 QRgb RgbOf(Color c) { return qRgb(c.r, c.g, c.b); }
 
+// Every row of each tile the layer has flagged, handed to `row` as the
+// layer's pixels at the tile's left, the row's y, the tile's left x and its
+// width inside the image; the flags are cleared and the layer left with none.
+template <class Layer, class RowFn>
+void EmptyFlaggedTiles(Layer& l, int tilesX, int w, int h, RowFn&& row) {
+  if (l.tilesHi < l.tilesLo) return;
+  const int stride = static_cast<int>(l.image.bytesPerLine() / 4);
+  for (int t = l.tilesLo; t <= l.tilesHi; ++t) {
+    if (!l.dirty[static_cast<std::size_t>(t)]) continue;
+    l.dirty[static_cast<std::size_t>(t)] = 0;
+    const int x0 = (t % tilesX) * kTileW, y0 = (t / tilesX) * kTileH;
+    const int n = std::min(kTileW, w - x0), y1 = std::min(h, y0 + kTileH);
+    for (int y = y0; y < y1; ++y) row(l.pixels + static_cast<std::ptrdiff_t>(y) * stride + x0, y, x0, n);
+  }
+  l.tilesLo = 0;
+  l.tilesHi = -1;
+  l.dirtyTiles = 0;
+}
+
 }  // namespace
 
 QtCanvas::QtCanvas(Picture& picture) : picture_(&picture) {
@@ -276,31 +295,18 @@ void QtCanvas::MarkArc(const QRectF& box, int start16, int span16, int reach) {
 int QtCanvas::Reach() const { return CurrentPenWidth() / 2 + 3; }
 
 void QtCanvas::FlushLayer(Layer& l) {
-  if (l.tilesHi < l.tilesLo) return;
-  const int w = image_->width(), h = image_->height();
   const int dstStride = static_cast<int>(image_->bytesPerLine() / 4);
-  const int srcStride = static_cast<int>(l.image.bytesPerLine() / 4);
-  for (int t = l.tilesLo; t <= l.tilesHi; ++t) {
-    if (!l.dirty[static_cast<std::size_t>(t)]) continue;
-    l.dirty[static_cast<std::size_t>(t)] = 0;
-    const int x0 = (t % tilesX_) * kTileW, y0 = (t / tilesX_) * kTileH;
-    const int n = std::min(kTileW, w - x0), y1 = std::min(h, y0 + kTileH);
-    for (int y = y0; y < y1; ++y) {
-      uint32_t* src = l.pixels + static_cast<std::ptrdiff_t>(y) * srcStride + x0;
-      // Most rows of a flagged tile are white: they leave the picture alone.
-      uint32_t all = kWhitePixel;
-      for (int i = 0; i < n; ++i) all &= src[i];
-      if (all == kWhitePixel) continue;
-      uint32_t* dst = pixels_ + static_cast<std::ptrdiff_t>(y) * dstStride + x0;
-      for (int i = 0; i < n; ++i) {
-        dst[i] &= src[i];
-        src[i] = kWhitePixel;
-      }
+  EmptyFlaggedTiles(l, tilesX_, image_->width(), image_->height(), [&](uint32_t* src, int y, int x0, int n) {
+    // Most rows of a flagged tile are white: they leave the picture alone.
+    uint32_t all = kWhitePixel;
+    for (int i = 0; i < n; ++i) all &= src[i];
+    if (all == kWhitePixel) return;
+    uint32_t* dst = pixels_ + static_cast<std::ptrdiff_t>(y) * dstStride + x0;
+    for (int i = 0; i < n; ++i) {
+      dst[i] &= src[i];
+      src[i] = kWhitePixel;
     }
-  }
-  l.tilesLo = 0;
-  l.tilesHi = -1;
-  l.dirtyTiles = 0;
+  });
 }
 
 void QtCanvas::Flush() {
@@ -309,25 +315,12 @@ void QtCanvas::Flush() {
 }
 
 void QtCanvas::DropLayers() {
-  for (auto& slot : layers_) {
-    if (!slot) continue;
-    Layer& l = *slot;
-    if (l.tilesHi < l.tilesLo) continue;
-    // Whitened: the strokes held back would AND into white, so they are only
-    // wiped from the layer.
-    const int w = image_->width(), h = image_->height();
-    const int stride = static_cast<int>(l.image.bytesPerLine() / 4);
-    for (int t = l.tilesLo; t <= l.tilesHi; ++t) {
-      if (!l.dirty[static_cast<std::size_t>(t)]) continue;
-      l.dirty[static_cast<std::size_t>(t)] = 0;
-      const int x0 = (t % tilesX_) * kTileW, y0 = (t / tilesX_) * kTileH;
-      const int n = std::min(kTileW, w - x0), y1 = std::min(h, y0 + kTileH);
-      for (int y = y0; y < y1; ++y) std::fill_n(l.pixels + static_cast<std::ptrdiff_t>(y) * stride + x0, n, kWhitePixel);
-    }
-    l.tilesLo = 0;
-    l.tilesHi = -1;
-    l.dirtyTiles = 0;
-  }
+  // Whitened: the strokes held back would AND into white, so they are only
+  // wiped from the layers.
+  for (auto& slot : layers_)
+    if (slot)
+      EmptyFlaggedTiles(*slot, tilesX_, image_->width(), image_->height(),
+                        [](uint32_t* row, int, int, int n) { std::fill_n(row, n, kWhitePixel); });
 }
 
 void QtCanvas::Drawn() {

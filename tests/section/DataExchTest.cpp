@@ -120,6 +120,15 @@ class DataExchTest : public SectionTest {
     exch->spdGetSec.Click();
     dialogs.verifyDone();
   }
+  // Loads through filter 1 a file that is refused with one box; its text.
+  void LoadRefused(const std::string& Path, std::string& Box) {
+    const std::size_t shown = dialogs.shown().size();
+    dialogs.expectFile(Path, 1).expectAny();
+    exch->spdGetSec.Click();
+    dialogs.verifyDone();
+    ASSERT_EQ(dialogs.shown().size(), shown + 1);
+    Box = dialogs.shown().back().text;
+  }
   TSecDlgRecord Captured() { return EncodeDlgRecord(CaptureDialogs(*dlg), "x.dlg"); }
   TSecDlgRecord RecordOf(const std::string& Path) {
     const std::string bytes = dir.read(std::filesystem::path(Path).filename().string());
@@ -303,12 +312,8 @@ TEST_F(DataExchTest, ALoadRefusesARecordThatDoesNotFitWithOneMessage) {
     const TSecParaImage sec = SecParaImage(gSecPara);
     const THoleParaImage holes = HoleParaImage(gHolePara);
     const std::vector<std::string> memo = exch->Memo1.Lines().list();
-    const std::size_t shown = dialogs.shown().size();
-    dialogs.expectFile(path, 1).expectAny();
-    exch->spdGetSec.Click();
-    dialogs.verifyDone();
-    ASSERT_EQ(dialogs.shown().size(), shown + 1);
-    const std::string& box = dialogs.shown().back().text;
+    std::string box;
+    ASSERT_NO_FATAL_FAILURE(LoadRefused(path, box));
     EXPECT_NE(box.find(path), std::string::npos) << box;
     EXPECT_NE(box.find(c.says), std::string::npos) << box;
     EXPECT_EQ(CaptureDialogs(*dlg), before);
@@ -381,12 +386,8 @@ TEST_P(DlgValueRefused, TheRecordIsRefusedWholeWithOneWarning) {
   const TDlgValues before = CaptureDialogs(*dlg);
   const TSecParaImage sec = SecParaImage(gSecPara);
   const THoleParaImage holes = HoleParaImage(gHolePara);
-  const std::size_t shown = dialogs.shown().size();
-  dialogs.expectFile(path, 1).expectAny();
-  exch->spdGetSec.Click();
-  dialogs.verifyDone();
-  ASSERT_EQ(dialogs.shown().size(), shown + 1);
-  const std::string& box = dialogs.shown().back().text;
+  std::string box;
+  ASSERT_NO_FATAL_FAILURE(LoadRefused(path, box));
   EXPECT_NE(box.find(path), std::string::npos) << box;
   EXPECT_NE(box.find(std::string(c.control) + " 的值"), std::string::npos) << box;
   EXPECT_NE(box.find(c.says), std::string::npos) << box;
@@ -541,14 +542,10 @@ TEST_F(DataExchTest, ALoadThatStopsHalfwayPutsEverythingBack) {
     const TDlgValues before = CaptureDialogs(*dlg);
     const TSecParaImage sec = SecParaImage(gSecPara);
     const THoleParaImage holes = HoleParaImage(gHolePara);
-    const std::size_t shown = dialogs.shown().size();
     // Tried before anything changes: one warning naming the design file,
     // the field and the model file, and no announcement of the kind.
-    dialogs.expectFile(path, 1).expectAny();
-    exch->spdGetSec.Click();
-    dialogs.verifyDone();
-    EXPECT_EQ(dialogs.shown().size(), shown + 1);
-    const std::string& box = dialogs.shown().back().text;
+    std::string box;
+    EXPECT_NO_FATAL_FAILURE(LoadRefused(path, box));
     EXPECT_NE(box.find(path), std::string::npos) << box;
     EXPECT_NE(box.find("cboMdl"), std::string::npos) << box;
     EXPECT_NE(box.find("SMC_U.mdl"), std::string::npos) << box;

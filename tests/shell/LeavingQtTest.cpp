@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 
 #include "ProgramOnQt.h"
 #include "kernel/VORNComm.h"
@@ -37,16 +36,6 @@ void PressKeys(QWidget* window, int key, Qt::KeyboardModifiers modifiers, const 
   QApplication::sendEvent(target, &press);
   QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
   QApplication::sendEvent(target, &release);
-  testing_support::Settle();
-}
-
-void Click(QWidget* w) {
-  const QPointF at(w->width() / 2.0, w->height() / 2.0);
-  const QPointF global = w->mapToGlobal(at);
-  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-  QApplication::sendEvent(w, &release);
   testing_support::Settle();
 }
 
@@ -94,7 +83,8 @@ TEST(LeavingOnQt, RedesigningAsksBeforeTheStoredDrawingsGo) {
   EXPECT_EQ(redesign->text(), QString::fromUtf8("重新设计图件"));
 
   program.dialogs.expect("注意：存放在链表中的图形数据全部清除！\r你决定了吗？", MsgResult::Cancel);
-  Click(redesign);
+  testing_support::Click(redesign);
+  testing_support::Settle();
   program.dialogs.verifyDone();
   ASSERT_FALSE(program.dialogs.shown().empty());
   EXPECT_EQ(program.dialogs.shown().back().title, "警告1+0");

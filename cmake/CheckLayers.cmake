@@ -2,7 +2,37 @@
 # lowest first: platform, kernel, section, junction, incline, shell.  The Qt
 # binding (platform/qt) sits beside platform and may include it; nothing else
 # includes platform/qt but the program's entry.
+#
+# Fails too when a drawing file reaches a dialog header, directly or through
+# other headers of the program: a drawing takes values from the design state,
+# never from controls.  Both lists are below; a listed drawing file that is
+# missing fails as well, so that a rename does not drop it unseen.
 #   cmake -DROOT=<source dir> -P CheckLayers.cmake
+# (DRAWING_FILES and DIALOG_HEADERS, comma-separated, check other lists.)
+
+cmake_policy(VERSION 3.20)
+
+if(NOT DEFINED DIALOG_HEADERS)
+  set(DIALOG_HEADERS
+      platform/Forms.h    # the controls themselves
+      section/suprtdlg.h  # the section design dialog
+      section/SecCtrl.h   # its routines on controls
+  )
+endif()
+if(NOT DEFINED DRAWING_FILES)
+  set(DRAWING_FILES
+      section/VornSupt.h
+      section/VornSupt.cpp
+      section/VornSuptGeom.h
+      section/VornSuptOutline.cpp
+      section/VornSuptSupport.cpp
+      section/VornSuptHoles.cpp
+      section/VornSuptFacilities.cpp
+  )
+endif()
+string(REPLACE "," ";" DIALOG_HEADERS "${DIALOG_HEADERS}")
+string(REPLACE "," ";" DRAWING_FILES "${DRAWING_FILES}")
+
 set(layers platform kernel section junction incline shell)
 set(failures "")
 foreach(layer IN LISTS layers)
@@ -24,8 +54,60 @@ foreach(layer IN LISTS layers)
     endforeach()
   endforeach()
 endforeach()
+
+# The program's headers a file includes (as written, relative to ROOT).
+function(program_includes file out)
+  set(found "")
+  if(EXISTS ${ROOT}/${file})
+    file(STRINGS ${ROOT}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" inc "${line}")
+      if(EXISTS ${ROOT}/${inc})
+        list(APPEND found ${inc})
+      endif()
+    endforeach()
+  endif()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+foreach(drawing IN LISTS DRAWING_FILES)
+  if(NOT EXISTS ${ROOT}/${drawing})
+    list(APPEND failures "${drawing} is listed as a drawing file but does not exist")
+    continue()
+  endif()
+  # Breadth first through the headers, each with the chain that reached it.
+  set(queue ${drawing})
+  set(seen ${drawing})
+  set(chain_${drawing} "")
+  while(queue)
+    list(POP_FRONT queue file)
+    program_includes(${file} incs)
+    foreach(inc IN LISTS incs)
+      if(inc IN_LIST seen)
+        continue()
+      endif()
+      list(APPEND seen ${inc})
+      if(chain_${file})
+        set(chain_${inc} "${chain_${file}} -> ${file}")
+      else()
+        set(chain_${inc} "${file}")
+      endif()
+      if(inc IN_LIST DIALOG_HEADERS)
+        if(file STREQUAL drawing)
+          list(APPEND failures "${drawing} includes the dialog header ${inc}")
+        else()
+          string(REPLACE "${drawing} -> " "" through "${chain_${inc}}")
+          list(APPEND failures "${drawing} includes the dialog header ${inc} (through ${through})")
+        endif()
+      else()
+        list(APPEND queue ${inc})
+      endif()
+    endforeach()
+  endwhile()
+endforeach()
+
 if(failures)
   list(JOIN failures "\n  " text)
-  message(FATAL_ERROR "includes against the library order:\n  ${text}")
+  message(FATAL_ERROR "includes against the library order or into a drawing:\n  ${text}")
 endif()
-message(STATUS "library order kept")
+message(STATUS "library order kept; the drawing files include no dialog header")

@@ -140,7 +140,7 @@ class TDlgSupport : public platform::TForm {
   void TakeDrawingInputs();
   // The depths, offsets, cut and cut angles of the blast-hole layout into
   // gHolePara (whole millimetres, angles in radians), and with the side view
-  // on ring 1's right-wall spacing as its edit shows it.
+  // on ring 1's right-wall spacing as its edit shows it (TakeSideViewSpacing).
   void TakeHoleRows();
   // Shows the holes a drawing of the layout drew in the rings' count edits,
   // rings 4 to 1, each in its drawing order right, top, left, floor (every
@@ -533,6 +533,9 @@ class TDlgSupport : public platform::TForm {
   static void LoadPicture(platform::TImage& Image, const std::string& File);
   // The draw command's checks, each with its one message (suprtdlgDraw.cpp).
   bool ReadyToDraw();
+  // With the side view on, ring 1's right-wall spacing into gHolePara as its
+  // edit shows it (whole millimetres).
+  void TakeSideViewSpacing();
   // The ten cut pattern buttons by their number N (spdCutN).
   std::array<platform::TSpeedButton*, 10> PatternButtons();
   // Applies a layer button's panel look (enabled, window-text or grey font).

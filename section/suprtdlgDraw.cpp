@@ -54,9 +54,13 @@ void TDlgSupport::TakeHoleRows() {
   h.CutH = h.CutHoleDist = EdtToInt(edtCutH);
   h.CutY = EdtToInt(edtCutY);
   h.CutX = EdtToInt(edtCutX);
+  TakeSideViewSpacing();
+}
+
+void TDlgSupport::TakeSideViewSpacing() {
   // The side view's height filter steps with the spacing the user sees: the
   // rounded text of the read-only edit, in whole millimetres.
-  if (CheckBox2.Checked()) h.Dist[sdRt] = EditInt(ring1[sdRt].Dist);
+  if (CheckBox2.Checked()) gHolePara.Dist[sdRt] = EditInt(Rings(1)[sdRt].Dist);
 }
 
 void TDlgSupport::TakeDrawingInputs() {
@@ -191,6 +195,9 @@ void TDlgSupport::spdDrawClick() {
     gCurrentObject->Draw();
   }
   ShowHoleCounts(gDrawnHoles);
+  // A count shown anew lays the rings out again; the record keeps the
+  // spacing the side view was drawn with.
+  if (gDrawnHoles.Drawn) TakeSideViewSpacing();
 
   switch (gDeviceInUse) {
     case dkPrnt:

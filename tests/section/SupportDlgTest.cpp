@@ -663,6 +663,38 @@ TEST_F(SupportDlg, RingValuesOutsideTheEditLimitsAreDrawnAsTyped) {
   EXPECT_TRUE(dialogs.shown().empty());
 }
 
+// The draw command takes the layout's rows from the edits only when it draws
+// the layout (a saved design keeps its rows otherwise), the side view's wall
+// spacing as its edit shows it, and shows the counts drawn afterwards.
+TEST_F(SupportDlg, DrawCommandTakesTheHoleRowsWithTheLayoutAndShowsItsCounts) {
+  Choose(skTV_B);
+  Framed();
+  Type("edtTopDeep", "2400");
+  Type("edtTopHoles", "1");  // a straight roof: drawn in both corners
+  Type("edtRtHoles", "7");   // a spacing of a fraction of a millimetre
+  const double laid = gHolePara.Dist[sdRt];
+  ASSERT_NE(laid, std::round(laid));
+  dlg->CheckBox2.setChecked(true);
+  const int deep = gHolePara.Deep[sdTop];
+  ASSERT_NE(deep, 2400);
+  dlg->spdDraw.Click();
+  EXPECT_EQ(gHolePara.Deep[sdTop], deep) << "no layout drawn, no rows taken";
+  EXPECT_EQ(Text("edtTopHoles"), "1");
+  ASSERT_TRUE(gSecDrawInputs);
+  EXPECT_TRUE(gSecDrawInputs->SideView);
+
+  dlg->spdHoles.UserClick();
+  ASSERT_TRUE(LayerIsOn(slBlastHoles));
+  dlg->spdDraw.Click();
+  EXPECT_EQ(gHolePara.Deep[sdTop], 2400);
+  EXPECT_EQ(Text("edtTopHoles"), "2");
+  EXPECT_EQ(gHolePara.Holes[sdTop], 2) << "the count shown is laid out again";
+  // Laid out again for the new roof count, the wall keeps the spacing the
+  // side view drew with: its edit's whole millimetres.
+  EXPECT_EQ(Text("edtRtDist"), RoundText(laid));
+  EXPECT_DOUBLE_EQ(gHolePara.Dist[sdRt], std::round(laid));
+}
+
 TEST_F(SupportDlg, SupportSpacingsMatterOnlyWithTheMainSupport) {
   Framed();
   gSecPara.Bd = 0;

@@ -61,7 +61,8 @@ class TEdit;
 
 // What a section drawing takes besides the section records: the views of
 // the blast-hole layout and the facilities, as the design dialog holds them
-// (the control each comes from in brackets; defaults as the dialog starts).
+// (the control each comes from in brackets; the fixed defaults are the
+// dialog's).
 // The draw command fills it before each drawing; the drawing only reads it.
 // None before the first: without them the blast-hole layout and the
 // facility layers draw nothing.

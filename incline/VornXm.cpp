@@ -46,6 +46,27 @@ bool AcceptInclinedInputs(int Kind, DrawnPart Part) {
 
 bool tVornxmJcd00::Sound(DrawnPart Part) const { return InclinedInputFault(JcdKind(), Part).empty(); }
 
+std::optional<std::string> tVornxmJcd00::InputRefusal() const {
+  const bool two = DoubleTrack();
+  constexpr double S = kMaxSectionLength;
+  const std::pair<const char*, int> widths[] = {
+      {"巷道半宽C1", gWidthC1}, {"巷道半宽D1", gWidthD1}, {"巷道半宽C2", gWidthC2}, {"巷道半宽D2", gWidthD2}};
+  for (const auto& [name, v] : widths)
+    if (!WithinLimit(v, S)) return OutOfRangeText(name, v);
+  // The branch's walls follow its turn on the incline at Rp plus or less
+  // their half-widths.
+  std::vector<tPositiveLength> lengths{
+      {"巷道半宽C3", double(gWidthC3), false, S},
+      {"巷道半宽D3", double(gWidthD3), false, S},
+      {"岔后巷道长度", double(gTailLen)},
+      {"斜面回转半径Rp", double(gXmRp)},
+      {two ? "低道竖曲线半径Rsd" : "单道竖曲线半径Rsd", double(gXmRsd)},
+  };
+  // The single track's design keeps the high track's values unused.
+  if (two) lengths.insert(lengths.end(), {{"高道竖曲线半径Rsg", double(gXmRsg)}, {"轨中心距", double(gXmTrackXm), true, S}});
+  return NonPositiveRefusal(lengths);
+}
+
 std::optional<std::string> tVornxmJcd00::ResultRefusal() const {
   const std::pair<const char*, tPoint> points[] = {
       {"岔心M", gPointM},          {"T点", gPointT},           {"W点", gPointW},

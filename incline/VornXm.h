@@ -87,8 +87,9 @@ class tVornxmJcd00 : public tVornJcd00 {
   // out.
   void DrawSizeTable() override;
   // The inclined angles are checked by InclinedInputFault; the layout's own
-  // check keeps the limits of the widths, radii and track.
-  std::optional<std::string> InputRefusal() const override { return JunctionInputRefusal(false); }
+  // check takes what the inclined layouts use (the half-widths, the radii, the
+  // track-centre distance of a double track): within their limits, positive.
+  std::optional<std::string> InputRefusal() const override;
   // The inclined layout's points and lengths, finite and within kMaxPlanLength.
   std::optional<std::string> ResultRefusal() const override;
 

@@ -138,7 +138,7 @@ void tVornxmJcd00::AfterCalc() {
   BranchTrackEnd(theta2);
   SecondTrackEnd = Incline(Polar(Plan(gPointU3), theta2 + kPi / 2, xm));
   BranchEndWalls(theta2, xm + D3);
-  if (gCurrentDevice) SetColor(2);
+  LayoutColour(2);
 
   gPointU2 = {L0 + gPointW.x, 0};
   gPointU1 = {0, 0};
@@ -238,7 +238,7 @@ void tVornxmJcd01::AfterCalc() {
   const double cb = CosBeta, alpha1 = gXmAlpha1, theta1 = gXmTheta1;
   const double A1 = gXmTurnoutA1, B1 = gXmTurnoutB1, L0 = gTailLen;
 
-  if (gCurrentDevice) SetColor(1);
+  LayoutColour(1);
   gBranchAxisPoint = {A1, 0};
   const double Xh = A1 * cb + C3 / std::sin(theta1) + (D2 + kNoseClearance) / std::tan(theta1);
   NoseSections(Xh, theta1);

@@ -72,19 +72,23 @@ TDlgXmjcd::TDlgXmjcd() : TForm("dlgXmjcd") {
   cboGx2.OnChange = Handler(this, &TDlgXmjcd::cboGx2Change);
   cboM2.OnChange = Handler(this, &TDlgXmjcd::cboM2Change);
   cboCR2.OnChange = Handler(this, &TDlgXmjcd::cboCR2Change);
-  KeepNumber(edtxm, gXmTrackXm);
+  KeepLength(edtxm, gXmTrackXm, "轨中心距", true);
   KeepNumber(Edtz1, gSupportZ1);
   KeepNumber(Edtz2, gSupportZ2);
   KeepNumber(Edtz3, gSupportZ3);
   KeepNumber(Edtzj, gSupportZj);
-  KeepNumber(edtRp, gXmRp);
-  KeepNumber(edtRsg, gXmRsg);
-  KeepNumber(edtRsd, gXmRsd);
+  KeepLength(edtRp, gXmRp, "斜面回转半径Rp");
+  KeepLength(edtRsg, gXmRsg, "高道竖曲线半径Rsg");
+  // Named as its label names it: the low track's, or the single track's.
+  edtRsd.OnChange = [this] {
+    if (JudgeLength(edtRsd, IsDoubleTrackKind(gXmJcdKind) ? "低道竖曲线半径Rsd" : "单道竖曲线半径Rsd"))
+      gXmRsd = EditInt(edtRsd);
+  };
   KeepNumber(edtig, gXmGradeIg);
   KeepNumber(Edtid, gXmGradeId);
   // The gross support on two pages: both show the one value.
   for (auto [edit, other] : {std::pair{&Edtzm, &edtAddGross}, std::pair{&edtAddGross, &Edtzm}})
-    edit->OnChange = [edit, other] {
+    edit->OnChange = [edit = edit, other = other] {
       gSupportZm = EditInt(*edit);
       other->setText(edit->Text());
     };

@@ -1,6 +1,7 @@
 // The inclined-junction dialog made, shown, activated and left, its point
 // picks and its five drawings.
 
+#include <memory>
 #include <utility>
 
 #include "incline/XmJcd.h"
@@ -77,8 +78,16 @@ void TDlgXmjcd::SpeedButton21Click() { GetPoint0(edtUpTableX0, edtUpTableY0); }
 
 void TDlgXmjcd::Draw(tJcdDrawCommand Command) {
   const DrawnPart part = Command.Part;
+  // The inputs no layout can have are refused before the size table asks
+  // about the page 大断面.
   Command.Check = [part, own = std::move(Command.Check)] {
-    return AcceptInclinedInputs(gXmJcdKind, part) && (!own || own());
+    if (!AcceptInclinedInputs(gXmJcdKind, part)) return false;
+    const std::unique_ptr<tVornJcd00> probe(NewInclinedJunction(gXmJcdKind));
+    if (auto refusal = probe ? probe->InputRefusal() : std::nullopt) {
+      platform::ShowMessage(*refusal);
+      return false;
+    }
+    return !own || own();
   };
   Command.Create = [] { return NewInclinedJunction(gXmJcdKind); };
   RunJcdDrawCommand(*this, Command);

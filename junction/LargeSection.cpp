@@ -171,7 +171,7 @@ void TLargeSectionPage::Connect(const tLargeSectionHost& Host) {
   const std::pair<platform::TEdit*, platform::TEdit*> back[] = {
       {&h.WholeHTw, &edtWholeHtw0}, {&h.WholeH1, &edtWholeH10}, {&h.WholeH2, &edtWholeH20}};
   for (const auto& [table, page] : back)
-    table->OnChange = [table, page] {
+    table->OnChange = [table = table, page = page] {
       int v = 0;
       if (FullHeight(*table, v)) page->setText(table->Text());
     };

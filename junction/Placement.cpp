@@ -1,5 +1,7 @@
 #include "junction/Placement.h"
 
+#include <string>
+
 #include "junction/VornJCD.h"
 #include "junction/VornJCDCommand.h"
 #include "kernel/VORNComm.h"
@@ -47,19 +49,51 @@ void KeepNumber(platform::TEdit& Edit, double& Value) {
   Edit.OnChange = [&Edit, &Value] { Value = EditFloat(Edit); };
 }
 
+Refusal LengthVerdict(const platform::TEdit& Edit, const char* What, bool ZeroAllowed) {
+  const std::string& typed = Edit.Text();
+  if (!IsFloatText(typed)) return RefusalText(What, "mm", "不是有效的数", typed);
+  // IntOrZero reads 0 for what is no whole number of the integers.
+  const int v = IntOrZero(typed);
+  const bool whole = IsIntegerText(typed) && (v != 0 || typed.find_first_not_of("-0") == std::string::npos);
+  if (!whole) return RefusalText(What, "mm", "应为整数", typed);
+  if (ZeroAllowed ? v < 0 : v <= 0) return RefusalText(What, "mm", ZeroAllowed ? "不能为负数" : "应为正数", typed);
+  return std::nullopt;
+}
+
+bool JudgeLength(platform::TEdit& Edit, const char* What, bool ZeroAllowed, const std::function<bool()>& Applies) {
+  if (Applies && !Applies()) return JudgeEdit(Edit, std::nullopt);
+  return JudgeEdit(Edit, LengthVerdict(Edit, What, ZeroAllowed));
+}
+
+void KeepLength(platform::TEdit& Edit, int& Value, const char* What, bool ZeroAllowed) {
+  Edit.OnChange = [&Edit, &Value, What, ZeroAllowed] {
+    if (JudgeLength(Edit, What, ZeroAllowed)) Value = EditInt(Edit);
+  };
+}
+
 THalfWidthGroup::THalfWidthGroup(platform::TWinControl& Parent)
     : TGroupBox(Parent, "grpWidths", "巷道宽度参数") {
   setLayout(platform::TLayout::Grid, 3);
   KeepNumber(edtC1, gWidthC1);
   KeepNumber(edtD1, gWidthD1);
-  KeepNumber(edtC2, gWidthC2);
-  KeepNumber(edtC3, gWidthC3);
   const auto symmetric = [] { return jcd::Symmetric(gObjectKind); };
+  // Widened by the track-centre distance, kind 14's C3 and kind 12's D3 may
+  // be typed at 0 or less: the layout judges the sum.
+  const auto c3Arc = [] { return gObjectKind != okVornPmJcd6; };
+  const auto d3Arc = [] { return gObjectKind != okVornPmJcd4; };
+  edtC2.OnChange = [this, symmetric] {
+    if (JudgeLength(edtC2, "巷道半宽C2", false, symmetric)) gWidthC2 = EditInt(edtC2);
+  };
+  edtC3.OnChange = [this, c3Arc] {
+    if (JudgeLength(edtC3, "巷道半宽C3", false, c3Arc)) gWidthC3 = EditInt(edtC3);
+  };
   edtD2.OnChange = [this, symmetric] {
+    if (!JudgeLength(edtD2, "巷道半宽D2", false, symmetric)) return;
     gWidthD2 = EditInt(edtD2);
     if (symmetric()) edtD3.setText(edtD2.Text());
   };
-  edtD3.OnChange = [this, symmetric] {
+  edtD3.OnChange = [this, symmetric, d3Arc] {
+    if (!JudgeLength(edtD3, "巷道半宽D3", false, d3Arc)) return;
     gWidthD3 = EditInt(edtD3);
     if (symmetric()) edtD2.setText(edtD3.Text());
   };

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // Control groups the junction and roadway dialogs share: the placement
 // fields and the junctions' half-widths.
 //
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "kernel/VORNComm.h"
+#include "kernel/EditRefusal.h"
 #include "platform/Forms.h"
 
 class TPlacementGroup : public platform::TGroupBox {
@@ -56,12 +58,30 @@ void ChooseOpeningSide(int Side, platform::TSpeedButton& Left, platform::TSpeedB
 void KeepNumber(platform::TEdit& Edit, int& Value);
 void KeepNumber(platform::TEdit& Edit, double& Value);
 
+// The verdict on a whole number of millimetres typed into Edit that a layout
+// divides by or draws arcs with (a radius, a branch's half-width, a
+// track-centre distance with ZeroAllowed): refused when the text is no whole
+// number, or the number is not above 0 (ZeroAllowed: is below 0), with a
+// message naming What with its unit and the text as typed.
+Refusal LengthVerdict(const platform::TEdit& Edit, const char* What, bool ZeroAllowed = false);
+// The edit judged so (Applies, when given, says whether the rule holds for
+// the layout in force; otherwise the edit only keeps its number): a refused
+// text is marked on the edit and Value keeps what it held; false then.
+bool JudgeLength(platform::TEdit& Edit, const char* What, bool ZeroAllowed = false,
+                 const std::function<bool()>& Applies = {});
+// An edit that keeps such a length in Value, judged on every change.
+void KeepLength(platform::TEdit& Edit, int& Value, const char* What, bool ZeroAllowed = false);
+
 // The half-widths of a junction's three roadways ("巷道宽度参数"), track
 // centre to the walls: c and d of 分岔前主巷 (edtC1, edtD1), 分岔后主巷 (edtC2,
 // edtD2) and 岔巷 (edtC3, edtD3), a row each under the heads c and d, the same
 // names in both junction dialogs.  Each edit keeps gWidthC1 ... gWidthD3;
 // while the object kind is one of the symmetric layouts (13 to 15) D2 and D3
-// copy into each other, so that they stay equal.  A dialog may add a row of
+// copy into each other, so that they stay equal.  The branch's half-widths
+// (and roadway 2's in the symmetric layouts), whose walls are drawn as arcs,
+// are refused at 0 or less as the layouts refuse them (LengthVerdict); a
+// half-width that the layout widens by the track-centre distance (kind 12's
+// D3, kind 14's C3) is left to the layout.  A dialog may add a row of
 // its own after these (a label and an edit, and an empty cell).
 class THalfWidthGroup : public platform::TGroupBox {
  public:

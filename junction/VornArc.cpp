@@ -31,6 +31,18 @@ tArcDimCut RadiusCut() { return gFrmARC ? ArcCutOf(gFrmARC->TrackBar1) : tArcDim
 
 // ---------------------------------------------------------------- drawing
 
+std::optional<std::string> tArcTunnel::InputRefusal() const {
+  const double R = gCurveRadius, xm = gArcTrackCount > 1 ? gTrackXm1 : 0;
+  return NonPositiveRefusal({{"曲线半径R", R},
+                             {"巷道宽度C1", double(gWidthC1), false, kMaxSectionLength},
+                             {"巷道宽度D1", double(gWidthD1), false, kMaxSectionLength},
+                             {"中心距", xm, true, kMaxSectionLength},
+                             {"支护厚度", double(gSupportZ1), true, kMaxSectionLength},
+                             {"弯道内侧轨道半径（R−中心距）", R - xm},
+                             {"弯道内侧墙半径（R−中心距−D1）", R - xm - gWidthD1},
+                             {"弯道内侧毛墙半径（R−中心距−D1−支护厚度）", R - xm - gWidthD1 - gSupportZ1}});
+}
+
 void tArcTunnel::Draw() {
   // The dimensions' texts read the side to face the reader; the curve is
   // never mirrored.
@@ -185,11 +197,20 @@ void TfrmARC::ShowPlanLayers() { ShowPlanLayerBoxes(PlanLayerBoxes()); }
 
 void TfrmARC::FormDeactivate() { Place.TakeScale(); }
 
-void TfrmARC::edtVRChange() { gCurveRadius = EditInt(edtVR); }
+void TfrmARC::edtVRChange() {
+  if (JudgeLength(edtVR, "曲线半径R")) gCurveRadius = EditInt(edtVR);
+}
 void TfrmARC::edtThitaChange() { gArcTheta = DegToRad(EditFloat(edtThita)); }
-void TfrmARC::edtD1Change() { gWidthD1 = EditInt(edtD1); }
-void TfrmARC::edtC1Change() { gWidthC1 = EditInt(edtC1); }
-void TfrmARC::edtxmChange() { gTrackXm1 = EditInt(edtxm); }
+// The walls are arcs at the radius less or more their half-widths.
+void TfrmARC::edtD1Change() {
+  if (JudgeLength(edtD1, "巷道宽度D1")) gWidthD1 = EditInt(edtD1);
+}
+void TfrmARC::edtC1Change() {
+  if (JudgeLength(edtC1, "巷道宽度C1")) gWidthC1 = EditInt(edtC1);
+}
+void TfrmARC::edtxmChange() {
+  if (JudgeLength(edtxm, "中心距", true)) gTrackXm1 = EditInt(edtxm);
+}
 void TfrmARC::edtZ1Change() { gSupportZ1 = EditInt(edtZ1); }
 
 void TfrmARC::rdoDoubleClick() {

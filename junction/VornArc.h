@@ -29,6 +29,10 @@ class tArcTunnel : public tTunnel00 {
   void DrawTrack() override;
   void DrawGrossOutline() override;
   void DimWidths() override {}
+  // The radius, the half-widths, the track-centre distance and the support
+  // within their limits and positive, and the inner walls' radii, which the
+  // arcs are drawn with.
+  std::optional<std::string> InputRefusal() const override;
   // The right-hand wall's length, in the pen in force.
   void DimLengths() override;
   // The radii (cut at the slider's share of R), the turning angle and the

@@ -4,10 +4,13 @@
 #include "junction/VornJCD.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
+#include "kernel/EditRefusal.h"
 #include "kernel/VornList.h"
 #include "kernel/VornPick.h"
 #include "platform/Dialogs.h"
@@ -26,6 +29,8 @@ double gInnerTangentB = 0, gInnerStartX = 0, gInnerRadius = 0;
 
 namespace {
 
+// The colours a layout being checked has set, sent once it is accepted.
+std::vector<int>* gPendingLayoutColours = nullptr;
 
 // Layer bits of gPlanLayerSet and the entries of the pen tables they draw with.
 enum PlanLayer : int {
@@ -110,6 +115,15 @@ std::optional<std::string> JunctionInputRefusal(bool WithBeta) {
   return std::nullopt;
 }
 
+std::optional<std::string> NonPositiveRefusal(const std::vector<tPositiveLength>& Lengths) {
+  for (const tPositiveLength& l : Lengths) {
+    if (!WithinLimit(l.Value, l.Limit)) return OutOfRangeText(l.Name, l.Value);
+    if (l.ZeroAllowed ? l.Value >= 0 : l.Value > 0) continue;
+    return InputName(l.Name, "mm") + (l.ZeroAllowed ? "不能为负数：" : "应为正数：") + FixText(l.Value);
+  }
+  return std::nullopt;
+}
+
 // ------------------------------------------------------------ drawing
 
 bool tVornJcd00::FrameReady() {
@@ -119,7 +133,27 @@ bool tVornJcd00::FrameReady() {
   return false;
 }
 
-std::optional<std::string> tVornJcd00::InputRefusal() const { return JunctionInputRefusal(true); }
+// The branch's walls (and, in the symmetric layouts, roadway 2's) are drawn
+// about the branch curve's centre at the radius less or more their
+// half-width: a radius or such a half-width of 0 or less has no plan.
+std::optional<std::string> tVornJcd00::InputRefusal() const {
+  if (auto refusal = JunctionInputRefusal(true)) return refusal;
+  const tObjectKind kind = JcdKind();
+  if (!IsPlaneJunction(kind)) return std::nullopt;
+  // The half-widths as the layout takes them: a double-track branch adds its
+  // track distance to the half-width that spans its second track.
+  const double xm = gTrackXm1;
+  const bool symmetric = jcd::Symmetric(kind);
+  const bool k12 = kind == okVornPmJcd4, k14 = kind == okVornPmJcd6;
+  std::vector<tPositiveLength> lengths{{"曲线半径R", double(gCurveRadius)}, {"轨道中心距", xm, true}};
+  // Roadway 2 of the other layouts runs straight: any width will do there.
+  if (symmetric) lengths.insert(lengths.end(), {{"巷道半宽C2", double(gWidthC2)}, {"巷道半宽D2", double(gWidthD2)}});
+  lengths.push_back(k14 ? tPositiveLength{"巷道半宽C3与轨道中心距之和", gWidthC3 + xm}
+                        : tPositiveLength{"巷道半宽C3", double(gWidthC3)});
+  lengths.push_back(k12 ? tPositiveLength{"巷道半宽D3与轨道中心距之和", gWidthD3 + xm}
+                        : tPositiveLength{"巷道半宽D3", double(gWidthD3)});
+  return NonPositiveRefusal(lengths);
+}
 
 std::optional<std::string> tVornJcd00::ResultRefusal() const { return LayoutResultRefusal(*this); }
 
@@ -130,20 +164,40 @@ bool tVornJcd00::Layout() {
     return false;
   }
   const auto before = Values(LayoutState());
-  try {
-    CalcLayout();
-    AfterCalc();
-  } catch (...) {
-    LayoutState() = before;
-    throw;
+  // Some layouts set the device's colour on their way (the symmetric turnout,
+  // the inclined junctions): a layout that is refused must not have sent even
+  // that, so the colours wait until the results are accepted.
+  std::vector<int> colours;
+  {
+    struct Pending {
+      std::vector<int>* saved;
+      explicit Pending(std::vector<int>* c) : saved(std::exchange(gPendingLayoutColours, c)) {}
+      ~Pending() { gPendingLayoutColours = saved; }
+    } pending(&colours);
+    try {
+      CalcLayout();
+      AfterCalc();
+    } catch (...) {
+      LayoutState() = before;
+      throw;
+    }
   }
   if (auto refusal = ResultRefusal()) {
     LayoutState() = before;
     platform::ShowMessage(*refusal);
     return false;
   }
+  for (int c : colours) LayoutColour(c);
   layoutRefused_ = false;
   return true;
+}
+
+void tVornJcd00::LayoutColour(int Colour) {
+  if (gPendingLayoutColours) {
+    gPendingLayoutColours->push_back(Colour);
+  } else if (gCurrentDevice) {
+    SetColor(Colour);
+  }
 }
 
 void tVornJcd00::Draw() {

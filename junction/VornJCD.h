@@ -189,6 +189,9 @@ class tVornJcd00 : public tGraphObj {
   // the design state as it was, and false.  A plane junction of kinds 9 to 14
   // also refuses a turnout the table lacks.
   bool Layout();
+  // A colour a layout sets on the device on its way: sent at once, or, while
+  // Layout checks the layout, once the layout is accepted.
+  static void LayoutColour(int Colour);
   // The object's last Layout refused (its message shown): what it was to
   // draw was not drawn, and a draw command asks nothing and stores nothing.
   bool LayoutRefused() const { return layoutRefused_; }
@@ -363,6 +366,20 @@ class tVornJcd08 : public tVornJcd00 {
 // (kernel/VORNComm.h), and with WithBeta a branch angle beta between 0 and 90
 // degrees and a tail angle within a full turn.
 std::optional<std::string> JunctionInputRefusal(bool WithBeta);
+
+// A length of the design (mm) that a layout divides by or draws arcs with:
+// it must be more than 0, or at least 0 where ZeroAllowed (a track-centre
+// distance, 0 for a single track), and within Limit.
+struct tPositiveLength {
+  const char* Name;
+  double Value;
+  bool ZeroAllowed = false;
+  double Limit = kMaxPlanLength;
+};
+// The refusal of the first length beyond its limit ("…超出范围：…") or not
+// positive, naming it with its unit and value as the edits' refusals do
+// ("曲线半径R(mm)应为正数：0.000"), or nothing.
+std::optional<std::string> NonPositiveRefusal(const std::vector<tPositiveLength>& Lengths);
 
 // A new plane-junction object of the kind (9..16); nullptr for another kind.
 tVornJcd00* NewPlaneJunction(int Kind);

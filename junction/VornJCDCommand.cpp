@@ -4,8 +4,10 @@
 #include "junction/VornJCDCommand.h"
 
 #include <memory>
+#include <tuple>
 #include <utility>
 
+#include "kernel/EditRefusal.h"
 #include "kernel/VornAcad.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
@@ -71,27 +73,47 @@ tJcdDrawCommand SummaryLabelCommand(std::function<tVornJcd00*()> Create, const p
 
 tVornJcd00* RunJcdDrawCommand(platform::TForm& Dialog, const tJcdDrawCommand& Command) {
   if (!gCurrentDevice) return nullptr;
+  // An edit holding a value the layout refuses says so, and nothing is drawn.
+  if (RefusedEditStops(Dialog)) return nullptr;
   if (!tVornJcd00::FrameReady()) return nullptr;
   if (Command.Check && !Command.Check()) return nullptr;
 
+  // What the command sets before it draws, put back when its layout refuses:
+  // a refused drawing leaves the last one current, as if never asked for.
+  const auto taken = std::make_tuple(gDrawnPart, gX0, gY0, gLabelTarget, gProfileScale);
+  std::unique_ptr<tVornJcd00> made(Command.Create());
+  if (!made) return nullptr;
   gDrawnPart = Command.Part;
-  tVornJcd00* object = MakeCurrentObject(Command.Create());
-  if (!object) return nullptr;
+  std::unique_ptr<tGraphObj> previous(std::exchange(gCurrentObject, made.get()));
+  tVornJcd00* object = made.release();
   if (Command.TakeInputs) Command.TakeInputs();
   if (Command.BeforePush) Command.BeforePush();
   {
     const tPlacement p = Command.Placement ? Command.Placement() : PlanPlacement();
     tPushGuard placement(p.X0, p.Y0, p.Angle, p.SX, p.SY);
-    if (Command.Body) {
-      Command.Body(*object);
-    } else {
-      object->Prepare();
-      object->Draw();
+    try {
+      if (Command.Body) {
+        Command.Body(*object);
+      } else {
+        object->Prepare();
+        object->Draw();
+      }
+    } catch (...) {
+      // Stopped half-way (a device that cannot take a number, a file that
+      // cannot be written): what the drawing had put aside for AutoCAD goes
+      // no further, and nothing is asked or stored.
+      if (auto* acad = dynamic_cast<tDdeAcad*>(gCurrentDevice)) acad->DropChineseText();
+      throw;
     }
   }
   // A layout refused has shown its one message and drawn nothing: there is
   // nothing to look at and nothing to store.
-  if (object->LayoutRefused()) return nullptr;
+  if (object->LayoutRefused()) {
+    delete object;
+    gCurrentObject = previous.release();
+    std::tie(gDrawnPart, gX0, gY0, gLabelTarget, gProfileScale) = taken;
+    return nullptr;
+  }
 
   if (gDeviceInUse == dkScrn || gDeviceInUse == dkAcad) Dialog.Close();
   if (gDeviceInUse == dkAcad)

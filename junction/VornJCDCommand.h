@@ -7,7 +7,9 @@
 // describes its command in a tJcdDrawCommand and hands it to
 // RunJcdDrawCommand, which runs, in this order:
 //
-//   1. nothing at all while no output device is connected;
+//   1. nothing at all while no output device is connected; an edit of the
+//      dialog that holds a refused value (kernel/EditRefusal.h) shows its
+//      message and nothing more;
 //   2. the sheet-frame check (tVornJcd00::FrameReady: a message and nothing
 //      more before the first frame), then the command's own Check;
 //   3. gDrawnPart := Part; gCurrentObject freed and replaced by Create();
@@ -22,9 +24,16 @@
 //   8. the store question by gDrawnPart (AskStoreDrawing);
 //   9. the dialog shown again when ShowAgain is set.
 //
+// A drawing stopped by an error (the AutoCAD device's stop on a number that
+// is not finite, the last guard behind the layouts' own checks) ends there:
+// the Chinese texts it collected for AutoCAD are dropped, the error goes on
+// to the event's message, nothing is asked or stored.
+//
 // A drawing whose layout refused (tVornJcd00::LayoutRefused: its one message
-// shown, nothing drawn) ends after step 6: the dialog stays open for the
-// user to mend the input, nothing is asked and nothing stored.
+// shown, nothing drawn or sent) ends after step 6: the dialog stays open for
+// the user to mend the input, nothing is asked and nothing stored, and the
+// drawing object, gDrawnPart and the position the command took (gX0, gY0,
+// gLabelTarget, gProfileScale) are those of before.
 //
 // Examples:
 //

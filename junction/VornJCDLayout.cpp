@@ -103,11 +103,11 @@ void SymmetricLayout(J& j, const tPoint& K, double Phi, bool MarkColours) {
       U2 = j.End2;
     } else {
       j.End2 = MirrorY(Polar(K, Phi + Delt - kPi / 2, R));
-      if (MarkColours && gCurrentDevice) {
+      if (MarkColours) {
         // The symmetric turnout leaves the device colour at 4 here; the layer
         // pens select their own colours afterwards.
-        tGraphObj::SetColor(1);
-        tGraphObj::SetColor(4);
+        tVornJcd00::LayoutColour(1);
+        tVornJcd00::LayoutColour(4);
       }
       U2 = j.MirrorE;
     }

@@ -8,6 +8,7 @@
 #include "junction/VornTunl.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "kernel/VornGeom.h"
@@ -74,6 +75,29 @@ void tStTunnel03::Draw() { tVornJcd00::Draw(); }
 
 void tStTunnel00::DrawLayers() {
   if (Drawable()) tVornJcd00::DrawLayers();
+}
+
+std::optional<std::string> tStTunnel00::InputRefusal() const {
+  const tObjectKind kind = JcdKind();
+  constexpr double S = kMaxSectionLength;
+  // A straight roadway draws its walls as straight lines: its half-widths
+  // need only be numbers of a roadway.
+  if (auto refusal = NonPositiveRefusal({{"起点轨道中心距", double(gTrackXm1), true, S},
+                                         {"终点轨道中心距", double(gStTrackXm2), true}}))
+    return refusal;
+  const std::pair<const char*, int> widths[] = {
+      {"巷道半宽C1", gWidthC1}, {"巷道半宽D1", gWidthD1}, {"巷道半宽C2", gWidthC2}, {"巷道半宽D2", gWidthD2}};
+  for (const auto& [name, v] : widths)
+    if (!WithinLimit(v, S)) return OutOfRangeText(name, v);
+  if (kind == okVornStTunnel1 || kind == okVornStTunnel2) return std::nullopt;
+  // The turnout's key within the turnout table's numbers, the branch curve's
+  // radius positive.
+  if (auto refusal =
+          NonPositiveRefusal({{"轨距", double(gTrackGauge), false, S}, {"轨型", double(gRailType), false, S}}))
+    return refusal;
+  if (!WithinLimit(gFrogNo, kMaxCount)) return OutOfRangeText("辙叉号", gFrogNo);
+  if (kind == okVornStDK || kind == okVornStDC) return NonPositiveRefusal({{"曲线半径R", double(gCurveRadius)}});
+  return std::nullopt;
 }
 
 std::optional<std::string> tStTunnel00::ResultRefusal() const {

@@ -76,6 +76,10 @@ class tStTunnel00 : public tTunnel00 {
   void DrawLayers() override;
   // The length and the end, finite and within kMaxPlanLength.
   std::optional<std::string> ResultRefusal() const override;
+  // The half-widths and track-centre distances within a roadway's numbers
+  // (the distances not below 0), and for a turnout its key within the
+  // table's numbers and the branch curve's radius (kinds 5 and 6) positive.
+  std::optional<std::string> InputRefusal() const override;
 
   // The kind's walls (net outline).
   virtual tStraightWalls Walls() const = 0;

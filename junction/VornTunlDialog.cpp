@@ -260,6 +260,7 @@ void TDlgStTunnel::edtD1Change() {
 }
 
 void TDlgStTunnel::edtxm1Change() {
+  if (!JudgeLength(edtxm1, "起点轨道中心距", true)) return;
   gTrackXm1 = EditInt(edtxm1);
   calculate();
 }
@@ -268,6 +269,7 @@ void TDlgStTunnel::edtxm1Change() {
 // distance, a simple turnout's D1 over the branch, a symmetric turnout's
 // half-widths about its switch.
 void TDlgStTunnel::edtXm2Change() {
+  if (!JudgeLength(edtXm2, "终点轨道中心距", true)) return;
   gStTrackXm2 = EditInt(edtXm2);
   if (rdoEqu.Checked()) {
     switch (gObjectKind) {
@@ -312,7 +314,10 @@ void TDlgStTunnel::edtc2Change() {
 }
 
 void TDlgStTunnel::edtZ1Change() { gSupportZ1 = EditInt(edtZ1); }
-void TDlgStTunnel::edtVRChange() { gCurveRadius = EditInt(edtVR); }
+// The branch curve's radius of a turnout layout.
+void TDlgStTunnel::edtVRChange() {
+  if (JudgeLength(edtVR, "曲线半径R")) gCurveRadius = EditInt(edtVR);
+}
 
 // ------------------------------------------------------------ the turnout
 

@@ -148,8 +148,8 @@ TDlgPmJcd::TDlgPmJcd() : TForm("DlgPmJcd") {
   cboGX.OnChange = Handler(this, &TDlgPmJcd::cboGXChange);
   cboM.OnChange = Handler(this, &TDlgPmJcd::cboMChange);
   cboCR.OnChange = Handler(this, &TDlgPmJcd::cboCRChange);
-  KeepNumber(edtVR, gCurveRadius);
-  KeepNumber(edtxm, gTrackXm1);
+  KeepLength(edtVR, gCurveRadius, "曲线半径R");
+  KeepLength(edtxm, gTrackXm1, "轨道中心距", true);
   KeepNumber(Edtz1, gSupportZ1);
   KeepNumber(Edtz2, gSupportZ2);
   KeepNumber(Edtz3, gSupportZ3);
@@ -318,15 +318,19 @@ void TDlgPmJcd::ReadDialog() {
   gFrogNo = IntOrZero(cboM.Text());
   gTurnoutRadiusM = IntOrZero(cboCR.Text());
   gRailType = IntOrZero(cboGX.Text());
-  gWidthD1 = EditInt(edtD1);
-  gWidthD2 = EditInt(edtD2);
-  gWidthD3 = EditInt(edtD3);
-  gWidthC3 = EditInt(edtC3);
-  gWidthC2 = EditInt(edtC2);
-  gWidthC1 = EditInt(edtC1);
-  gCurveRadius = EditInt(edtVR);
+  // An edit holding a refused value leaves the design's value as it is.
+  const auto take = [](const platform::TEdit& edit, int& value) {
+    if (!edit.Refused()) value = EditInt(edit);
+  };
+  take(edtD1, gWidthD1);
+  take(edtD2, gWidthD2);
+  take(edtD3, gWidthD3);
+  take(edtC3, gWidthC3);
+  take(edtC2, gWidthC2);
+  take(edtC1, gWidthC1);
+  take(edtVR, gCurveRadius);
   gBeta = DegToRad(EditFloat(edtbate));
-  gTrackXm1 = EditInt(edtxm);
+  take(edtxm, gTrackXm1);
 }
 
 tVornJcd00* TDlgPmJcd::NewJunction() {

@@ -6,8 +6,11 @@
 // The dialog is created once at start-up (gDlgPmJcd) and afterwards only shown
 // and hidden; it is modeless and closes itself after a drawing on the screen or
 // AutoCAD.  Every edit writes its value into the shared design state whenever
-// its text changes, also when the program writes it; ReadDialog copies the
-// whole dialog once more before a junction is made.  The user chooses a
+// its text changes, also when the program writes it, unless the edit refuses
+// the text (a radius, a branch half-width or the track distance no layout can
+// have: the edit is marked and the value stays, kernel/EditRefusal.h);
+// ReadDialog copies the whole dialog once more before a junction is made,
+// the refused edits left out.  The user chooses a
 // layout, car, boundary class and turnout (ToEdtXX then fills in the standard
 // values and the branch angle), adjusts widths, radius and angle, places the
 // junction (typed, picked, or at a stored connection point), chooses the plan

@@ -275,11 +275,14 @@ void tDdeAcad::DrawDefault() {}
 
 void tDdeAcad::ClearDrawing() {
   SendCommand("\003\003Erase\rall\r\rredraw\r");
-  if (gWhzOpen) {
-    gWhzFile->Close();
-    gWhzFile.reset();
-    gWhzOpen = false;
-  }
+  DropChineseText();
+}
+
+void tDdeAcad::DropChineseText() {
+  if (!gWhzOpen) return;
+  gWhzOpen = false;
+  std::unique_ptr<platform::TextWriter> file = std::move(gWhzFile);
+  file->Close();
 }
 
 void tDdeAcad::Finish() {

@@ -104,6 +104,9 @@ class tDdeAcad : public tsize {
   // --- texts, the cut-out ---
   void SendPlainText(const std::string& S, int J, tPoint Q, double H, double A);
   void RunChineseText();
+  // The Chinese texts collected for whz.lsp and not yet run, dropped: a
+  // drawing stopped half-way sends none of its further parts.
+  void DropChineseText();
   void TrimPasses(tPoint P1, double W, double H, double A);
 
  private:

@@ -35,17 +35,41 @@ void Rename(const std::string& from, const std::string& to) {
 
 }  // namespace
 
+namespace {
+
+// CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9 name devices in every
+// folder of Windows, in any case and whatever extension follows them.
+bool IsDeviceName(std::string_view name) {
+  std::string_view stem = name.substr(0, name.find('.'));
+  while (!stem.empty() && stem.back() == ' ') stem.remove_suffix(1);
+  for (const char* device : {"CON", "PRN", "AUX", "NUL"})
+    if (SameButCase(stem, device)) return true;
+  return stem.size() == 4 && (SameButCase(stem.substr(0, 3), "COM") || SameButCase(stem.substr(0, 3), "LPT")) &&
+         stem[3] >= '1' && stem[3] <= '9';
+}
+
+}  // namespace
+
 bool IsPlainFileName(std::string_view name) {
-  if (name.empty() || name == "." || name == "..") return false;
+  if (name.empty()) return false;
   for (unsigned char c : name)
     if (c < 0x20 || c == 0x7F || std::string_view("/\\:*?\"<>|").find(char(c)) != std::string_view::npos)
       return false;
+  // Windows drops a name's trailing blanks and dots ("." and ".." among them)
+  // and would make another file of it; a leading blank is as hard to see.
+  if (name.front() == ' ' || name.back() == ' ' || name.back() == '.') return false;
+  if (IsDeviceName(name)) return false;
   try {
     ToGbk(name);
   } catch (const EncodingError&) {
     return false;
   }
   return true;
+}
+
+bool IsAutoCadFileName(std::string_view name) {
+  if (!IsPlainFileName(name) || name.front() == '~') return false;
+  return ToGbk(name).size() <= kAutoCadFileNameBytes;
 }
 
 std::string FindAnyCaseExtension(std::string_view Stem, std::string_view Ext) {

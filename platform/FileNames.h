@@ -3,8 +3,10 @@
 // that may fail.
 //
 // A name the user types for a file of the working folder must stay a file of
-// that folder: IsPlainFileName refuses paths, drive letters, wild cards,
-// quotes and control characters.  The folder is read as the Windows program
+// that folder, the file it names on Windows: IsPlainFileName refuses paths,
+// drive letters, wild cards, quotes, control characters, the names of
+// Windows' devices and the blanks and dots Windows drops.  A name given to
+// AutoCAD's file prompt must also be one it takes as a name: IsAutoCadFileName.  The folder is read as the Windows program
 // sees it, where a file's extension has no case: FindAnyCaseExtension finds
 // "sub01.dwg" or "sub01.DWG" for the name "sub01.Dwg".
 //
@@ -14,14 +16,24 @@
 //
 // Every failure is thrown as platform::FileError naming the file.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-// Not empty, not "." or "..", no / \ : * ? " < > | and no control character,
-// and every character one that GBK holds.
+// Not empty; no / \ : * ? " < > | and no control character; no blank at
+// either end and no dot at the end ("." and ".." among them); not a device
+// (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, in any case, with or
+// without an extension); and every character one that GBK holds.
 bool IsPlainFileName(std::string_view name);
+
+// The longest name, in GBK bytes, that AutoCAD's file prompt takes.
+inline constexpr std::size_t kAutoCadFileNameBytes = 200;
+// A plain file name that AutoCAD's file prompt takes as it is: not beginning
+// with "~" (on which the prompt opens its file dialog) and at most
+// kAutoCadFileNameBytes bytes in GBK.
+bool IsAutoCadFileName(std::string_view name);
 
 // The path of the working folder's plain file named Stem + "." + an
 // extension equal to Ext but for case; empty when there is none (of several,

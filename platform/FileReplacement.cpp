@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -38,6 +39,20 @@ FileErrorKind RenameErrorKind(int err) {
 }
 
 bool Exists(const std::string& path, struct stat& st) { return ::lstat(path.c_str(), &st) == 0; }
+
+// The folder holding `file` written to the disk: the names a rename gave in it
+// survive a power cut, which the renamed file's own flush does not promise.
+// A folder that cannot be opened for it, or a file system that keeps no
+// folder to flush, passes; a failed flush is a failed write of `file`.
+void FlushFolderOf(const std::string& file) {
+  const std::filesystem::path parent = std::filesystem::path(file).parent_path();
+  const std::string folder = parent.empty() ? std::string(".") : parent.string();
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  const bool failed = ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS;
+  ::close(fd);
+  if (failed) throw FileError(FileErrorKind::WriteFailed, file);
+}
 
 // A free name beside `path` for a file put aside until the set is in place.
 std::string AsideName(const std::string& path) {
@@ -135,6 +150,11 @@ void FileReplacement::Close() {
 
 void FileReplacement::Commit() {
   if (committed_) return;
+  PutInPlace();
+  FlushFolderOf(target_);
+}
+
+void FileReplacement::PutInPlace() {
   Close();
   if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
     const int err = errno;
@@ -182,8 +202,16 @@ void ReplaceTogether(std::span<const NewFile> files) {
       log.Move(target, keep, keep);
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
-      written[i]->Commit();
+      written[i]->PutInPlace();
       if (!hadOld[i]) log.Placed(written[i]->target());
+    }
+    // Once for the whole set, the moves of the old files included.
+    std::vector<std::string> flushed;
+    for (const auto& r : written) {
+      const std::string folder = std::filesystem::path(r->target()).parent_path().string();
+      if (std::find(flushed.begin(), flushed.end(), folder) != flushed.end()) continue;
+      FlushFolderOf(r->target());
+      flushed.push_back(folder);
     }
   } catch (...) {
     log.Undo();

@@ -5,7 +5,8 @@
 // target's name followed by ".~N.tmp", the first free N).  Close flushes it to
 // the disk and closes it; Commit then renames it over the target, which the
 // system does in one step: the target is the old file byte for byte, or the
-// new one whole, never a part of either.  A temporary that fails to write or to
+// new one whole, never a part of either.  The folder is flushed to the disk
+// after the rename, so that a power cut cannot bring the old file back.  A temporary that fails to write or to
 // close, or that is dropped without Commit, is removed and the target stays as
 // it was.  The new file keeps the permissions of the file it replaces.
 //
@@ -21,6 +22,8 @@
 #include <string>
 
 namespace platform {
+
+struct NewFile;
 
 class FileReplacement {
  public:
@@ -46,6 +49,9 @@ class FileReplacement {
   bool committed() const noexcept { return committed_; }
 
  private:
+  friend void ReplaceTogether(std::span<const NewFile> files);
+  // Commit without flushing the folder (a set flushes it once, for all).
+  void PutInPlace();
   [[noreturn]] void Fail();  // removes the temporary, throws WriteFailed
 
   std::string target_;     // the file replaced (a link's own file for a link)

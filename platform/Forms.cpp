@@ -275,8 +275,26 @@ TEdit::TEdit(TWinControl& parent, std::string name, std::string text)
 void TEdit::setText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
+  refusal_.clear();  // the handler judges the new text
+  told_ = false;
   Changed();
   Fire(OnChange, this);
+}
+
+void TEdit::Refuse(std::string message) {
+  if (message == refusal_) return;
+  refusal_ = std::move(message);
+  told_ = false;
+  Changed();
+}
+
+bool TEdit::TellRefusal() {
+  if (refusal_.empty()) return false;
+  if (!told_) {
+    told_ = true;
+    ShowMessage(refusal_);
+  }
+  return true;
 }
 
 void TEdit::setReadOnly(bool value) { Assign(readOnly_, value); }
@@ -766,6 +784,20 @@ TComponent* TForm::FindComponent(const std::string& name) const {
   return menu_ ? menu_->FindItem(name) : nullptr;
 }
 
+namespace {
+TEdit* FirstRefusedEdit(const TWinControl& parent) {
+  for (TControl* c : parent.Controls()) {
+    if (!c->Visible() || !c->Enabled()) continue;
+    if (auto* edit = dynamic_cast<TEdit*>(c); edit && edit->Refused()) return edit;
+    if (auto* w = dynamic_cast<TWinControl*>(c))
+      if (TEdit* found = FirstRefusedEdit(*w)) return found;
+  }
+  return nullptr;
+}
+}  // namespace
+
+TEdit* TForm::RefusedEdit() const { return FirstRefusedEdit(*this); }
+
 void TForm::setVisible(bool value) {
   if (value)
     Show();
@@ -810,7 +842,13 @@ void TForm::setActiveControl(TControl* control, bool notifyHost) {
   if (control != activeControl_) {
     TControl* old = activeControl_;
     activeControl_ = control;
-    if (old) Fire(old->OnExit, old);
+    // Leaving an edit that holds a refused value says why, once; a button's
+    // command asks for itself (a draw command shows the message and draws
+    // nothing), so that one click never brings two boxes.
+    const bool toCommand = dynamic_cast<TButton*>(control) || dynamic_cast<TSpeedButton*>(control);
+    if (auto* edit = dynamic_cast<TEdit*>(old); edit && !toCommand)
+      Dispatch([&] { edit->TellRefusal(); });
+    if (old && Exists(this)) Fire(old->OnExit, old);
   }
   if (notifyHost && gHost && control) gHost->focusRequested(*control);
 }

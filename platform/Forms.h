@@ -387,10 +387,28 @@ class TEdit : public TControl {
 
   void UserSetText(std::string text) { setText(std::move(text)); }
 
+  // A refused value: the handler that judges the text found it impossible
+  // (a "2" on the way to "2600", an empty width).  The edit keeps the typed
+  // text, the binding shows it in red with the message as its hint, and what
+  // the program holds stays as it was.  Any change of the text clears the
+  // mark before OnChange runs, so the handler judges every text afresh.
+  // The message is shown once when the user leaves the edit for another
+  // edit or list (a button's command speaks for itself, see
+  // TForm::RefusedEdit) and whenever a command that would use the value runs.
+  bool Refused() const noexcept { return !refusal_.empty(); }
+  const std::string& Refusal() const noexcept { return refusal_; }
+  void Refuse(std::string message);  // an empty message clears the mark
+  void Accept() { Refuse({}); }
+  // Shows the refusal's message unless it was shown since the edit was
+  // refused; true when the edit holds a refused value.
+  bool TellRefusal();
+
  private:
   std::string text_;
   bool readOnly_ = false;
   int maxLength_ = 0;
+  std::string refusal_;
+  bool told_ = false;
 };
 
 // An edit for whole numbers with up and down arrows.
@@ -841,6 +859,10 @@ class TForm : public TWinControl {
   TControl* FindControl(const std::string& name) const { return FindChild(name); }
   // A control or menu item by name; nullptr when absent.
   TComponent* FindComponent(const std::string& name) const;
+  // The first edit in reading order that holds a refused value and that the
+  // user can reach to mend it (it and its parents visible and enabled);
+  // nullptr when there is none.
+  TEdit* RefusedEdit() const;
 
   void setVisible(bool value) override;
   // Shows the form (OnShow when it was hidden) and makes it the active form.

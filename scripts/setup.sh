@@ -3,7 +3,7 @@
 # Installs only what is missing; quiet; safe to run again.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev libgtest-dev libgmock-dev
+packages=(cmake g++ clang-14 make pkg-config qt6-base-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-wqy-microhei qt6-translations-l10n xvfb xauth poppler-utils)
 
 missing=()

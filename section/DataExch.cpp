@@ -93,6 +93,11 @@ void TDlgDataExch::ExitBtnClick() { Hide(); }
 
 void TDlgDataExch::spdSaveSecClick() {
   if (!gDlgSupport) return;
+  // A text the .txs cannot hold is named before a name is asked.
+  if (const std::string refusal = SectionSaveRefusal(*gDlgSupport); !refusal.empty()) {
+    platform::ShowMessage(refusal);
+    return;
+  }
   SaveDialog1.setTitle("设定用于存盘的文件名");
   SaveDialog1.setFilterIndex(1);
   if (!SaveDialog1.Execute()) return;
@@ -224,7 +229,23 @@ void ApplyExchangeChanges(TDlgSupport& Dlg) {
   }
 }
 
-void WriteSectionFiles(TDlgSupport& Dlg, const TDlgDataExch& Exch, const TSecFileNames& Names) {
+std::string SectionSaveRefusal(TDlgSupport& Dlg) {
+  // A value an edit holds back is not the design: it is not stored.
+  if (const platform::TEdit* refused = Dlg.RefusedEdit()) return refused->Refusal();
+  // Field 28 of the .txs, the frame's bolt spacing, is written as it is
+  // typed, without quotes: a comma in it would split the record, a line
+  // break the line.
+  const std::string spacing = FrameText("edtF1");
+  if (spacing.find_first_of(",\r\n") != std::string::npos)
+    return "锚杆间距(edtF1)中不能有英文逗号或换行，否则断面交换文本(.txs)的记录会被分开，未存盘：" + spacing;
+  return {};
+}
+
+bool WriteSectionFiles(TDlgSupport& Dlg, const TDlgDataExch& Exch, const TSecFileNames& Names) {
+  if (const std::string refusal = SectionSaveRefusal(Dlg); !refusal.empty()) {
+    platform::ShowMessage(refusal);
+    return false;
+  }
   // The records first, so that all five files tell of one state.
   ApplyExchangeChanges(Dlg);
   const bool described = Exch.spdZD.Down();
@@ -245,4 +266,5 @@ void WriteSectionFiles(TDlgSupport& Dlg, const TDlgDataExch& Exch, const TSecFil
     files.push_back({Names.File[f], std::move(content[f]),
                      SectionBackupName(static_cast<TSectionFile>(f), Names.File[f])});
   platform::ReplaceTogether(files);
+  return true;
 }

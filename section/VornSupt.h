@@ -119,6 +119,11 @@ struct TSecDrawInputs {
 };
 extern std::optional<TSecDrawInputs> gSecDrawInputs;
 
+// What the facility layers on cannot draw from In (a track whose sleepers
+// would hang above the ballast), as the one message of the draw command;
+// nothing when they can.  Changes nothing.
+std::optional<std::string> FacilityRefusal(const TSecDrawInputs& In);
+
 // The holes a drawing of the blast-hole layout drew on each side of each
 // ring, [ring - 1][THoleSide]; Drawn once a layout has been drawn since
 // ClearDrawnHoles.

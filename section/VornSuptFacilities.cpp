@@ -56,8 +56,7 @@ tSleeper SleeperOf(int Gauge, int Kind) {
   return {};
 }
 
-// The tracks as the inputs set them.  Reading them makes the section's
-// gauge and rail type the ones the turnout lookups use.
+// The tracks as the inputs set them.
 struct tTracks {
   std::vector<double> x;  // track centres, the left one first
   int sleeperKind = kConcreteSleeper;
@@ -68,9 +67,7 @@ struct tTracks {
   tSleeper sleeper;
   double sleeperBottom = 0;  // y0
 };
-tTracks ReadTracks(const TSecDrawInputs& in) {
-  gRailType = in.RailType;
-  gTrackGauge = in.Gauge;
+tTracks TracksOf(const TSecDrawInputs& in) {
   tTracks t;
   const double offset = in.TrackX;
   switch (in.TrackSite) {
@@ -83,11 +80,19 @@ tTracks ReadTracks(const TSecDrawInputs& in) {
   t.carW = in.CarW;
   t.wireH = in.WireH;
   t.railTop = in.TrackH;
-  t.gauge = gTrackGauge;
-  t.rail = RailOf(gRailType);
-  t.sleeper = SleeperOf(gTrackGauge, t.sleeperKind);
+  t.gauge = in.Gauge;
+  t.rail = RailOf(in.RailType);
+  t.sleeper = SleeperOf(in.Gauge, t.sleeperKind);
   t.sleeperBottom = t.railTop - t.rail.height - t.sleeper.thickness;
   return t;
+}
+
+// The tracks a layer draws by: the section's gauge and rail type become the
+// ones the turnout lookups use.
+tTracks ReadTracks(const TSecDrawInputs& in) {
+  gRailType = in.RailType;
+  gTrackGauge = in.Gauge;
+  return TracksOf(in);
 }
 
 // One rail on its base line b, centred at c.
@@ -347,6 +352,12 @@ void tVornSec_X::DrawConveyor() {
   Line(X, -200, X, H + 400);
   SetLineStyle(0);
   OffsetDim(3, 1, X, H + 400, gCenterX, H + 400, 1, "");
+}
+
+std::optional<std::string> FacilityRefusal(const TSecDrawInputs& In) {
+  if (LayerIsOn(slGround) && LayerIsOn(slTrack) && TracksOf(In).sleeperBottom > In.Ballast)
+    return "轨道不可能腾空铺设,请降低高度";
+  return std::nullopt;
 }
 
 void tVornSec_X::DrawBallastAndFloor() {

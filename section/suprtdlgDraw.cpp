@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "kernel/EditRefusal.h"
 #include "kernel/VORNComm.h"
 #include "kernel/VornDevi.h"
 #include "kernel/VornHooks.h"
@@ -16,6 +17,7 @@
 #include "kernel/VornPick.h"
 #include "platform/Dialogs.h"
 #include "section/SecCtrl.h"
+#include "section/SecGeom.h"
 #include "section/VornSupt.h"
 #include "section/suprtdlg.h"
 
@@ -63,8 +65,8 @@ void TDlgSupport::TakeSideViewSpacing() {
   if (CheckBox2.Checked()) gHolePara.Dist[sdRt] = EditInt(Rings(1)[sdRt].Dist);
 }
 
-void TDlgSupport::TakeDrawingInputs() {
-  TSecDrawInputs& in = gSecDrawInputs.emplace();
+TSecDrawInputs TDlgSupport::DrawingInputs() {
+  TSecDrawInputs in;
   in.CentreHole = spdCut00.Down();
   in.CentreDelay = spnCut00.Value();
   in.SideView = CheckBox2.Checked();
@@ -105,7 +107,11 @@ void TDlgSupport::TakeDrawingInputs() {
   in.MainWidth = EditFloat(edtB1);
   in.Branch2 = BranchOf(pnlJCDDM2);
   in.Branch3 = BranchOf(pnlJCDDM3);
+  return in;
+}
 
+void TDlgSupport::TakeDrawingInputs() {
+  const TSecDrawInputs& in = gSecDrawInputs.emplace(DrawingInputs());
   if (LayerIsOn(slBlastHoles)) TakeHoleRows();
   // The tracks lie on the section's ballast; it is the design's from now on.
   if (LayerIsOn(slTrack)) gSecPara.StoneH0 = in.Ballast;
@@ -126,6 +132,8 @@ void TDlgSupport::ShowHoleCounts(const TDrawnHoleCounts& Drawn) {
 }
 
 bool TDlgSupport::ReadyToDraw() {
+  // An edit holding a refused value: the drawing would not be what it shows.
+  if (RefusedEditStops(*this)) return false;
   if (!gCurrentDevice) {
     platform::ShowMessage("没有联接绘图设备，请先联接设备并绘制图框，再绘制巷道断面！");
     return false;
@@ -147,6 +155,17 @@ bool TDlgSupport::ReadyToDraw() {
   }
   if (kind < skSMC_B || kind > skTV_A) {
     platform::ShowMessage("请先选择支护方式！");
+    return false;
+  }
+  // The section as held (typed, loaded from a model or a saved design, or
+  // handed over by a junction): one that admits no drawing is named before
+  // anything reaches the device.
+  if (auto refusal = SectionRefusal(gSecPara, gSecPerim)) {
+    platform::ShowMessage(*refusal);
+    return false;
+  }
+  if (auto refusal = FacilityRefusal(DrawingInputs())) {
+    platform::ShowMessage(*refusal);
     return false;
   }
   // The rings are laid out once more from the edits (a negative count or a

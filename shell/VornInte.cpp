@@ -85,9 +85,9 @@ void TfrmIntercept::AskForAnotherName() {
   lblFileName.setFontColor(platform::clRed);
 }
 
-// The name goes into AutoLISP strings and becomes a file of AutoCAD's folder:
-// it is refused, before anything is sent or a file looked at, unless it is a
-// plain file name.  On AutoCAD an existing drawing of that name is kept as
+// The name goes into AutoLISP strings, answers AutoCAD's file prompt and
+// becomes a file of AutoCAD's folder: it is refused, before anything is sent
+// or a file looked at, unless it is a plain file name that the prompt takes.  On AutoCAD an existing drawing of that name is kept as
 // its backup N.~wg until the cut has been sent; a cut that fails on the way
 // puts it (and an older backup) back.
 void TfrmIntercept::SpeedButton22Click() {
@@ -95,7 +95,7 @@ void TfrmIntercept::SpeedButton22Click() {
   const tPoint P1{FloatOrZero(edtSubX1.Text()), FloatOrZero(edtSubY1.Text())};
   const tPoint P2{FloatOrZero(edtSubxx.Text()), FloatOrZero(edtSubxy.Text())};
   const std::string name = edtInterCeptName.Text();
-  if (!platform::IsPlainFileName(name)) {
+  if (!platform::IsAutoCadFileName(name)) {
     AskForAnotherName();
     platform::MessageDlg("子图文件名不能含有路径、盘符、引号或控制字符！", platform::MsgKind::Warning,
                          platform::MsgButtons::OK);

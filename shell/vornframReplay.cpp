@@ -186,8 +186,14 @@ void TDlgFram::Image1Click() {
   if (!RedrawScaleAccepted()) return;
   if (!FrameCommand(false)) return;
   std::vector<std::string> skipped;
-  for (gRecordCursor = gRecordList; gRecordCursor; gRecordCursor = gRecordCursor->Next)
-    RedrawRecord(*gRecordCursor, skipped);
+  try {
+    for (gRecordCursor = gRecordList; gRecordCursor; gRecordCursor = gRecordCursor->Next)
+      RedrawRecord(*gRecordCursor, skipped);
+  } catch (...) {
+    // Stopped half-way: the Chinese texts put aside for AutoCAD go no further.
+    if (auto* acad = dynamic_cast<tDdeAcad*>(gCurrentDevice)) acad->DropChineseText();
+    throw;
+  }
 
   // The connected device ends the job: the printer prints the page, AutoCAD
   // writes the Chinese texts of the whole sheet.

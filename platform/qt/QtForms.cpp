@@ -910,15 +910,33 @@ void QtFormHost::showCommon(const TControl& control, QWidget& w, unsigned traits
   w.setEnabled(control.Enabled());
   if (!(traits & kVisibleAsPart)) w.setVisible(control.Visible());
   TForm* form = control.Form();
-  w.setToolTip(form && form->ShowHint() ? Lines(control.Hint()) : QString());
-  if (control.Color() != clDefault || control.FontColor() != clDefault) {
+  // An edit holding a refused value: red text, the refusal as its hint
+  // (shown whatever the form's ShowHint says, it is what the user must mend).
+  const auto* edit = dynamic_cast<const TEdit*>(&control);
+  const bool refused = edit && edit->Refused();
+  if (refused)
+    w.setToolTip(Lines(edit->Refusal()));
+  else
+    w.setToolTip(form && form->ShowHint() ? Lines(control.Hint()) : QString());
+  if (edit && !refused && control.FontColor() == clDefault) {
+    // Back from red to the style's text colour.
+    QPalette pal = w.palette();
+    pal.setColor(QPalette::Text, QApplication::palette(&w).color(QPalette::Text));
+    w.setPalette(pal);
+  }
+  if (refused) {
+    QPalette pal = w.palette();
+    pal.setColor(QPalette::Text, Qt::red);
+    w.setPalette(pal);
+  }
+  if (control.Color() != clDefault || (control.FontColor() != clDefault && !refused)) {
     QPalette pal = w.palette();
     if (control.Color() != clDefault) {
       pal.setColor(QPalette::Base, ToQColor(control.Color()));
       pal.setColor(QPalette::Window, ToQColor(control.Color()));
       w.setAutoFillBackground(!(traits & kTextBox));
     }
-    if (control.FontColor() != clDefault) {
+    if (control.FontColor() != clDefault && !refused) {
       for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         pal.setColor(role, ToQColor(control.FontColor()));
     }

@@ -1,7 +1,10 @@
 #include "platform/qt/QtPrinter.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -9,9 +12,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
+#include "platform/Forms.h"
 #include "platform/WorkDir.h"
 
 namespace platform::qt {
@@ -67,6 +72,37 @@ void QtPrinterCanvas::Whiten() {
   if (QPainter* painter = Painting()) painter->fillRect(QRectF(0, 0, width_, height_), Qt::white);
 }
 
+// ---------------------------------------------------------------- PDF sink
+
+// What the PDF writer writes, into the temporary's stream: the bytes it took
+// are counted, and a write that fell short is remembered (the writer is told
+// all went well, so that it finishes its page as usual and the job's end
+// decides).
+class PdfSink : public QIODevice {
+ public:
+  explicit PdfSink(std::FILE* file) : file_(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+  bool isSequential() const override { return true; }
+  qint64 written() const { return written_; }
+  bool failed() const { return failed_; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    if (!failed_) {
+      const std::size_t n = std::fwrite(data, 1, static_cast<std::size_t>(size), file_);
+      written_ += static_cast<qint64>(n);
+      if (n != static_cast<std::size_t>(size)) failed_ = true;
+    }
+    return size;
+  }
+
+ private:
+  std::FILE* file_;
+  qint64 written_ = 0;
+  bool failed_ = false;
+};
+
 // ---------------------------------------------------------------- printer
 
 QtPrinter::QtPrinter(bool usePrinters) : usePrinters_(usePrinters) {}
@@ -77,11 +113,12 @@ QtPrinter::~QtPrinter() {
     canvas_.Detach();
     const bool ok = painter_.end();
     try {
-      FinishPdf(ok);
+      if (pdfOut_) PutPdfInPlace(ok);
     } catch (const FileError&) {
       // Too late to tell anyone; the temporary is gone and the old file kept.
     }
   }
+  DropPdf();
 }
 
 bool QtPrinter::PrinterSetUp() const {
@@ -100,12 +137,36 @@ bool QtPrinter::Setup() {
 namespace {
 
 // A PDF page of exactly the sheet's size, without margins.
-void FitPageToSheet(QPrinter& printer, const PrintRequest& request) {
+void FitPageToSheet(QPagedPaintDevice& device, const PrintRequest& request) {
   const double w = request.sheetWidthMm, h = request.sheetHeightMm;
   const QPageSize size(QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Millimeter, QString(),
                        QPageSize::ExactMatch);
-  printer.setPageLayout(QPageLayout(size, w > h ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                    QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+  device.setPageLayout(QPageLayout(size, w > h ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                   QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+}
+
+// The file as the user is told of it: with its full path, for the user may
+// not know which folder the program works in.
+std::string Shown(const std::string& file) {
+  std::error_code ec;
+  std::filesystem::path shown = std::filesystem::absolute(file, ec);
+  return ec ? file : shown.string();
+}
+
+// The file on the disk holds `size` bytes and ends with the PDF trailer.
+bool WholePdf(const std::string& file, qint64 size) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0 || st.st_size != size) return false;
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  if (!f) return false;
+  char tail[64];
+  const long want = static_cast<long>(std::min<qint64>(size, sizeof tail));
+  std::size_t n = 0;
+  if (std::fseek(f, -want, SEEK_END) == 0) n = std::fread(tail, 1, static_cast<std::size_t>(want), f);
+  std::fclose(f);
+  std::string_view end(tail, n);
+  while (!end.empty() && (end.back() == '\n' || end.back() == '\r' || end.back() == ' ')) end.remove_suffix(1);
+  return end.size() >= 5 && end.substr(end.size() - 5) == "%%EOF";
 }
 
 }  // namespace
@@ -113,7 +174,6 @@ void FitPageToSheet(QPrinter& printer, const PrintRequest& request) {
 void QtPrinter::BeginDoc(const PrintRequest& request) {
   if (Printing()) EndDoc();
 
-  QPrinter* target = &native_;
   pdfFile_.clear();
   chosenFile_ = false;
   if (!PrinterSetUp()) {
@@ -128,37 +188,36 @@ void QtPrinter::BeginDoc(const PrintRequest& request) {
         break;
       }
     }
-    pdf_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    pdf_->setOutputFormat(QPrinter::PdfFormat);
-    pdf_->setResolution(request.dpi);
-    FitPageToSheet(*pdf_, request);
-    target = pdf_.get();
   } else if (native_.outputFormat() == QPrinter::PdfFormat) {
     // The user chose to print into a file: like our own PDF it takes the
     // sheet's size, or a sheet larger than the dialog's paper would be cut.
-    FitPageToSheet(native_, request);
     pdfFile_ = native_.outputFileName().toStdString();
     chosenFile_ = true;
   }
+
+  QPaintDevice* target = &native_;
   if (!pdfFile_.empty()) {
-    // Qt writes the page into the temporary, which FinishPdf puts in place.
     try {
       pdfOut_ = std::make_unique<FileReplacement>(pdfFile_);
-      pdfOut_->Close();
-    } catch (const FileError&) {
-      pdf_.reset();
-      throw;
+    } catch (const FileError& e) {
+      throw FileError(e.kind(), Shown(pdfFile_));
     }
-    // A temporary's name does not end in .pdf: the format stays PDF.
-    target->setOutputFileName(QString::fromStdString(pdfOut_->temporary()));
+    sink_ = std::make_unique<PdfSink>(pdfOut_->stream());
+    pdf_ = std::make_unique<QPdfWriter>(sink_.get());
+    if (chosenFile_) pdf_->setPdfVersion(native_.pdfVersion());
+    pdf_->setResolution(request.dpi);
+    FitPageToSheet(*pdf_, request);
+    pdf_->setTitle(QString::fromStdString(request.title));
+    pdf_->setCreator(QStringLiteral("Quvane"));
+    target = pdf_.get();
+  } else {
+    native_.setFullPage(true);
+    native_.setDocName(QString::fromStdString(request.title));
   }
-  target->setFullPage(true);
-  target->setDocName(QString::fromStdString(request.title));
 
   if (!painter_.begin(target)) {
-    const std::string where = pdfFile_.empty() ? target->printerName().toStdString() : pdfFile_;
-    FinishPdf(false);
-    pdf_.reset();
+    const std::string where = pdfFile_.empty() ? native_.printerName().toStdString() : Shown(pdfFile_);
+    DropPdf();
     throw FileError(FileErrorKind::WriteFailed, where, "打印作业无法开始");
   }
   // Work in pixels of the requested resolution whatever the device's own.
@@ -174,43 +233,48 @@ void QtPrinter::EndDoc() {
   if (!Printing()) return;
   canvas_.Detach();
   const bool ok = painter_.end();
-  pdf_.reset();
-  if (!pdfFile_.empty()) {
-    FinishPdf(ok);
-    if (!ok) throw FileError(FileErrorKind::WriteFailed, pdfFile_);
-    // The full path: the user may not know which folder the program works in.
-    std::error_code ec;
-    std::filesystem::path shown = std::filesystem::absolute(pdfFile_, ec);
-    if (ec) shown = pdfFile_;
-    MessageDlg((chosenFile_ ? "图纸已输出到PDF文件：\r" : "没有设置打印机，图纸已输出到PDF文件：\r") + shown.string(),
-               MsgKind::Information, MsgButtons::OK);
-  }
+  if (!pdfOut_) return;
+  PutPdfInPlace(ok);
+  MessageDlg((chosenFile_ ? "图纸已输出到PDF文件：\r" : "没有设置打印机，图纸已输出到PDF文件：\r") + Shown(pdfFile_),
+             MsgKind::Information, MsgButtons::OK);
 }
 
 void QtPrinter::Abort() {
   if (!Printing()) return;
   canvas_.Detach();
-  (pdf_ ? pdf_.get() : &native_)->abort();
+  if (!pdf_) native_.abort();
   painter_.end();
-  pdf_.reset();
-  FinishPdf(false);
+  DropPdf();
 }
 
-void QtPrinter::FinishPdf(bool written) {
-  if (chosenFile_) native_.setOutputFileName(QString::fromStdString(pdfFile_));
-  std::unique_ptr<FileReplacement> out = std::move(pdfOut_);
-  if (out && written) out->Commit();  // else dropping it removes the temporary
+void QtPrinter::PutPdfInPlace(bool ended) {
+  pdf_.reset();  // the writer has given all its bytes to the sink
+  const std::string shown = Shown(pdfFile_);
+  try {
+    // Closing shows the write errors the stream kept to itself.
+    if (!ended || sink_->failed()) throw FileError(FileErrorKind::WriteFailed, shown);
+    pdfOut_->Close();
+    if (!WholePdf(pdfOut_->temporary(), sink_->written())) throw FileError(FileErrorKind::WriteFailed, shown);
+    pdfOut_->Commit();
+  } catch (const FileError& e) {
+    DropPdf();
+    throw FileError(e.kind(), shown);
+  }
+  DropPdf();
+}
+
+void QtPrinter::DropPdf() noexcept {
+  pdf_.reset();
+  sink_.reset();
+  pdfOut_.reset();  // removes the temporary unless it was committed
 }
 
 void InstallQtPrinter() {
   InstallPrinter(std::make_unique<QtPrinter>());
   if (QCoreApplication* app = QCoreApplication::instance()) {
     QObject::connect(app, &QCoreApplication::aboutToQuit, [] {
-      try {
-        ThePrinter().EndDoc();
-      } catch (const std::exception& e) {
-        ShowMessage(e.what());
-      }
+      // A page that cannot be written is told as any failed command tells it.
+      DispatchUserAction([] { ThePrinter().EndDoc(); });
       InstallPrinter(nullptr);
     });
   }

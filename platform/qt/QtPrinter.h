@@ -6,6 +6,13 @@
 // the working folder, print-NNN.pdf (the next free number), whose name the
 // user is told when the page is done.
 //
+// A PDF file, ours or one chosen in the set-up dialog, is written into a
+// temporary beside it and takes the file's place only when it is whole: every
+// byte the PDF writer gave was written and closed without an error, the file
+// on the disk has all of them and ends with the PDF trailer.  Anything less is
+// one file error naming the file; the temporary goes and an older file of the
+// name stays byte for byte.
+//
 // The page is vector drawing: lines, arcs, ellipses and texts go to the print
 // engine as they are drawn, never as a page-sized picture.  The pen mode of the
 // printer device ("mask", a bitwise AND with the paper) is met by its meaning
@@ -16,7 +23,9 @@
 // painter scales them to the device's own resolution.
 
 #include <QFont>
+#include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <memory>
 #include <string>
@@ -53,6 +62,8 @@ class QtPrinterCanvas : public QtPainterCanvas {
   int width_ = 0, height_ = 0;
 };
 
+class PdfSink;
+
 class QtPrinter : public Printer {
  public:
   // usePrinters false: every document goes to a PDF file (for tests and
@@ -86,19 +97,21 @@ class QtPrinter : public Printer {
   bool usePrinters_;
   bool setUp_ = false;  // the user accepted the set-up dialog
   QPrinter native_{QPrinter::HighResolution};
-  std::unique_ptr<QPrinter> pdf_;
   QPainter painter_;
   QtPrinterCanvas canvas_;
   int pageWidth_ = 0, pageHeight_ = 0;
   std::string pdfFile_;
   bool chosenFile_ = false;  // pdfFile_ is the file the user chose in the set-up dialog
-  // The PDF is written into this temporary beside pdfFile_, which it replaces
-  // only when the page was written whole: an aborted or failed job leaves an
-  // existing file of that name as it was.
+  // A PDF job: the writer puts its bytes through the sink into the
+  // replacement's temporary, which replaces pdfFile_ only once checked whole.
   std::unique_ptr<FileReplacement> pdfOut_;
-  // The job's file written, or its temporary dropped; the set-up dialog's
-  // printer given back the file name the user chose.
-  void FinishPdf(bool written);
+  std::unique_ptr<PdfSink> sink_;
+  std::unique_ptr<QPdfWriter> pdf_;
+  // The PDF job's temporary checked and put in place; throws FileError
+  // naming the file, the temporary removed, when it is not whole.
+  void PutPdfInPlace(bool ended);
+  // The PDF job's writer, sink and temporary dropped: the temporary goes.
+  void DropPdf() noexcept;
 };
 
 // Installs a QtPrinter as the program's printer.  When the application quits,

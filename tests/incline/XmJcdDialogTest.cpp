@@ -134,9 +134,15 @@ TEST_P(EveryEdit, KeepsItsValueInTheDesignState) {
   const EditCase& c = GetParam();
   c.edit(*dlg).UserSetText(c.typed);
   EXPECT_NEAR(c.state(), c.expected, 1e-12);
-  // Text that is no number keeps 0.
-  c.edit(*dlg).UserSetText("x");
-  EXPECT_EQ(c.state(), 0);
+  // Text that is no number keeps 0; where the layout draws arcs with the
+  // length or divides by it (the radii, the branch's half-widths, the track
+  // distance), the edit is marked instead and the value stays.
+  platform::TEdit& edit = c.edit(*dlg);
+  edit.UserSetText("x");
+  const bool refusable = std::string("D3 TrackXm Rp Rsg Rsd").find(c.name) != std::string::npos;
+  EXPECT_EQ(edit.Refused(), refusable);
+  EXPECT_EQ(c.state(), refusable ? c.expected : 0);
+  EXPECT_EQ(edit.Text(), "x");
 }
 
 #define XM_EDIT(name) [](TDlgXmjcd& d) -> platform::TEdit& { return d.name; }

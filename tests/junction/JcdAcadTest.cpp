@@ -3,9 +3,11 @@
 // the Chinese texts of the size table in one batch of whz.lsp.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "JcdTestSupport.h"
+#include "junction/VornJCDCommand.h"
 #include "kernel/VornAcad.h"
 #include "platform/Gbk.h"
 #include "support/AcadLinkFiles.h"
@@ -87,6 +89,44 @@ TEST_F(JcdAcadTest, SummaryTableSendsTextCommandsWithAutoCadsDegreeSign) {
   EXPECT_EQ(texts[6], "Alf=14%%d15'0\\\"\\r\\003");
   EXPECT_EQ(texts[7], " \\r\\003");
   EXPECT_FALSE(gWhzOpen);
+}
+
+// The Chinese texts of whz.lsp that the batch sent in its load, counted.
+int BatchTexts(const std::string& source) {
+  int n = 0;
+  for (std::size_t at = 0; (at = source.find("(command \"text\"", at)) != std::string::npos; ++at) ++n;
+  return n;
+}
+
+// A drawing stopped half-way by a number AutoCAD cannot take (the device's
+// last guard): the error goes on to the user's box, and neither the Chinese
+// texts collected before it nor a store question follow, not even with the
+// next drawing, whose batch holds its own texts only.
+TEST_F(JcdAcadTest, ADrawingStoppedHalfWaySendsNoneOfItsFurtherParts) {
+  SetUpDesigned(9);
+  gWallH1 = 1500, gWallH2 = 1500, gWallH3 = 1400, gWallHTn = 1800;
+  gDeviceInUse = dkAcad;
+  platform::TForm dialog{"DlgCommand"};
+  tJcdDrawCommand table;
+  table.Part = dpSizeTable;
+  table.Create = [] { return new tVornJcd01; };
+  table.Placement = [] { return TablePlacement(); };
+  tJcdDrawCommand stopped = table;
+  stopped.Body = [](tVornJcd00& J) {
+    J.DrawSizeTable();
+    tGraphObj::Line(0, 0, std::nan(""), 0);
+  };
+  EXPECT_THROW(RunJcdDrawCommand(dialog, stopped), tNotFiniteNumber);
+  EXPECT_FALSE(gWhzOpen);
+  EXPECT_TRUE(link.loads.empty());
+  EXPECT_EQ(gRecordList, nullptr);
+
+  table.Body = [](tVornJcd00& J) { J.DrawSizeTable(); };
+  dialogs.expect("要把表格存入数据库吗!", platform::MsgResult::Cancel);
+  RunJcdDrawCommand(dialog, table);
+  ASSERT_EQ(link.loads.size(), 1u);
+  EXPECT_EQ(BatchTexts(link.loads[0].source), 7);
+  gDeviceInUse = dkNone;
 }
 
 class PlanOnAcad : public JcdAcadTest, public ::testing::WithParamInterface<int> {};

@@ -333,7 +333,7 @@ TEST_F(JunctionTest, RandomInputsDrawFiniteJunctionsOrARefusal) {
   for (int round = 0; round < 3000; ++round) {
     const int kind = 9 + round % 8;
     SetUpKind(kind);
-    gPlanLayerSet = 0x37;
+    gPlanLayerSet = 0x7F7;  // every plan layer, the dimensions and labels too
     gWidthC1 = FuzzInt(gen, 1300);
     gWidthD1 = FuzzInt(gen, 1500);
     gWidthC2 = FuzzInt(gen, 1300);
@@ -369,6 +369,7 @@ TEST_F(JunctionTest, RandomInputsDrawFiniteJunctionsOrARefusal) {
       EXPECT_GT(PathOps(dev), 0) << "round " << round;
     }
   }
-  EXPECT_GT(drawn, 300);
+  // A radius or a branch half-width of 0 or less is refused too.
+  EXPECT_GT(drawn, 200);
   EXPECT_GT(refused, 300);
 }

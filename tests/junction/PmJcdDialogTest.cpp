@@ -135,6 +135,41 @@ TEST_F(PmJcdDialogTest, TheSymmetricLayoutsKeepD2AndD3Equal) {
   EXPECT_EQ(gWidthD3, 1400);
 }
 
+// An emptied radius, on its way to a new one, holds the radius in force: the
+// edit is marked with its message, every draw command shows that message and
+// draws nothing, and a command that reads the whole dialog (storing the
+// connection points) leaves the radius out.
+TEST_F(PmJcdDialogTest, AnEmptiedRadiusIsMarkedAndTheRadiusInForceStays) {
+  Choose(9);
+  dlg->edtVR.SetFocus();
+  dlg->edtVR.UserSetText("");
+  EXPECT_TRUE(dlg->edtVR.Refused());
+  // Left for the next edit, it says so once.
+  dialogs.expect("曲线半径R(mm)不是有效的数：(空)");
+  dlg->edtC1.SetFocus();
+  dialogs.verifyDone();
+  dlg->edtVR.SetFocus();
+  dlg->edtC1.SetFocus();
+  EXPECT_EQ(dlg->edtVR.Refusal(), "曲线半径R(mm)不是有效的数：(空)");
+  EXPECT_EQ(dlg->edtVR.Text(), "");
+  EXPECT_EQ(gCurveRadius, 20000);
+  for (platform::TControl* draw : {static_cast<platform::TControl*>(&dlg->btnDraw0),
+                                   static_cast<platform::TControl*>(&dlg->SpeedButton16),
+                                   static_cast<platform::TControl*>(&dlg->SpeedButton2)}) {
+    dialogs.expect("曲线半径R(mm)不是有效的数：(空)");
+    draw->UserClick();
+    dialogs.verifyDone();
+  }
+  EXPECT_EQ(dev.Count(DrawOp::LineTo), 0);
+  dlg->btnSavePoints.UserClick();
+  EXPECT_EQ(gCurveRadius, 20000);
+  EXPECT_NE(gPointList, nullptr);
+
+  dlg->edtVR.UserSetText("2");  // on the way to 25000: a radius, if a small one
+  EXPECT_FALSE(dlg->edtVR.Refused());
+  EXPECT_EQ(gCurveRadius, 2);
+}
+
 // Made with a reference file missing, the dialog says so once and is there
 // with the values it was built with.
 TEST(PmJcdCreation, AMissingReferenceFileIsOneMessageAndTheFormIsComplete) {

@@ -4,19 +4,25 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "kernel/VORNPrnt.h"
 #include "platform/Errors.h"
+#include "platform/Forms.h"
 #include "platform/WorkDir.h"
 #include "platform/qt/QtPrinter.h"
+#include "support/CaseNames.h"
 #include "support/Capture.h"
+#include "support/FileSizeLimit.h"
 #include "support/QtApp.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SheetAtScale.h"
 #include "support/TempDir.h"
+#include "support/UnwritableFolder.h"
 
 using testing_support::Capture;
 using testing_support::ScriptedDialogs;
@@ -289,3 +295,100 @@ TEST(PrintToPdf, AnExistingChosenFileIsReplacedOnlyByAPrintedPage) {
   EXPECT_EQ(printer.SetUpPrinter().outputFileName().toStdString(), chosen);
   platform::SetWorkDir("");
 }
+
+// ------------------------------------------------------------ a page that cannot be written
+
+namespace {
+
+struct FailedPrint {
+  const char* name;
+  bool chosenFile;  // the file chosen in the set-up dialog; else the program's own print-NNN.pdf
+  long limit;       // the bytes a file may grow to; -1: the folder cannot be written
+  friend void PrintTo(const FailedPrint& c, std::ostream* os) { *os << c.name; }
+};
+
+std::map<std::string, std::string> FilesIn(const TempDir& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    files[e.path().filename().string()] = dir.read(e.path().filename().string());
+  return files;
+}
+
+// The program's printer for a scope: printing into PDF files only, or into
+// the file chosen in its set-up dialog.
+class PrinterForTheScope {
+ public:
+  explicit PrinterForTheScope(const std::string& chosenFile) {
+    auto printer = std::make_unique<platform::qt::QtPrinter>(!chosenFile.empty());
+    if (!chosenFile.empty()) {
+      printer->SetUpPrinter().setOutputFormat(QPrinter::PdfFormat);
+      printer->SetUpPrinter().setOutputFileName(QString::fromStdString(chosenFile));
+      printer->AcceptSetUp();
+    }
+    previous_ = platform::InstallPrinter(std::move(printer));
+  }
+  ~PrinterForTheScope() { platform::InstallPrinter(std::move(previous_)); }
+
+ private:
+  std::unique_ptr<platform::Printer> previous_;
+};
+
+}  // namespace
+
+class PrintThatFails : public ::testing::TestWithParam<FailedPrint> {};
+
+// A page the disk cannot take whole, or a folder that cannot take it at all,
+// is said once, by the file error naming the file, as a failed save says it;
+// no file takes the broken page's name: the older drawings stay byte for byte
+// and no temporary is left behind.
+TEST_P(PrintThatFails, IsSaidOnceAndLeavesTheFolderAsItWas) {
+  const FailedPrint& c = GetParam();
+  testing_support::EnsureQtApp();
+  TempDir dir;
+  dir.write("print-001.pdf", "an older print");
+  dir.write("older.pdf", "an older drawing chosen in the set-up dialog");
+  const std::string file = c.chosenFile ? dir.file("older.pdf") : dir.file("print-002.pdf");
+  const auto before = FilesIn(dir);
+
+  std::optional<testing_support::UnwritableFolder> locked;
+  if (c.limit < 0) {
+    locked.emplace(dir.path());
+    if (!locked->holds()) GTEST_SKIP() << "this process writes into a folder without write permission";
+  }
+  platform::SetWorkDir(dir.path());
+  {
+    PrinterForTheScope printer(c.chosenFile ? file : std::string());
+    gPrinterDpi = 300;
+    testing_support::UseA3Sheet(1);
+    ScriptedDialogs dlg;
+    dlg.expect(platform::FileError(c.limit < 0 ? platform::FileErrorKind::AccessDenied
+                                               : platform::FileErrorKind::WriteFailed,
+                                   file)
+                   .userMessage());
+    std::optional<testing_support::FileSizeLimit> full;
+    if (c.limit >= 0) full.emplace(static_cast<rlim_t>(c.limit));
+    platform::Dispatch([] {
+      tPcanvas prn;
+      prn.Open();
+      prn.SetPenWidth(0.35);
+      for (int i = 0; i < 60; ++i) prn.Circle(20 + 6 * i, 40 + 3 * i, 5 + i % 7);
+      prn.Rectangle(10, 10, 400, 277);
+      prn.Finish();
+    });
+    full.reset();
+    EXPECT_FALSE(platform::ThePrinter().Printing());
+  }
+  platform::SetWorkDir("");
+  locked.reset();
+  EXPECT_EQ(FilesIn(dir), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, PrintThatFails,
+    ::testing::Values(FailedPrint{"own file, disk full", false, 0}, FailedPrint{"own file, 100 bytes", false, 100},
+                      FailedPrint{"own file, 1000 bytes", false, 1000},
+                      FailedPrint{"own file, read-only folder", false, -1},
+                      FailedPrint{"chosen file, disk full", true, 0}, FailedPrint{"chosen file, 100 bytes", true, 100},
+                      FailedPrint{"chosen file, 1000 bytes", true, 1000},
+                      FailedPrint{"chosen file, read-only folder", true, -1}),
+    testing_support::CaseName());

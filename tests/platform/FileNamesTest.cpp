@@ -24,7 +24,7 @@ struct NameCase {
 
 class FileName : public ::testing::TestWithParam<NameCase> {};
 
-TEST_P(FileName, IsPlainOnlyWithoutPathsWildCardsQuotesOrControls) {
+TEST_P(FileName, IsPlainOnlyWhenItNamesAFileOfTheFolderOnWindows) {
   EXPECT_EQ(platform::IsPlainFileName(GetParam().text), GetParam().plain) << GetParam().text;
 }
 
@@ -39,7 +39,44 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"angles", "a<b>", false}, NameCase{"pipe", "a|b", false},
                       NameCase{"tab", "a\tb", false}, NameCase{"carriageReturn", "a\rb", false},
                       NameCase{"notInGbk", "a\xF0\x9F\x98\x80", false},
-                      NameCase{"malformedUtf8", "a\xC3", false}),
+                      NameCase{"malformedUtf8", "a\xC3", false},
+                      // Windows' devices, in every folder and whatever follows the dot
+                      NameCase{"con", "CON", false}, NameCase{"nulLowerCase", "nul", false},
+                      NameCase{"auxWithExtension", "Aux.dwg", false}, NameCase{"prnTwoExtensions", "PRN.a.b", false},
+                      NameCase{"com1", "COM1", false}, NameCase{"lpt9WithExtension", "lpt9.txt", false},
+                      NameCase{"conBlankBeforeDot", "CON .dwg", false}, NameCase{"console", "CONSOLE", true},
+                      NameCase{"com0", "COM0", true}, NameCase{"com10", "COM10", true},
+                      NameCase{"lptAlone", "LPT", true}, NameCase{"conInside", "icon.dwg", true},
+                      // the blanks and dots Windows drops
+                      NameCase{"leadingBlank", " sub", false}, NameCase{"trailingBlank", "sub ", false},
+                      NameCase{"trailingDot", "sub.", false}, NameCase{"innerBlank", "sub 01", true}),
+    testing_support::CaseName());
+
+// AutoCAD's file prompt takes what is left, but for a leading "~", which opens
+// its file dialog, and a name longer than its 200 bytes.
+class AutoCadFileName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(AutoCadFileName, IsAPlainNameThePromptTakes) {
+  EXPECT_EQ(platform::IsAutoCadFileName(GetParam().text), GetParam().plain) << GetParam().text;
+}
+
+const std::string k200Latin(200, 'a'), k201Latin(201, 'a');
+std::string Chinese(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += "采";  // two bytes in GBK
+  return s;
+}
+const std::string k100Chinese = Chinese(100), k101Chinese = Chinese(101);
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, AutoCadFileName,
+    ::testing::Values(NameCase{"plain", "sub01", true}, NameCase{"notPlain", "a/b", false},
+                      NameCase{"device", "con", false}, NameCase{"tilde", "~", false},
+                      NameCase{"leadingTilde", "~sub", false}, NameCase{"innerTilde", "sub~1", true},
+                      NameCase{"latin200Bytes", k200Latin.c_str(), true},
+                      NameCase{"latin201Bytes", k201Latin.c_str(), false},
+                      NameCase{"chinese200Bytes", k100Chinese.c_str(), true},
+                      NameCase{"chinese202Bytes", k101Chinese.c_str(), false}),
     testing_support::CaseName());
 
 class WorkFolder : public ::testing::Test {

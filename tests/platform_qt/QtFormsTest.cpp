@@ -288,6 +288,26 @@ TEST_F(QtBinding, ModelChangesShowInTheWidgets) {
   EXPECT_EQ(form->log, (std::vector<std::string>{"edtY0=6500", "chkPurify off", "rdoPaper 2", "spnScale02=50"}));
 }
 
+TEST_F(QtBinding, ARefusedValueShowsRedWithItsMessageAsHintUntilTheTextChanges) {
+  auto* le = find<QLineEdit>("edtY0");
+  ASSERT_NE(le, nullptr);
+  const QColor normal = le->palette().color(QPalette::Text);
+  typeText(le, "x");
+  form->edtY0.Refuse("插入点Y不是有效的数：0x");
+  EXPECT_EQ(le->palette().color(QPalette::Text), QColor(Qt::red));
+  EXPECT_EQ(le->toolTip(), QString::fromUtf8("插入点Y不是有效的数：0x"));
+  EXPECT_EQ(le->text(), "0x");  // the typed text stays
+  typeText(le, "1");  // typing on clears the mark: the handler judges again
+  EXPECT_FALSE(form->edtY0.Refused());
+  EXPECT_EQ(le->palette().color(QPalette::Text), normal);
+  EXPECT_EQ(le->toolTip(), QString());
+  // An edit with a hint of its own gets it back.
+  form->edtX0.Refuse("插入点X应为正数：-1");
+  EXPECT_EQ(find<QLineEdit>("edtX0")->toolTip(), QString::fromUtf8("插入点X应为正数：-1"));
+  form->edtX0.Accept();
+  EXPECT_EQ(find<QLineEdit>("edtX0")->toolTip(), QString::fromUtf8("插入点X"));
+}
+
 TEST_F(QtBinding, ComboSelectionFromCodeRunsNoHandlerButTheUsersDoes) {
   QComboBox* box = find<QComboBox>("cboGX");
   form->cboGX.setItemIndex(2);
@@ -667,6 +687,23 @@ TEST_F(QtBindingKeys, AMessageBoxOverAFormKeepsItsKeysAndFocus) {
 }  // namespace
 
 namespace {
+
+// Leaving an edit that holds a refused value through the window's focus
+// says why, once; the mark stays until the text changes.
+TEST_F(QtBindingKeys, LeavingARefusedEditShowsItsMessageOnce) {
+  auto* edit = find<QLineEdit>("edtR1");
+  auto* spin = find<QSpinBox>("spnScale01");
+  if (!focus(edit)) GTEST_SKIP() << "this platform plugin gives no keyboard focus";
+  form->edtR1.Refuse("半径R1(mm)应为正数：0");
+  dialogs.expect("半径R1(mm)应为正数：0");
+  ASSERT_TRUE(focus(spin));
+  dialogs.verifyDone();
+  ASSERT_TRUE(focus(edit));
+  ASSERT_TRUE(focus(spin));  // told already
+  EXPECT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_TRUE(form->edtR1.Refused());
+  EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(Qt::red));
+}
 
 // Every key an edit is typed with reaches its key-release handler, the
 // punctuation of numbers and the keypad included, with the platform's codes.

@@ -565,7 +565,8 @@ TEST_P(DrawKind, DrawsTheKindsClassAtTheInsertionPointAndScale) {
   EXPECT_FALSE(dlg->Visible());
   ASSERT_NE(gCurrentObject, nullptr);
   std::unique_ptr<tGraphObj> expected(NewSectionObject(kind));
-  EXPECT_EQ(typeid(*gCurrentObject), typeid(*expected));
+  const tGraphObj& expectedObject = *expected;
+  EXPECT_EQ(typeid(*gCurrentObject), typeid(expectedObject));
   // Colour 7 and pen 0.2, then the placement at 1:50 on a 1:100 sheet.
   ASSERT_FALSE(dev.colors.empty());
   EXPECT_EQ(dev.colors.front(), 7);
@@ -621,9 +622,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NoDevice", [](DrawRefusal&) { gCurrentDevice = nullptr; },
                 "没有联接绘图设备，请先联接设备并绘制图框，再绘制巷道断面！"},
         Refusal{"NoFrame", [](DrawRefusal&) { gMainScale = 0; }, "尚未绘制图框，请先绘制图框，再绘制巷道断面！"},
-        Refusal{"ZeroDenominator", [](DrawRefusal& t) { t.Dlg().edtTwS02.UserSetText("0"); },
-                "比例设置有错!重新输入"},
+        Refusal{"ZeroDenominator", [](DrawRefusal& t) { t.Dlg().edtTwS02.UserSetText("0"); }, "比例后项应为正整数：0"},
         Refusal{"ScaleNotANumber", [](DrawRefusal& t) { t.Dlg().edtTwS01.UserSetText("1.5"); },
+                "比例前项应为正整数：1.5"},
+        Refusal{"ScaleOfTheFrameDialog", [](DrawRefusal& t) { t.Dlg().edtTwS02.setText("x"); t.Dlg().edtTwS02.Accept(); },
                 "比例设置有错!重新输入"},
         Refusal{"CableBolts",
                 [](DrawRefusal& t) {
@@ -637,7 +639,7 @@ INSTANTIATE_TEST_SUITE_P(
                   t.ChooseKind(skTF_I);
                   t.Dlg().edtBd.UserSetText("-300");
                 },
-                "背板间距必须大于0，不能绘图：-300.000"},
+                "背板间距(mm)应为正整数：-300"},
         Refusal{"ZeroRoofBoltSpacing",
                 [](DrawRefusal& t) {
                   t.ChooseKind(skTV_A);

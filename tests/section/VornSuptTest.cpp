@@ -29,7 +29,8 @@ TEST_P(SectionClass, KindMakesItsClass) {
   const KindClass& c = GetParam();
   std::unique_ptr<tGraphObj> obj(NewSectionObject(c.kind));
   ASSERT_NE(obj, nullptr);
-  EXPECT_EQ(typeid(*obj), c.type);
+  const tGraphObj& made = *obj;
+  EXPECT_EQ(typeid(made), c.type);
   EXPECT_EQ(dynamic_cast<tVornSec_UI*>(obj.get()) != nullptr, c.steelSet);
   EXPECT_EQ(dynamic_cast<tVornSec_BA*>(obj.get()) != nullptr, !c.steelSet);
 }

@@ -140,10 +140,16 @@ TEST_P(CutOutName, IsRefusedBeforeAnythingIsSent) {
   EXPECT_TRUE(link.executes.empty());
 }
 
+const std::string k300Characters(300, 's');
+
 INSTANTIATE_TEST_SUITE_P(Names, CutOutName,
                          ::testing::Values(BadName{"upAndBackslash", "..\\x"}, BadName{"slash", "a/b"},
                                            BadName{"drive", "c:x"}, BadName{"quote", "a\"b"},
-                                           BadName{"empty", ""}),
+                                           BadName{"empty", ""}, BadName{"device", "CON"},
+                                           BadName{"deviceWithExtension", "lpt1.dwg"},
+                                           BadName{"tildeOpensTheFileDialog", "~"},
+                                           BadName{"blanksAround", " sub "}, BadName{"trailingDot", "sub."},
+                                           BadName{"longerThanThePromptTakes", k300Characters.c_str()}),
                          testing_support::CaseName());
 
 // Any other device draws the outline of the piece; no file is looked at.

@@ -460,6 +460,29 @@ TEST_F(Replay, AMissingTurnoutTableStopsTheRedrawCleanly) {
   EXPECT_EQ(dev.Depth(), depth);
 }
 
+// On AutoCAD a redraw stopped half-way sends none of its further parts: the
+// Chinese texts of the size table redrawn before the stop are dropped, so no
+// later drawing sends them.
+TEST_F(Replay, OnAutoCadARedrawStoppedHalfWaySendsNoneOfItsChineseTexts) {
+  dialogs.expect("向AutoCAD发送图件？");
+  Connect(gFormMain->spdACAD);
+  gDlgFram->rdoTitle.UserSelect(1);
+  gDlgFram->OKBtn.UserClick();
+  const Design road{"road", 3};
+  SetUpDesign(road);
+  gPlanLayerSet = 0x0083;  // with its width dimensions
+  DrawAndStore(road);
+  const Design table{"sizeTable", 9, dpSizeTable};
+  SetUpDesign(table);
+  DrawAndStore(table);  // the newest: redrawn first
+  link.Clear();
+  link.breakAt = "dim1 Aligned";  // the conversation breaks at the roadway's dimensions
+  dialogs.expectAny();
+  Redraw();
+  EXPECT_NE(dialogs.shown().back().text.find("会话中断"), std::string::npos) << dialogs.shown().back().text;
+  EXPECT_FALSE(gWhzOpen);
+}
+
 // A frame the dialog refuses draws nothing and no record either.
 TEST_F(Replay, ARefusedFrameDrawsNothing) {
   RecordingDevice& dev = Sheet();

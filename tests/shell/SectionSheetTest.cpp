@@ -14,11 +14,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "kernel/VORNComm.h"
 #include "kernel/VORNScrn.h"
 #include "kernel/VornAcad.h"
+#include "platform/Errors.h"
 #include "platform/WorkDir.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtPrinter.h"
@@ -30,6 +33,7 @@
 #include "support/CaseNames.h"
 #include "support/Capture.h"
 #include "support/CountingDialogs.h"
+#include "support/FileSizeLimit.h"
 #include "support/QtApp.h"
 #include "support/RecordingDdeClient.h"
 #include "ShippedData.h"
@@ -176,5 +180,35 @@ std::vector<SheetCase> AllKindsOnAllDevices() {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SectionSheet, ::testing::ValuesIn(AllKindsOnAllDevices()),
                          testing_support::CaseName());
+
+// The folder's files and their bytes.
+std::map<std::string, std::string> FilesIn(const testing_support::TempDir& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    files[e.path().filename().string()] = dir.read(e.path().filename().string());
+  return files;
+}
+
+using SectionPrint = SectionSheet;
+
+// The designed section printed from the main window, without a printer, on a
+// disk that takes no more than a part of the page: the one box is the file
+// error naming the PDF it could not write, and the folder keeps only what it
+// had, the older print byte for byte.
+TEST_F(SectionPrint, OnAFullDiskIsOneFileErrorAndNoFile) {
+  DrawKind({skSMC_B, dkScrn});
+  ASSERT_TRUE(gDlgSupport->spdDraw.Enabled());
+  dir.write("print-001.pdf", "an older print");
+  const auto before = FilesIn(dir);
+  const std::size_t shown = boxes.texts.size();
+  {
+    testing_support::FileSizeLimit full(2900);
+    gFormMain->spdPrntSec.UserClick();
+  }
+  EXPECT_EQ(std::vector<std::string>(boxes.texts.begin() + static_cast<std::ptrdiff_t>(shown), boxes.texts.end()),
+            std::vector<std::string>{
+                platform::FileError(platform::FileErrorKind::WriteFailed, dir.file("print-002.pdf")).userMessage()});
+  EXPECT_EQ(FilesIn(dir), before);
+}
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// A full disk for the process: no file may grow while it lives (files are
-// refused bytes with EFBIG instead of the process being stopped by SIGXFSZ).
+// A full disk for the process: no file may grow while it lives, or beyond
+// `bytes` (files are refused bytes with EFBIG instead of the process being
+// stopped by SIGXFSZ).
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -11,11 +12,11 @@ namespace testing_support {
 
 class FileSizeLimit {
  public:
-  FileSizeLimit() {
+  explicit FileSizeLimit(rlim_t bytes = 0) {
     previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
     getrlimit(RLIMIT_FSIZE, &previous_);
     rlimit none = previous_;
-    none.rlim_cur = 0;
+    none.rlim_cur = bytes;
     EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
   }
   ~FileSizeLimit() {

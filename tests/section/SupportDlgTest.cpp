@@ -697,6 +697,26 @@ TEST_F(SupportDlg, DrawCommandTakesTheHoleRowsWithTheLayoutAndShowsItsCounts) {
   EXPECT_DOUBLE_EQ(gHolePara.Dist[sdRt], std::round(laid));
 }
 
+// Sleepers above the ballast are refused before anything changes: the
+// turnouts keep the gauge they had until the section is drawn.
+TEST_F(SupportDlg, FloatingSleepersAreRefusedBeforeTheSharedGaugeChanges) {
+  Framed();
+  dlg->spdtrack.UserClick();  // with the ballast, 200 thick
+  ASSERT_TRUE(LayerIsOn(slGround));
+  dlg->cboDist.setItemIndex(1);    // gauge 900: concrete sleepers 140 thick
+  dlg->edtTrackH.UserSetText("600");  // their bottom at 600 - 91 - 140
+  gTrackGauge = 600;
+  tGraphObj* old = gCurrentObject = new tGraphObj;
+  dialogs.expect("轨道不可能腾空铺设,请降低高度");
+  dlg->spdDraw.Click();
+  dialogs.verifyDone();
+  EXPECT_EQ(gCurrentObject, old);
+  EXPECT_EQ(gTrackGauge, 600);
+  dlg->edtTrackH.UserSetText("360");
+  dlg->spdDraw.Click();
+  EXPECT_EQ(gTrackGauge, 900);
+}
+
 TEST_F(SupportDlg, SupportSpacingsMatterOnlyWithTheMainSupport) {
   Framed();
   gSecPara.Bd = 0;

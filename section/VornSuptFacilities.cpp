@@ -191,7 +191,7 @@ void FloorWalls(tVornSec_X& Section, double Y, double& XL, double& XR) {
   double aL = 0, aR = 0;
   Section.SidesAt(Y, XL, XR, aL, aR);
   const TSecPara& s = S();
-  if (s.SupKind == skTV_A && gSecDrawInputs && !gSecDrawInputs->Concrete) {
+  if (s.SupKind == skTV_A && !In().Concrete) {
     XL -= s.GroZ;
     XR += s.GroZ;
   }

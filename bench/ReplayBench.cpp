@@ -6,7 +6,9 @@
 //
 // Targets: the redraw grows with the number of records (100 take at most
 // 2.2 times as long as 50); 100 records come back on the screen within
-// 100 ms and on paper (the PDF written) within 1 s.
+// 100 ms and on paper (the PDF written) within 1 s; the screen takes at
+// most 1.3 times as long as its anchor, the same canvas calls painted
+// straight in the plain mode on an image of the picture's size.
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +29,8 @@
 #include "shell/VORNmain.h"
 #include "shell/VornStart.h"
 #include "shell/vornfram.h"
+#include "platform/RecordingCanvas.h"
+#include "support/CanvasReplay.h"
 #include "support/CountingDialogs.h"
 #include "support/SheetAtScale.h"
 #include "support/StoredDrawings.h"
@@ -94,6 +98,8 @@ void StoreSheet(int Records) {
 
 enum class Device { Null, Screen, Printer };
 
+constexpr int kPictureWidth = 1600, kPictureHeight = 1131;
+
 void Redraw(benchmark::State& state, Device Kind) {
   testing_support::CountingDialogs boxes;
   const int records = static_cast<int>(state.range(0));
@@ -101,7 +107,7 @@ void Redraw(benchmark::State& state, Device Kind) {
   platform::TSpeedButton& button = Kind == Device::Null     ? gFormMain->spdNone
                                    : Kind == Device::Screen ? gFormMain->spdScrn
                                                             : gFormMain->spdPrnt;
-  if (Kind == Device::Screen) testing_support::ShowScreenPicture(1600, 1131);
+  if (Kind == Device::Screen) testing_support::ShowScreenPicture(kPictureWidth, kPictureHeight);
   Connect(button);
   for (auto _ : state) {
     if (Kind == Device::Printer) {  // every page is a print job of its own
@@ -110,6 +116,7 @@ void Redraw(benchmark::State& state, Device Kind) {
       state.ResumeTiming();
     }
     gDlgFram->Label14.UserClick();
+    if (Kind == Device::Screen) gFormScrn->Image1.Picture().Settle();  // every stroke in the picture
   }
   state.counters["per_record"] =
       benchmark::Counter(records, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -118,6 +125,41 @@ void Redraw(benchmark::State& state, Device Kind) {
       std::fprintf(stderr, "box: %s\n", t.c_str());
   Connect(gFormMain->spdNone);
 }
+
+// The anchor of the screen: the canvas calls of the screen's redraw,
+// recorded once, painted straight in the plain mode on an image of the
+// picture's size.
+void BM_RedrawScreenAnchor(benchmark::State& state) {
+  testing_support::CountingDialogs boxes;
+  StoreSheet(static_cast<int>(state.range(0)));
+  platform::RecordingCanvas* recorder = nullptr;
+  auto previous = platform::SetCanvasFactory([&recorder](platform::Picture& p) {
+    auto canvas = std::make_unique<platform::RecordingCanvas>(p.width(), p.height());
+    recorder = canvas.get();
+    return canvas;
+  });
+  testing_support::ShowScreenPicture(kPictureWidth, kPictureHeight);
+  Connect(gFormMain->spdScrn);
+  const std::size_t before = recorder ? recorder->Calls().size() : 0;
+  gDlgFram->Label14.UserClick();
+  // The calls of the redraw alone, the frame it draws first among them.
+  std::vector<platform::CanvasCall> calls;
+  const int width = recorder ? recorder->Width() : kPictureWidth, height = recorder ? recorder->Height() : kPictureHeight;
+  if (recorder) calls.assign(recorder->Calls().begin() + static_cast<std::ptrdiff_t>(before), recorder->Calls().end());
+  Connect(gFormMain->spdNone);
+  FreeScreenForm();
+  gScreenFormShown = false;
+  platform::SetCanvasFactory(previous);
+
+  QImage image(width, height, QImage::Format_RGB32);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    testing_support::PaintStraight(calls, image, testing_support::Straight::Plain);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.counters["calls"] = static_cast<double>(calls.size());
+}
+BENCHMARK(BM_RedrawScreenAnchor)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_RedrawNullDevice(benchmark::State& state) { Redraw(state, Device::Null); }
 BENCHMARK(BM_RedrawNullDevice)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
@@ -143,12 +185,19 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   TimesReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (const char* device : {"NullDevice", "Screen", "PrinterPdf"}) {
+  for (const char* device : {"NullDevice", "Screen", "ScreenAnchor", "PrinterPdf"}) {
     const std::string name = std::string("BM_Redraw") + device;
     const double t50 = reporter.Time(name + "/50"), t100 = reporter.Time(name + "/100");
     if (t50 > 0 && t100 > 0)
       std::printf("%-10s 50 records %8.2f ms, 100 records %8.2f ms: %.2f x (target 2.2 x)\n", device, t50, t100,
                   t100 / t50);
+  }
+  for (const char* records : {"/50", "/100"}) {
+    const double screen = reporter.Time(std::string("BM_RedrawScreen") + records);
+    const double anchor = reporter.Time(std::string("BM_RedrawScreenAnchor") + records);
+    if (screen > 0 && anchor > 0)
+      std::printf("screen %s records: %.2f ms, the same calls painted plainly %.2f ms: %.2f x (target 1.3 x)\n",
+                  records + 1, screen, anchor, screen / anchor);
   }
   std::printf("targets: 100 records on the screen within 100 ms, to PDF within 1000 ms\n");
   FreeForms();

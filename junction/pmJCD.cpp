@@ -248,7 +248,7 @@ void TDlgPmJcd::ToEdtXX() {
   }
   gRailType = gMineCar == 3 ? 24 : 18;
   cboGX.setText(IntToText(gRailType));
-  if (rdoPmJcd.ItemIndex() >= 0) edtPmJcd.setText(rdoPmJcd.Items()[rdoPmJcd.ItemIndex()]);
+  if (rdoPmJcd.ItemIndex() >= 0) edtPmJcd.setText(platform::PlainCaption(rdoPmJcd.Items()[rdoPmJcd.ItemIndex()]));
   const bool turnout = kind != okVornPmJcd7 && kind != okVornPmJcd8;
   for (platform::TControl* c : std::initializer_list<platform::TControl*>{&cboM, &cboCR, &cboGX, &edtGJ})
     c->setVisible(turnout);

@@ -162,6 +162,9 @@ extern int gPrinterDpi;
 extern bool gScreenFormShown;
 extern bool gAcadSessionOpen;
 extern bool gWhzOpen;  // the AutoLISP file for Chinese texts is open
+// The user changed a value or choice of the section dialog since start-up,
+// the last save or the last load of the section design.
+extern bool gSectionDesignChanged;
 
 // --- Object kinds and plan layers
 extern tObjectKind gObjectKind;
@@ -300,6 +303,14 @@ std::string PointText(double X, double Y);  // "x,y" for AutoCAD commands
 // Degrees, minutes, seconds, each with the sign; "%%d" as the degree sign
 // while AutoCAD is the selected device.
 std::string AngleDMSText(double A);
+// Whole degrees, whole minutes and rounded seconds of a non-negative angle
+// in degrees.  The truncations allow for the noise of a radian round trip
+// (20 degrees gives 20, 0, 0 and never 19, 59, 60); seconds that round up
+// stay 60.
+struct DmsParts {
+  double degrees = 0, minutes = 0, seconds = 0;
+};
+DmsParts SplitDegrees(double Magnitude);
 
 // Typed numbers.  None shows a message.
 bool IsIntegerText(std::string_view S);

@@ -61,6 +61,7 @@ TDlgDataExch::TDlgDataExch() : TForm("DlgDataExch") {
   Memo1.setAlign(platform::TAlign::alClient);
   Memo1.setScrollBars(platform::TScrollStyle::ssBoth);
   Memo1.setWordWrap(false);
+  Memo1.setFixedPitch(true);  // the exchange texts' columns line up
   Memo1.Lines().Add("Memo1");
   ExitBtn.setHint("退出");
   spdZD.setGroupIndex(1);  // a toggle, up at the start
@@ -103,6 +104,7 @@ void TDlgDataExch::spdSaveSecClick() {
   if (!SaveDialog1.Execute()) return;
   gSecFileNames = SectionFileNames(SaveDialog1.FileName());
   WriteSectionFiles(*gDlgSupport, *this, gSecFileNames);
+  gSectionDesignChanged = false;
 }
 
 void TDlgDataExch::spdGetSecClick() {
@@ -115,6 +117,7 @@ void TDlgDataExch::spdGetSecClick() {
   switch (OpenDialog1.FilterIndex()) {
     case 1:
       if (!ReadSectionDialogFile(*gDlgSupport, name)) return;
+      gSectionDesignChanged = false;
       gSecFileNames.File[sfDlg] = name;
       Memo1.Lines().Add(name);
       Memo1.Lines().Add(RecordSupportName(gSecDlgRecord));

@@ -251,9 +251,7 @@ void PaintDelay(platform::TSpinEdit& Spin) {
   const platform::TColor c = DelayColor(Spin.Value());
   if (c == platform::clDefault) return;  // another number keeps its colour
   Spin.setColor(c);
-  // The legend's numbers in white on the dark colours, so that they stay
-  // legible (a spin that is typed into keeps dark text and visible arrows).
-  if (!Spin.ReadOnly()) return;
+  // White text on the dark colours, so that every number stays legible.
   const double luminance = 0.299 * (c >> 16 & 255) + 0.587 * (c >> 8 & 255) + 0.114 * (c & 255);
   Spin.setFontColor(luminance < 128 ? platform::clWhite : platform::clBlack);
 }

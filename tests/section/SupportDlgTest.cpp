@@ -430,6 +430,7 @@ TEST_F(SupportDlg, DelaySpinsTakeTheLegendColourOfTheirNumber) {
   top2.UserSetText("5");
   EXPECT_EQ(top2.Color(), dlg->spnSeg5.Color());
   EXPECT_EQ(top2.Color(), 0x008080u) << "teal";
+  EXPECT_EQ(top2.FontColor(), platform::clWhite) << "legible on the teal";
   const platform::TColor before = dlg->spnSegBtm_0.Color();
   dlg->spnSegBtm_0.UserSetText("6");
   EXPECT_EQ(dlg->spnSegBtm_0.Value(), 6);
@@ -437,6 +438,9 @@ TEST_F(SupportDlg, DelaySpinsTakeTheLegendColourOfTheirNumber) {
   auto& btm4 = dynamic_cast<platform::TSpinEdit&>(Control("spnSegBtm_4"));
   btm4.UserSetText("3");
   EXPECT_EQ(btm4.Color(), platform::clBlue) << "every ring's floor spin too";
+  EXPECT_EQ(btm4.FontColor(), platform::clWhite) << "legible on the blue";
+  btm4.UserSetText("0");
+  EXPECT_EQ(btm4.FontColor(), platform::clBlack) << "legible on the grey";
 }
 
 TEST_F(SupportDlg, ChargedCentreHoleIsCaptionedAndPutDown) {

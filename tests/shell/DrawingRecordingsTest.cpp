@@ -104,7 +104,8 @@ const char* KindName(DrawOp::Kind k) {
   static const char* const names[] = {"MoveTo",      "LineTo",    "EndPath",   "ArcAbout",  "SetColor",
                                       "SetPenWidth", "LineMode",  "TextCentred", "AlignedDim", "OffsetDim",
                                       "RadiusDim",   "AngleDim",  "AngleMark", "TableFont", "TableText",
-                                      "TextFont"};
+                                      "TextFont",    "ArcMode",   "ArcThrough", "Forward",   "Circle",
+                                      "Text",        "ArcLengthDim"};
   return names[k];
 }
 

@@ -3,35 +3,50 @@
 # binding (platform/qt) sits beside platform and may include it; nothing else
 # includes platform/qt but the program's entry.
 #
-# Fails too when a drawing file reaches a dialog header, directly or through
-# other headers of the program: a drawing takes values from the design state,
-# never from controls.  Both lists are below; a listed drawing file that is
-# missing fails as well, so that a rename does not drop it unseen.
+# Fails too when a drawing reaches a dialog: drawings take values from the
+# design state, which the dialogs write, never from controls.  No drawing
+# file includes a dialog's header, directly or through other headers of the
+# program, nor names a dialog's global.  The lists are below; a listed
+# drawing file that is missing fails as well, so that a rename does not drop
+# it unseen.
 #   cmake -DROOT=<source dir> -P CheckLayers.cmake
-# (DRAWING_FILES and DIALOG_HEADERS, comma-separated, check other lists.)
+# (DRAWING_FILES, DIALOG_HEADERS and DIALOG_GLOBALS, comma-separated, check
+# other lists.)
 
 cmake_policy(VERSION 3.20)
 
-if(NOT DEFINED DIALOG_HEADERS)
-  set(DIALOG_HEADERS
-      platform/Forms.h    # the controls themselves
-      section/suprtdlg.h  # the section design dialog
-      section/SecCtrl.h   # its routines on controls
-  )
-endif()
 if(NOT DEFINED DRAWING_FILES)
   set(DRAWING_FILES
-      section/VornSupt.h
-      section/VornSupt.cpp
-      section/VornSuptGeom.h
-      section/VornSuptOutline.cpp
-      section/VornSuptSupport.cpp
-      section/VornSuptHoles.cpp
-      section/VornSuptFacilities.cpp
+      # the section drawing classes
+      section/VornSupt.h section/VornSupt.cpp section/VornSuptGeom.h section/VornSuptOutline.cpp
+      section/VornSuptSupport.cpp section/VornSuptHoles.cpp section/VornSuptFacilities.cpp
+      # the plane junctions and the roadways
+      junction/VornJCD.cpp junction/VornJCDCommand.cpp junction/VornJCDDims.cpp
+      junction/VornJCDLayout.cpp junction/VornJCDPlan.cpp junction/VornJCDTables.cpp
+      junction/VornJCDWidths.cpp junction/VornTunl.cpp junction/VornArc.cpp
+      # the inclined junctions
+      incline/VornXm.cpp incline/VornXmDims.cpp incline/VornXmLayout.cpp
+      incline/VornXmPlan.cpp incline/VornXmProfile.cpp
   )
 endif()
-string(REPLACE "," ";" DIALOG_HEADERS "${DIALOG_HEADERS}")
-string(REPLACE "," ";" DRAWING_FILES "${DRAWING_FILES}")
+# VornTunl.h and VornArc.h declare the roadways' drawing classes together
+# with their dialogs, so they are not counted as dialog headers; the global
+# names keep the drawings off those dialogs.
+if(NOT DEFINED DIALOG_HEADERS)
+  set(DIALOG_HEADERS
+      section/suprtdlg.h      # the section design dialog
+      section/SecCtrl.h       # its routines on controls
+      junction/pmJCD.h        # the plane-junction dialog
+      junction/LargeSection.h # its 大断面 page
+      incline/XmJcd.h         # the inclined-junction dialog
+  )
+endif()
+if(NOT DEFINED DIALOG_GLOBALS)
+  set(DIALOG_GLOBALS gDlgPmJcd gDlgXmjcd gFrmARC gDlgStTunnel gDlgSupport)
+endif()
+foreach(list DRAWING_FILES DIALOG_HEADERS DIALOG_GLOBALS)
+  string(REPLACE "," ";" ${list} "${${list}}")
+endforeach()
 
 set(layers platform kernel section junction incline shell)
 set(failures "")
@@ -70,6 +85,7 @@ function(program_includes file out)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
+list(JOIN DIALOG_GLOBALS "|" globals)
 foreach(drawing IN LISTS DRAWING_FILES)
   if(NOT EXISTS ${ROOT}/${drawing})
     list(APPEND failures "${drawing} is listed as a drawing file but does not exist")
@@ -104,10 +120,17 @@ foreach(drawing IN LISTS DRAWING_FILES)
       endif()
     endforeach()
   endwhile()
+  if(globals)
+    file(STRINGS ${ROOT}/${drawing} named REGEX "(^|[^A-Za-z0-9_])(${globals})([^A-Za-z0-9_]|$)")
+    foreach(line IN LISTS named)
+      string(STRIP "${line}" line)
+      list(APPEND failures "${drawing} names a dialog: ${line}")
+    endforeach()
+  endif()
 endforeach()
 
 if(failures)
   list(JOIN failures "\n  " text)
-  message(FATAL_ERROR "includes against the library order or into a drawing:\n  ${text}")
+  message(FATAL_ERROR "includes against the library order, or drawings that reach a dialog:\n  ${text}")
 endif()
-message(STATUS "library order kept; the drawing files include no dialog header")
+message(STATUS "library order kept; the drawings reach no dialog")

@@ -430,8 +430,6 @@ std::vector<tPlanLayerBox> TDlgPmJcd::PlanLayerBoxes() { return Layers.Boxes(); 
 
 void TDlgPmJcd::ShowPlanLayers() { ShowPlanLayerBoxes(PlanLayerBoxes()); }
 
-tArcDimCut ArcDimensionCut() { return gDlgPmJcd ? gDlgPmJcd->Layers.ArcCut() : tArcDimCut{}; }
-
 void CalcBranchAngle(platform::TEdit& AngleEdit) {
   const int kind = gPmJcdKind;
   const double xm = gTrackXm1, D2 = gWidthD2, C3 = gWidthC3;

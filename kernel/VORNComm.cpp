@@ -133,6 +133,10 @@ int gMineCar = 0;
 int gBoundaryClass = 0;
 int gArcTrackCount = 0;
 
+tArcDimCut gPmJcdArcCut;
+tArcDimCut gXmJcdArcCut;
+tArcDimCut gArcTunnelCut;
+
 tGraphObj* gCurrentObject = nullptr;
 ConnPoint* gPointList = nullptr;
 DrawingRecord* gRecordList = nullptr;
@@ -204,6 +208,7 @@ void InitSharedState() {
 
   gRoadLength = 4000;
   gArcTrackCount = 2;
+  gPmJcdArcCut = gXmJcdArcCut = gArcTunnelCut = tArcDimCut{};
   gArcTheta = DegToRad(20);
   gWidthC1 = gWidthD1 = gWidthC2 = gWidthD2 = 1300;
   gTrackXm1 = 1600;

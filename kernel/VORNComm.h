@@ -250,6 +250,19 @@ extern int gMineCar;        // 1 one-ton car, 3 three-ton car
 extern int gBoundaryClass;  // 1..6
 extern int gArcTrackCount;  // 1 single, 2 double track
 
+// How the arc dimensions of a plan are laid out: R is the fraction of the
+// radius at which the radius lines start, S the spacing factor of the angle
+// dimensions.  Each plan dialog's slider TrackBar1 sets its own (selection
+// start / 10 and (selection end - start) / 70); the drawings read it.  The
+// start value is the slider's at start: R 0, S 1/7.
+struct tArcDimCut {
+  double R = 0;
+  double S = 1.0 / 7;
+};
+extern tArcDimCut gPmJcdArcCut;   // plane junctions (TDlgPmJcd)
+extern tArcDimCut gXmJcdArcCut;   // inclined junctions (TDlgXmjcd)
+extern tArcDimCut gArcTunnelCut;  // the curved roadway (TfrmARC)
+
 // --- Current object, lists and windows
 extern tGraphObj* gCurrentObject;
 extern ConnPoint* gPointList;       // newest connection point

@@ -20,6 +20,7 @@
 #include "kernel/VORNComm.h"
 #include "kernel/VornList.h"
 #include "platform/WorkDir.h"
+#include "support/LargeSectionHooks.h"
 #include "support/RecordingDevice.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -34,6 +35,7 @@ class InclinedTest : public ::testing::Test {
     platform::SetWorkDir(dir.path());
     InitSharedState();
     InitLists();
+    testing_support::InstallLargeSectionHooks(gDlgXmjcd);
     gDlgXmjcd = dlg.get();
     gCurrentDevice = &dev;
     dev.Open();
@@ -52,6 +54,7 @@ class InclinedTest : public ::testing::Test {
     gCurrentObject = nullptr;
     gCurrentDevice = nullptr;
     gDlgXmjcd = nullptr;
+    ResetHooks();
     ClearPointList();
     ClearRecordList();
     platform::SetWorkDir("");

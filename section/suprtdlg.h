@@ -34,6 +34,9 @@
 #include "platform/Forms.h"
 #include "section/SecPara.h"
 
+struct TDrawnHoleCounts;  // section/VornSupt.h
+struct TSecDrawInputs;    // section/VornSupt.h
+
 // The index shown in cboUI, kept between displays (initially 1).
 extern int gUIIndex;
 
@@ -132,6 +135,24 @@ class TDlgSupport : public platform::TForm {
   int CutPattern();
   // The section drawing command.
   void spdDrawClick();
+  // What the section drawing reads, taken from the controls as the draw
+  // command takes it before drawing (suprtdlgDraw.cpp): the views and the
+  // facilities into gSecDrawInputs; with the blast-hole layer on, the
+  // layout's rows into gHolePara (TakeHoleRows); with the track on, the
+  // ballast thickness into gSecPara.StoneH0.
+  void TakeDrawingInputs();
+  // The views and the facilities as the controls hold them; changes nothing.
+  TSecDrawInputs DrawingInputs();
+  // The depths, offsets, cut and cut angles of the blast-hole layout into
+  // gHolePara (whole millimetres, angles in radians), and with the side view
+  // on ring 1's right-wall spacing as its edit shows it (TakeSideViewSpacing).
+  void TakeHoleRows();
+  // Shows the holes a drawing of the layout drew in the rings' count edits,
+  // rings 4 to 1, each in its drawing order right, top, left, floor (every
+  // count that changes runs its edit's handler); nothing when no layout was
+  // drawn.
+  void ShowHoleCounts(const TDrawnHoleCounts& Drawn);
+  void ShowHoleCounts(int Ring, const std::array<int, 4>& Counts);  // by THoleSide
   // Pick into the two edits (the shared protocol).
   void GetPoint0(platform::TEdit& EditX, platform::TEdit& EditY) { ::GetPoint0(*this, EditX, EditY); }
 
@@ -528,6 +549,9 @@ class TDlgSupport : public platform::TForm {
   bool CutChecked(platform::TEdit& Edit, std::optional<std::string> Typed);
   // The draw command's checks, each with its one message (suprtdlgDraw.cpp).
   bool ReadyToDraw();
+  // With the side view on, ring 1's right-wall spacing into gHolePara as its
+  // edit shows it (whole millimetres).
+  void TakeSideViewSpacing();
   // The ten cut pattern buttons by their number N (spdCutN).
   std::array<platform::TSpeedButton*, 10> PatternButtons();
   // Applies a layer button's panel look (enabled, window-text or grey font).

@@ -10,6 +10,7 @@
 #include "kernel/VORNComm.h"
 #include "platform/WorkDir.h"
 #include "section/SecPara.h"
+#include "section/VornSupt.h"
 #include "support/ScriptedDialogs.h"
 
 class SectionTest : public ::testing::Test {
@@ -33,6 +34,8 @@ class SectionTest : public ::testing::Test {
     gCenterX = 0;
     gHaunchY = 0;
     gSecPerim = 0;
+    gSecDrawInputs.reset();
+    ClearDrawnHoles();
   }
   testing_support::ScriptedDialogs dialogs;
 };

@@ -221,7 +221,7 @@ void tTunnel00::DimWidths() {
 
 void tStTunnel00::DimLengths() {
   tVornJcd00::DimLengths();
-  double y = -gWidthC2 - gSupportZ1;
+  double y = -double(gWidthC2) - gSupportZ1;
   if (JcdKind() == okVornStDC) y -= gStTrackXm2 / 2.0;
   OffsetDim(3, 1, 0, y, gRoadLength, y, 1.5, "");
 }

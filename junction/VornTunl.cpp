@@ -112,7 +112,7 @@ namespace {
 // The left wall spans the second track, the branch or the crossover's second
 // track.
 tStraightWalls WallsOverTwoTracks() {
-  return {double(gWidthD1 + gTrackXm1), double(gWidthD2 + gStTrackXm2), double(gWidthC1),
+  return {double(gWidthD1) + gTrackXm1, double(gWidthD2) + gStTrackXm2, double(gWidthC1),
           double(gWidthC2)};
 }
 

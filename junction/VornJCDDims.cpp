@@ -115,7 +115,7 @@ void OneSidedMainEndOffsets(const tVornJcd00& j) {
 }
 
 void OneSidedLengths(tVornJcd00& j) {
-  const double yG = -j.C1 - gSupportZ1, XT = gSectionX, XM = gSectionX + gSectionDx;
+  const double yG = -double(j.C1) - gSupportZ1, XT = gSectionX, XM = gSectionX + gSectionDx;
   const double XEnd = XM + gTailLen;
   // Along roadway 1's gross right-hand wall: to the large section, across the
   // nose section, the tail of roadway 2, and the whole.

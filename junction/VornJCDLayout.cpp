@@ -163,27 +163,27 @@ void tVornJcd00::CalcLayout() {
   switch (gPmJcdKind) {
     case okVornPmJcd3:  // second main track at y = -xm
       gTrackXm2 = xm;
-      C1 += xm;
-      C2 += xm;
+      C1 = SumMm(C1, xm);
+      C2 = SumMm(C2, xm);
       break;
     case okVornPmJcd4:  // second main track at +xm, the branch's inside the curve
       gTrackXm3 = xm;
-      D1 += xm;
-      D3 += xm;
+      D1 = SumMm(D1, xm);
+      D3 = SumMm(D3, xm);
       R += xm;
       break;
     case okVornPmJcd6:
       gTrackXm3 = xm;
-      D1 += xm;
-      C3 += xm;
+      D1 = SumMm(D1, xm);
+      C3 = SumMm(C3, xm);
       R += xm;
       break;
     default:
       break;
   }
-  gWidthB1 = C1 + D1;
-  gWidthB2 = C2 + D2;
-  gWidthB3 = C3 + D3;
+  gWidthB1 = SumMm(C1, D1);
+  gWidthB2 = SumMm(C2, D2);
+  gWidthB3 = SumMm(C3, D3);
   LookupTurnout(gTurnoutKind, gTrackGauge, gRailType, gFrogNo, gTurnoutRadiusM, gTurnoutA, gTurnoutB,
                 gTurnoutAlpha);
 }

@@ -11,9 +11,11 @@
 // scale, and the dialog shows the state in them when it is activated.
 
 #include <string>
+#include <vector>
 
 #include "kernel/VORNComm.h"
 #include "kernel/EditRefusal.h"
+#include "kernel/VornBind.h"
 #include "platform/Forms.h"
 
 class TPlacementGroup : public platform::TGroupBox {
@@ -33,6 +35,9 @@ class TPlacementGroup : public platform::TGroupBox {
   // gScale stays as it is while AutoCAD is the selected device.
   bool TakeScale();
   bool AcadKeepsScale = false;
+  // The group's rows of its dialog's table: the insertion point and the
+  // azimuth both ways, the scale shown (the spins are taken when left).
+  std::vector<tBindRow> Rows();
 
   platform::TLabel lblX0{*this, "lblX0", "起始横坐标"};
   platform::TEdit edtX0;
@@ -71,6 +76,9 @@ bool JudgeLength(platform::TEdit& Edit, const char* What, bool ZeroAllowed = fal
                  const std::function<bool()>& Applies = {});
 // An edit that keeps such a length in Value, judged on every change.
 void KeepLength(platform::TEdit& Edit, int& Value, const char* What, bool ZeroAllowed = false);
+// The verdict of JudgeLength as a row's verdict (kernel/VornBind.h).
+std::function<Refusal()> LengthRule(const platform::TEdit& Edit, const char* What, bool ZeroAllowed = false,
+                                    std::function<bool()> Applies = {});
 
 // The half-widths of a junction's three roadways ("巷道宽度参数"), track
 // centre to the walls: c and d of 分岔前主巷 (edtC1, edtD1), 分岔后主巷 (edtC2,
@@ -86,6 +94,9 @@ void KeepLength(platform::TEdit& Edit, int& Value, const char* What, bool ZeroAl
 class THalfWidthGroup : public platform::TGroupBox {
  public:
   explicit THalfWidthGroup(platform::TWinControl& Parent);
+
+  // The group's rows of its dialog's table, C1, D1, C2, D2, C3, D3.
+  std::vector<tBindRow> Rows();
 
   platform::TLabel lblRoadHead{*this, "lblRoadHead"};
   platform::TLabel lblC{*this, "lblC", "c"};

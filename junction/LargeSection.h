@@ -50,6 +50,7 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/VornBind.h"
 #include "platform/Forms.h"
 
 class tVornJcd00;
@@ -134,6 +135,10 @@ class TLargeSectionPage : public platform::TPanel {
 
   // Plugs the host in and attaches the handlers (see above).  Once.
   void Connect(const tLargeSectionHost& Host);
+  // The host's wall heights of its 表格 page, rows of its dialog's table:
+  // each keeps its gWallH and copies its text into this page's.  After
+  // Connect.
+  std::vector<tBindRow> TableWallRows();
 
   // The page on the active window; nullptr when the active window has none.
   static TLargeSectionPage* Active();

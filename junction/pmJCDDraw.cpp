@@ -19,10 +19,8 @@ void TDlgPmJcd::FormShow() {
 void TDlgPmJcd::FormActivate() {
   // Back from another design dialog, a pick must come here again.
   gObjectKind = gPmJcdKind;
-  for (std::size_t n = 0; n < LineStyles.size(); ++n) {
-    LineStyles[n]->Color.setItemIndex(gLayerColor[n]);
-    LineStyles[n]->Width.setValue(gLayerWidth[n]);
-  }
+  // The pens of the page 线形.
+  Bind.Show(LineStyles.front()->Color, LineStyles.back()->Width);
 }
 
 void TDlgPmJcd::FormDeactivate() { Place.TakeScale(); }

@@ -28,13 +28,7 @@ TfrmARC::TfrmARC() : TForm("frmARC") {
   OnShow = Handler(this, &TfrmARC::FormShow);
   OnActivate = Handler(this, &TfrmARC::FormActivate);
   OnDeactivate = Handler(this, &TfrmARC::FormDeactivate);
-  edtVR.OnChange = Handler(this, &TfrmARC::edtVRChange);
-  edtThita.OnChange = Handler(this, &TfrmARC::edtThitaChange);
-  edtD1.OnChange = Handler(this, &TfrmARC::edtD1Change);
-  edtC1.OnChange = Handler(this, &TfrmARC::edtC1Change);
-  edtxm.OnChange = Handler(this, &TfrmARC::edtxmChange);
-  edtZ1.OnChange = Handler(this, &TfrmARC::edtZ1Change);
-  rdoDouble.OnClick = Handler(this, &TfrmARC::rdoDoubleClick);
+  Bind.Add(BindRows()).Keep();
   for (const tPlanLayerBox& b : PlanLayerBoxes()) TPlanLayerGroup::KeepLayer(*b.Box, b.Layer);
   SpeedButton7.OnClick = Handler(this, &TfrmARC::SpeedButton7Click);
   spdCapture.OnClick = Handler(this, &TfrmARC::spdCaptureClick);
@@ -54,18 +48,28 @@ void TfrmARC::GetPoint0(platform::TEdit& EditX, platform::TEdit& EditY) {
 
 void TfrmARC::FormShow() { gObjectKind = okVornArcTunnel; }
 
+// The placement, the widths, the curve and the track count in force, and
+// the track-centre distance that goes with the count.
+std::vector<tBindRow> TfrmARC::BindRows() {
+  using U = tBindUnit;
+  using W = tBindWay;
+  std::vector<tBindRow> rows = Place.Rows();
+  rows.insert(rows.end(), {
+      // The walls are arcs at the radius less or more their half-widths.
+      {&edtC1, &gWidthC1, U::WholeMm, W::Both, {}, LengthRule(edtC1, "巷道宽度C1")},
+      {&edtD1, &gWidthD1, U::WholeMm, W::Both, {}, LengthRule(edtD1, "巷道宽度D1")},
+      {&edtZ1, &gSupportZ1, U::WholeMm},
+      {&edtxm, &gTrackXm1, U::WholeMm, W::Both, {}, LengthRule(edtxm, "中心距", true)},
+      {&edtVR, &gCurveRadius, U::WholeMm, W::Both, {}, LengthRule(edtVR, "曲线半径R")},
+      {&edtThita, &gArcTheta, U::Degrees},
+      {&rdoDouble, &gArcTrackCount, U::ItemIndex, W::Both, Handler(this, &TfrmARC::rdoDoubleClick), {}, 1},
+  });
+  return rows;
+}
+
 void TfrmARC::FormActivate() {
-  Place.ShowPlacement();
   gObjectKind = okVornArcTunnel;
-  Place.ShowScale();
-  edtC1.setText(IntToText(gWidthC1));
-  edtD1.setText(IntToText(gWidthD1));
-  edtZ1.setText(IntToText(gSupportZ1));
-  edtxm.setText(IntToText(gTrackXm1));
-  edtVR.setText(IntToText(gCurveRadius));
-  edtThita.setText(FixText(RadToDeg(gArcTheta)));
-  // The track count in force, and the track-centre distance that goes with it.
-  rdoDouble.setItemIndex(gArcTrackCount - 1);
+  Bind.Show();
   rdoDoubleClick();
   // The layer boxes show the layers the plan dialogs share.
   ShowPlanLayers();
@@ -79,24 +83,16 @@ void TfrmARC::ShowPlanLayers() { ShowPlanLayerBoxes(PlanLayerBoxes()); }
 
 void TfrmARC::FormDeactivate() { Place.TakeScale(); }
 
-void TfrmARC::edtVRChange() {
-  if (JudgeLength(edtVR, "曲线半径R")) gCurveRadius = EditInt(edtVR);
-}
-void TfrmARC::edtThitaChange() { gArcTheta = DegToRad(EditFloat(edtThita)); }
-// The walls are arcs at the radius less or more their half-widths.
-void TfrmARC::edtD1Change() {
-  if (JudgeLength(edtD1, "巷道宽度D1")) gWidthD1 = EditInt(edtD1);
-}
-void TfrmARC::edtC1Change() {
-  if (JudgeLength(edtC1, "巷道宽度C1")) gWidthC1 = EditInt(edtC1);
-}
-void TfrmARC::edtxmChange() {
-  if (JudgeLength(edtxm, "中心距", true)) gTrackXm1 = EditInt(edtxm);
-}
-void TfrmARC::edtZ1Change() { gSupportZ1 = EditInt(edtZ1); }
+// The edits' own keepers are the table's rows.
+void TfrmARC::edtVRChange() { Bind.Read(edtVR); }
+void TfrmARC::edtThitaChange() { Bind.Read(edtThita); }
+void TfrmARC::edtD1Change() { Bind.Read(edtD1); }
+void TfrmARC::edtC1Change() { Bind.Read(edtC1); }
+void TfrmARC::edtxmChange() { Bind.Read(edtxm); }
+void TfrmARC::edtZ1Change() { Bind.Read(edtZ1); }
 
+// The track count is taken (the row of rdoDouble).
 void TfrmARC::rdoDoubleClick() {
-  gArcTrackCount = rdoDouble.ItemIndex() + 1;
   if (gArcTrackCount > 1) {
     if (gTrackXm1 == 0) gTrackXm1 = kDefaultTrackXm;
     edtxm.setText(IntToText(gTrackXm1));

@@ -7,6 +7,7 @@
 #include "junction/Placement.h"
 #include "junction/PlanLayerBoxes.h"
 #include "junction/VornArc.h"
+#include "kernel/VornBind.h"
 #include "platform/Forms.h"
 
 // "frmARC": designs, places, draws and stores a curved roadway.  Created once,
@@ -90,4 +91,11 @@ class TfrmARC : public platform::TForm {
   platform::TPanel pnlBottom{*this, "pnlBottom"};
   platform::TSpeedButton spdDrawGraph{pnlBottom, "spdDrawGraph", "绘圆弧巷道"};
   platform::TButton btnSavePoints{pnlBottom, "btnSavePoints", "保存连接点信息"};
+
+  // The dialog's controls tied to the design state, in the order the
+  // activation shows them.
+  tBindTable Bind;
+
+ private:
+  std::vector<tBindRow> BindRows();
 };

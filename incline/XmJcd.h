@@ -285,14 +285,16 @@ class TDlgXmjcd : public platform::TForm {
   platform::TRadioButton rdoU2{pnlBar, "rdoU2", "主巷反接"};
   platform::TRadioButton rdoU3{pnlBar, "rdoU3", "岔巷连接"};
 
+  // The dialog's controls tied to the design state, in the order the
+  // activation shows them.
+  tBindTable Bind;
+
  private:
+  std::vector<tBindRow> BindRows();
   // An angle kept in radians as the edits show it: degrees, three decimals.
   static std::string Degrees(double A);
   // The plan-layer check boxes of the page 图层 with their layers.
   std::vector<tPlanLayerBox> PlanLayerBoxes();
-  // A turnout's rail, frog number or radius code chosen: into the design
-  // state, and the angles again.
-  void TakeTurnout(const platform::TComboBox& Box, int& Value);
   // The fields of the second track and of the second turnout on or off.
   void ShowTrackCount(bool Double);
 

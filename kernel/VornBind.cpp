@@ -25,6 +25,8 @@ double HeldNumber(const tBindHeld& Held) {
         using T = std::remove_pointer_t<decltype(v)>;
         if constexpr (std::is_same_v<T, std::string>)
           return FloatOrZero(*v);
+        else if constexpr (std::is_enum_v<T>)
+          return static_cast<double>(static_cast<long long>(*v));
         else
           return static_cast<double>(*v);
       },
@@ -38,6 +40,8 @@ void SetHeld(const tBindHeld& Held, double Value) {
           *v = FixText(Value);
         else if constexpr (std::is_same_v<T, bool>)
           *v = Value != 0;
+        else if constexpr (std::is_enum_v<T>)
+          *v = static_cast<T>(static_cast<long long>(Value));
         else
           *v = static_cast<T>(Value);
       },

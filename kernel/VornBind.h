@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "kernel/EditRefusal.h"
+#include "kernel/VORNComm.h"
 #include "platform/Forms.h"
 
 enum class tBindUnit {
@@ -56,7 +57,7 @@ enum class tBindUnit {
 enum class tBindWay { Both, ShowOnly, ReadOnly };
 
 // The variable a row holds its value in.
-using tBindHeld = std::variant<int*, double*, bool*, std::string*, uint8_t*>;
+using tBindHeld = std::variant<int*, double*, bool*, std::string*, uint8_t*, tObjectKind*>;
 
 struct tBindRow {
   platform::TControl* Control = nullptr;

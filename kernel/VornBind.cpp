@@ -1,6 +1,7 @@
 #include "kernel/VornBind.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -94,9 +95,10 @@ void tBindTable::ShowRow(const tBindRow& Row) {
   TControl* c = Row.Control;
   switch (Row.Unit) {
     case tBindUnit::WholeMm: {
-      const int v = static_cast<int>(HeldNumber(Row.Held));
-      if (auto* spin = dynamic_cast<TSpinEdit*>(c)) return spin->setValue(v);
-      return SetTextOf(c, IntToText(v));
+      // A length held with decimals shows rounded.
+      const double v = HeldNumber(Row.Held);
+      if (auto* spin = dynamic_cast<TSpinEdit*>(c)) return spin->setValue(static_cast<int>(std::lround(v)));
+      return SetTextOf(c, RoundText(v));
     }
     case tBindUnit::Mm: return SetTextOf(c, FixText(HeldNumber(Row.Held)));
     case tBindUnit::Degrees: return SetTextOf(c, FixText(RadToDeg(HeldNumber(Row.Held))));
@@ -129,7 +131,8 @@ bool tBindTable::ReadRow(const tBindRow& Row) {
         return true;
       }
       if (const std::string* t = TextOf(c)) {
-        SetHeld(Row.Held, IntOrZero(*t));
+        // A length held with decimals takes them as typed.
+        SetHeld(Row.Held, std::holds_alternative<double*>(Row.Held) ? FloatOrZero(*t) : IntOrZero(*t));
         return true;
       }
       WrongControl(c, "a whole number");

@@ -45,7 +45,8 @@
 #include "platform/Forms.h"
 
 enum class tBindUnit {
-  WholeMm,         // a whole number (mm, or a count): "1300"; a spin edit's value
+  WholeMm,         // a whole number (mm, or a count): "1300"; a length held with
+                   // decimals shown rounded and taken as typed; a spin edit's value
   Mm,              // a number of three decimals: "50.000"
   Degrees,         // degrees of three decimals in the control, radians in the state
   Text,            // the text as it stands

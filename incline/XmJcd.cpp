@@ -194,7 +194,7 @@ void TDlgXmjcd::rdoXmJcdClick() {
     edtThita20.setEnabled(false);
     edtThita20.setColor(platform::clSilver);
     ShowTrackCount(true);
-    edtxm.setText(IntToText(gXmTrackXm));
+    Bind.Show(edtxm);
     edtxm.setEnabled(true);
     edtxm.setFontColor(platform::clBlack);
   }

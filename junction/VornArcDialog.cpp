@@ -95,7 +95,7 @@ void TfrmARC::edtZ1Change() { Bind.Read(edtZ1); }
 void TfrmARC::rdoDoubleClick() {
   if (gArcTrackCount > 1) {
     if (gTrackXm1 == 0) gTrackXm1 = kDefaultTrackXm;
-    edtxm.setText(IntToText(gTrackXm1));
+    Bind.Show(edtxm);
     edtxm.setEnabled(true);
   } else {
     edtxm.setText("0");

@@ -266,17 +266,17 @@ void TDlgStTunnel::edtXm2Change() {
     switch (gObjectKind) {
       case okVornStTunnel2:
         gTrackXm1 = gStTrackXm2;
-        edtxm1.setText(IntToText(gTrackXm1));
+        Bind.Show(edtxm1);
         break;
       case okVornStDK:
         gWidthD1 = gWidthD2 + gStTrackXm2;
-        edtD1.setText(IntToText(gWidthD1));
+        Bind.Show(edtD1);
         break;
       case okVornStDC:
         gWidthD1 = HalfXm2() + gWidthD2;
         gWidthC1 = HalfXm2() + gWidthC2;
-        edtD1.setText(IntToText(gWidthD1));
-        edtC1.setText(IntToText(gWidthC1));
+        Bind.Show(edtD1);
+        Bind.Show(edtC1);
         break;
       default: break;
     }
@@ -292,13 +292,13 @@ void TDlgStTunnel::edtd2Change() {
       default: gWidthD1 = gWidthD2; break;
     }
   }
-  edtD1.setText(IntToText(gWidthD1));
+  Bind.Show(edtD1);
   calculate();
 }
 
 void TDlgStTunnel::edtc2Change() {
   if (rdoEqu.Checked()) gWidthC1 = gObjectKind == okVornStDC ? HalfXm2() + gWidthC2 : gWidthC2;
-  edtC1.setText(IntToText(gWidthC1));
+  Bind.Show(edtC1);
   calculate();
 }
 

@@ -4,9 +4,9 @@
 // One workload of a few thousand straight segments, tangent arcs and labels is
 // drawn through tscreen on the QPainter canvas.  A recording pass of the same
 // workload gives the exact pixel primitives the canvas received; the second
-// benchmark paints those straight onto a QPainter of the same image size.  The
-// ratio of the two times is the overhead of the transform stack, the path
-// machine and the canvas layer.
+// benchmark paints those straight onto a QPainter of the same image size, in
+// the plain mode.  The ratio of the two times is the overhead of the
+// transform stack, the path machine and the canvas layer (target: 1.2).
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +22,7 @@
 #include "kernel/VORNScrn.h"
 #include "platform/RecordingCanvas.h"
 #include "platform/qt/QtCanvas.h"
+#include "support/CanvasReplay.h"
 #include "support/SheetAtScale.h"
 
 namespace {
@@ -75,51 +76,29 @@ void BM_ThroughScreenDevice(benchmark::State& state) {
   for (auto _ : state) {
     d.Canvas()->Whiten();
     Workload(d);
+    gFormScrn->Image1.Picture().Settle();  // every stroke in the picture
   }
   d.Finish();
 }
 BENCHMARK(BM_ThroughScreenDevice)->Unit(benchmark::kMillisecond);
 
-void BM_StraightOnQPainter(benchmark::State& state) {
-  const auto& calls = Recorded();
-  QImage image(kPictureWidth, calls.empty() ? kPictureHeight : kPictureHeight, QImage::Format_RGB32);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  QFont font = platform::qt::MakeQFont(platform::Font{});
+// The same pixel primitives painted straight with one QPainter: in the plain
+// mode (the cheapest painting of them), and, as the picture was once
+// painted, the mask mode in the painter's AND raster operation.
+void Straight(benchmark::State& state, testing_support::Straight how) {
+  QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
   for (auto _ : state) {
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(image.rect(), Qt::white);
-    p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    p.setPen(QPen(QColor(0, 0, 128), 0));
-    int x = 0, y = 0;
-    for (const auto& c : calls) {
-      const auto& a = c.args;
-      switch (c.kind) {
-        case platform::CanvasCall::MoveTo: x = a[0], y = a[1]; break;
-        case platform::CanvasCall::LineTo:
-          p.drawLine(a[0], a[1], a[2], a[3]);
-          x = a[2], y = a[3];
-          break;
-        case platform::CanvasCall::Arc: {
-          const double cx = (a[0] + a[2]) / 2.0, cy = (a[1] + a[3]) / 2.0;
-          const double a1 = std::atan2(-(a[5] - cy), a[4] - cx) * 180 / M_PI;
-          const double a2 = std::atan2(-(a[7] - cy), a[6] - cx) * 180 / M_PI;
-          double span = a2 - a1;
-          while (span <= 0) span += 360;
-          p.drawArc(QRectF(a[0], a[1], a[2] - a[0], a[3] - a[1]), int(a1 * 16), int(span * 16));
-          break;
-        }
-        case platform::CanvasCall::SetFont: font = platform::qt::MakeQFont(c.font); p.setFont(font); break;
-        case platform::CanvasCall::TextOut:
-          p.drawText(a[0], a[1] + QFontMetrics(font).ascent(), QString::fromStdString(c.text));
-          break;
-        default: break;
-      }
-    }
-    benchmark::DoNotOptimize(x + y);
+    image.fill(Qt::white);
+    testing_support::PaintStraight(Recorded(), image, how);
+    benchmark::DoNotOptimize(image.constBits());
   }
 }
+
+void BM_StraightOnQPainter(benchmark::State& state) { Straight(state, testing_support::Straight::Plain); }
 BENCHMARK(BM_StraightOnQPainter)->Unit(benchmark::kMillisecond);
+
+void BM_StraightInAndRasterOp(benchmark::State& state) { Straight(state, testing_support::Straight::Mixed); }
+BENCHMARK(BM_StraightInAndRasterOp)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -133,8 +112,10 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double through = reporter.Time("BM_ThroughScreenDevice");
   const double straight = reporter.Time("BM_StraightOnQPainter");
+  const double rasterOp = reporter.Time("BM_StraightInAndRasterOp");
   if (through > 0 && straight > 0)
-    std::printf("ratio tscreen / QPainter: %.2f\n", through / straight);
+    std::printf("ratio tscreen / QPainter: %.2f (target 1.2); tscreen / QPainter in the AND raster operation: %.2f\n",
+                through / straight, rasterOp > 0 ? through / rasterOp : 0.0);
   FreeScreenForm();
   benchmark::Shutdown();
   return 0;

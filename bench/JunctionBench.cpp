@@ -8,11 +8,14 @@
 // 100 ms.  Each iteration draws all eight layouts once; the counter
 // "per_junction" is the time of one.  The same drawings on the null device
 // give the program's own share (layout, dimensions, tables, transforms and
-// the path machine) without the painting of the picture.
+// the path machine) without the painting of the picture.  The anchor of the
+// screen is the same canvas calls painted straight in the plain mode on an
+// image of the picture's size: the screen takes at most 1.3 times as long.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -25,6 +28,8 @@
 #include "kernel/VornList.h"
 #include "platform/WorkDir.h"
 #include "platform/qt/QtCanvas.h"
+#include "platform/RecordingCanvas.h"
+#include "support/CanvasReplay.h"
 #include "support/SheetAtScale.h"
 
 namespace {
@@ -50,13 +55,21 @@ void Design(int kind, TDlgPmJcd& dlg) {
   gFullH1 = 2900, gFullH2 = 2900, gFullH3 = 2700, gFullHTW = 4650, gFullHTN = 4570;
 }
 
-// A sheet with its frame at 1:100 on the screen picture or the null device.
+enum class Surface { Null, Screen, Recording };
+
+// A sheet with its frame at 1:100 on the screen picture, on the null device,
+// or on a screen whose canvas records its calls.
 class Sheet {
  public:
-  explicit Sheet(bool Screen) {
+  explicit Sheet(Surface On) {
     testing_support::UseA3Sheet(0.01);
-    if (Screen) {
+    if (On == Surface::Recording)
+      platform::SetCanvasFactory([](platform::Picture& p) {
+        return std::make_unique<platform::RecordingCanvas>(p.width(), p.height());
+      });
+    else
       platform::qt::InstallCanvasFactory();
+    if (On != Surface::Null) {
       testing_support::ShowScreenPicture(1600, 1131);
       device = std::make_unique<tscreen>();
     } else {
@@ -76,6 +89,11 @@ class Sheet {
   void Whiten() {
     if (device->Canvas()) device->Canvas()->Whiten();
   }
+  // Every stroke in the picture.
+  void Settle() {
+    if (gFormScrn) gFormScrn->Image1.Picture().Settle();
+  }
+  platform::Canvas* Canvas() { return device->Canvas(); }
 
  private:
   std::unique_ptr<tDevice> device;
@@ -108,11 +126,12 @@ void DrawKinds(TDlgPmJcd& dlg, unsigned Layers, bool Tables) {
 
 void Run(benchmark::State& state, bool Screen, unsigned Layers, bool Tables) {
   TDlgPmJcd dlg;
-  Sheet sheet(Screen);
+  Sheet sheet(Screen ? Surface::Screen : Surface::Null);
   gExtensionOn = true;
   for (auto _ : state) {
     sheet.Whiten();
     DrawKinds(dlg, Layers, Tables);
+    sheet.Settle();
   }
   state.counters["per_junction"] =
       benchmark::Counter(kKinds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -126,6 +145,34 @@ BENCHMARK(BM_PlanEveryLayer)->Unit(benchmark::kMicrosecond);
 
 void BM_EveryLayerAndTables(benchmark::State& state) { Run(state, true, kEveryLayer, true); }
 BENCHMARK(BM_EveryLayerAndTables)->Unit(benchmark::kMicrosecond);
+
+// The anchor of the screen: the canvas calls of the eight layouts with every
+// layer and both tables, recorded once, painted straight in the plain mode
+// on an image of the picture's size.
+void BM_EveryLayerAndTablesAnchor(benchmark::State& state) {
+  TDlgPmJcd dlg;
+  std::vector<platform::CanvasCall> calls;
+  int width = 0, height = 0;
+  {
+    Sheet sheet(Surface::Recording);
+    gExtensionOn = true;
+    auto& recorder = *static_cast<platform::RecordingCanvas*>(sheet.Canvas());
+    recorder.Clear();
+    sheet.Whiten();
+    DrawKinds(dlg, kEveryLayer, true);
+    calls = recorder.Calls();
+    width = recorder.Width(), height = recorder.Height();
+  }
+  QImage image(width, height, QImage::Format_RGB32);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    testing_support::PaintStraight(calls, image, testing_support::Straight::Plain);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.counters["per_junction"] =
+      benchmark::Counter(kKinds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_EveryLayerAndTablesAnchor)->Unit(benchmark::kMicrosecond);
 
 void BM_PlanOutlineNullDevice(benchmark::State& state) { Run(state, false, kOutlineLayers, false); }
 BENCHMARK(BM_PlanOutlineNullDevice)->Unit(benchmark::kMicrosecond);
@@ -156,6 +203,11 @@ int main(int argc, char** argv) {
                   "100 junctions %.0f ms (target 100 ms)\n",
                   *device ? "null device" : "screen", outline, full, full / outline, 100 * full);
   }
+  const double screen = reporter.Time("BM_EveryLayerAndTables"), anchor = reporter.Time("BM_EveryLayerAndTablesAnchor");
+  if (screen > 0 && anchor > 0)
+    std::printf("every layer and both tables: screen %.3f ms per junction, the same calls painted plainly %.3f ms: "
+                "%.2f x (target 1.3 x)\n",
+                screen / kKinds / 1000, anchor / kKinds / 1000, screen / anchor);
   benchmark::Shutdown();
   return 0;
 }

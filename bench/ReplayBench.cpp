@@ -6,7 +6,9 @@
 //
 // Targets: the redraw grows with the number of records (100 take at most
 // 2.2 times as long as 50); 100 records come back on the screen within
-// 100 ms and on paper (the PDF written) within 1 s.
+// 100 ms and on paper (the PDF written) within 1 s; the screen takes at
+// most 1.3 times as long as its anchor, the same canvas calls painted
+// straight in the plain mode on an image of the picture's size.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "SheetMix.h"
 #include "TimesReporter.h"
 #include "kernel/VORNComm.h"
 #include "kernel/VORNScrn.h"
@@ -27,47 +30,13 @@
 #include "shell/VORNmain.h"
 #include "shell/VornStart.h"
 #include "shell/vornfram.h"
+#include "platform/RecordingCanvas.h"
+#include "support/CanvasReplay.h"
 #include "support/CountingDialogs.h"
 #include "support/SheetAtScale.h"
 #include "support/StoredDrawings.h"
 
 namespace {
-
-using testing_support::StoredDesign;
-
-// The mix of a sheet, repeated: what a mine plan's sheet holds.
-const StoredDesign kMix[] = {
-    {"road", 3},          {"double road", 4, dpPlan, -1}, {"turnout line", 5},  {"crossover", 7},
-    {"curve", 8},         {"junction", 9},                {"junction", 10, dpPlan, -1},
-    {"junction", 11},     {"junction", 12},               {"junction", 15},     {"junction", 16},
-    {"label", 9, dpSummaryTable},                         {"size table", 10, dpSizeTable},
-    {"inclined", 17, dpInclinePlan},                      {"inclined", 19, dpInclinePlan},
-    {"inclined", 20, dpInclinePlan},                      {"profile", 20, dpProfile},
-};
-
-// The working folder: the shipped files, and the turnouts of the mix.
-class Folder {
- public:
-  Folder() {
-    dir_ = std::filesystem::temp_directory_path() / ("quvane-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-    for (const auto& e : std::filesystem::directory_iterator(QUVANE_DATA_DIR))
-      std::filesystem::copy_file(e.path(), dir_ / e.path().filename(),
-                                 std::filesystem::copy_options::overwrite_existing);
-    std::FILE* f = std::fopen((dir_ / "dc.dat").c_str(), "wb");
-    std::fputs("DK618-4-12 3340 3500\r\nDC618-4-12 3340 3500\r\nDX618-4-1216 3340 3500\r\nDK624-4-12 3462 3588\r\n", f);
-    std::fclose(f);
-    platform::SetWorkDir(dir_.string());
-  }
-  ~Folder() {
-    platform::SetWorkDir("");
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-
- private:
-  std::filesystem::path dir_;
-};
 
 void Connect(platform::TSpeedButton& device) {
   device.Click();
@@ -81,18 +50,12 @@ void StoreSheet(int Records) {
   ClearPointList();
   Connect(gFormMain->spdNone);
   gDlgFram->OKBtn.Click();
-  for (int i = 0; i < Records; ++i) {
-    const StoredDesign& d = kMix[i % std::size(kMix)];
-    testing_support::SetUpDesign(d);
-    gX0 = 2000 + (i % 10) * 3500;
-    gY0 = 2000 + (i / 10 % 10) * 2500;
-    gAng0 = 0;
-    gLabelTarget = {gX0 - 1500, gY0 - 1000};
-    RunJcdDrawCommand(*gDlgPmJcd, testing_support::DrawCommandOf(d));
-  }
+  for (int i = 0; i < Records; ++i) bench_support::StoreMixed(i);
 }
 
 enum class Device { Null, Screen, Printer };
+
+constexpr int kPictureWidth = 1600, kPictureHeight = 1131;
 
 void Redraw(benchmark::State& state, Device Kind) {
   testing_support::CountingDialogs boxes;
@@ -101,7 +64,7 @@ void Redraw(benchmark::State& state, Device Kind) {
   platform::TSpeedButton& button = Kind == Device::Null     ? gFormMain->spdNone
                                    : Kind == Device::Screen ? gFormMain->spdScrn
                                                             : gFormMain->spdPrnt;
-  if (Kind == Device::Screen) testing_support::ShowScreenPicture(1600, 1131);
+  if (Kind == Device::Screen) testing_support::ShowScreenPicture(kPictureWidth, kPictureHeight);
   Connect(button);
   for (auto _ : state) {
     if (Kind == Device::Printer) {  // every page is a print job of its own
@@ -110,6 +73,7 @@ void Redraw(benchmark::State& state, Device Kind) {
       state.ResumeTiming();
     }
     gDlgFram->Label14.UserClick();
+    if (Kind == Device::Screen) gFormScrn->Image1.Picture().Settle();  // every stroke in the picture
   }
   state.counters["per_record"] =
       benchmark::Counter(records, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -118,6 +82,41 @@ void Redraw(benchmark::State& state, Device Kind) {
       std::fprintf(stderr, "box: %s\n", t.c_str());
   Connect(gFormMain->spdNone);
 }
+
+// The anchor of the screen: the canvas calls of the screen's redraw,
+// recorded once, painted straight in the plain mode on an image of the
+// picture's size.
+void BM_RedrawScreenAnchor(benchmark::State& state) {
+  testing_support::CountingDialogs boxes;
+  StoreSheet(static_cast<int>(state.range(0)));
+  platform::RecordingCanvas* recorder = nullptr;
+  auto previous = platform::SetCanvasFactory([&recorder](platform::Picture& p) {
+    auto canvas = std::make_unique<platform::RecordingCanvas>(p.width(), p.height());
+    recorder = canvas.get();
+    return canvas;
+  });
+  testing_support::ShowScreenPicture(kPictureWidth, kPictureHeight);
+  Connect(gFormMain->spdScrn);
+  const std::size_t before = recorder ? recorder->Calls().size() : 0;
+  gDlgFram->Label14.UserClick();
+  // The calls of the redraw alone, the frame it draws first among them.
+  std::vector<platform::CanvasCall> calls;
+  const int width = recorder ? recorder->Width() : kPictureWidth, height = recorder ? recorder->Height() : kPictureHeight;
+  if (recorder) calls.assign(recorder->Calls().begin() + static_cast<std::ptrdiff_t>(before), recorder->Calls().end());
+  Connect(gFormMain->spdNone);
+  FreeScreenForm();
+  gScreenFormShown = false;
+  platform::SetCanvasFactory(previous);
+
+  QImage image(width, height, QImage::Format_RGB32);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    testing_support::PaintStraight(calls, image, testing_support::Straight::Plain);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.counters["calls"] = static_cast<double>(calls.size());
+}
+BENCHMARK(BM_RedrawScreenAnchor)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_RedrawNullDevice(benchmark::State& state) { Redraw(state, Device::Null); }
 BENCHMARK(BM_RedrawNullDevice)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
@@ -133,7 +132,7 @@ BENCHMARK(BM_RedrawPrinterPdf)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  Folder folder;
+  bench_support::MixFolder folder("quvane-bench-");
   platform::qt::InstallCanvasFactory();
   platform::InstallPrinter(std::make_unique<platform::qt::QtPrinter>(false));
   {
@@ -143,12 +142,19 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   TimesReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (const char* device : {"NullDevice", "Screen", "PrinterPdf"}) {
+  for (const char* device : {"NullDevice", "Screen", "ScreenAnchor", "PrinterPdf"}) {
     const std::string name = std::string("BM_Redraw") + device;
     const double t50 = reporter.Time(name + "/50"), t100 = reporter.Time(name + "/100");
     if (t50 > 0 && t100 > 0)
       std::printf("%-10s 50 records %8.2f ms, 100 records %8.2f ms: %.2f x (target 2.2 x)\n", device, t50, t100,
                   t100 / t50);
+  }
+  for (const char* records : {"/50", "/100"}) {
+    const double screen = reporter.Time(std::string("BM_RedrawScreen") + records);
+    const double anchor = reporter.Time(std::string("BM_RedrawScreenAnchor") + records);
+    if (screen > 0 && anchor > 0)
+      std::printf("screen %s records: %.2f ms, the same calls painted plainly %.2f ms: %.2f x (target 1.3 x)\n",
+                  records + 1, screen, anchor, screen / anchor);
   }
   std::printf("targets: 100 records on the screen within 100 ms, to PDF within 1000 ms\n");
   FreeForms();

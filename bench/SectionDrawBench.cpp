@@ -46,8 +46,11 @@ void BM_DefaultSectionEveryLayer(benchmark::State& state) {
     screen.Canvas()->Whiten();
     tVornObject::SetColor(7);
     tVornObject::SetPenWidth(0.2);
-    tPushGuard placement(6000, 7000, 0, 1, 1);
-    section->Draw();
+    {
+      tPushGuard placement(6000, 7000, 0, 1, 1);
+      section->Draw();
+    }
+    gFormScrn->Image1.Picture().Settle();  // every stroke in the picture
   }
   state.SetLabel(gSupKindName[gSecPara.SupKind]);
   section.reset();

@@ -160,8 +160,9 @@ class tVornxmJcd00 : public tVornJcd00 {
   // The track end U30 C3 across the wall's tail end, and U3, the farther of
   // U30 and U31.
   void BranchTrackEnd(double Theta);
-  // The widths of the large sections into the design state and into the
-  // dialog's page 大断面 (with the heights when 半圆拱 is chosen).
+  // The widths of the large sections into the design state and, through the
+  // hooks (ShowInclinedLargeSections), into the inclined dialog's page 大断面
+  // (with the heights when 半圆拱 is chosen).
   void ShowLargeSections();
   // The height split E of the double-track storage tracks for the slope B of
   // the branch and its plan direction Theta.

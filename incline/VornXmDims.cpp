@@ -6,16 +6,11 @@
 #include <cmath>
 
 #include "incline/VornXm.h"
-#include "incline/XmJcd.h"
 
 using xmjcd::InclinedLength;
 using xmjcd::TwoLengths;
 
 namespace {
-
-// The cut of the dialog's slider: where the radius lines start and how the
-// angle dimensions are spaced (the slider's start values without the dialog).
-tArcDimCut ArcCut() { return gDlgXmjcd ? gDlgXmjcd->Layers.ArcCut() : tArcDimCut{}; }
 
 void Dim(int Kind, const tPoint& P, const tPoint& Q, double Row, const std::string& Text = "") {
   tGraphObj::OffsetDim(Kind, 1, P.x, P.y, Q.x, Q.y, Row, Text);
@@ -145,7 +140,7 @@ void tVornxmJcd01::DimArcs() {}
 // The Rp curve of kinds 18 and 20, from CurveStart to U31; K its centre in plan.
 void tVornxmJcd00::DimArcs() {
   SelectLayerPen(9);
-  const double r = ArcCut().R, Rp = gXmRp;
+  const double r = gXmJcdArcCut.R, Rp = gXmRp;
   const tPoint K = Plan(jcd::CurveCentre()), S = Plan(CurveStart), U31 = Plan(gPointU31);
   const tPoint axis = Plan(gBranchAxisPoint);
   const double a1 = Dir(K, S), d1 = Dist(S, K);
@@ -166,7 +161,7 @@ void tVornxmJcd00::DimArcs() {
 // radial line drawn up from K.
 void tVornxmJcd03::DimArcs() {
   SelectLayerPen(9);
-  const tArcDimCut cut = ArcCut();
+  const tArcDimCut cut = gXmJcdArcCut;
   const double r = cut.R, s = cut.S, Rp = gXmRp;
   const tPoint K = Plan(jcd::CurveCentre()), S = Plan(CurveStart), CE = Plan(CurveEnd);
   const tPoint axis = Plan(gBranchAxisPoint);

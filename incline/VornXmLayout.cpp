@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "incline/VornXm.h"
-#include "incline/XmJcd.h"
+#include "kernel/VornHooks.h"
 
 namespace {
 
@@ -106,10 +106,7 @@ void tVornxmJcd00::ShowLargeSections() {
   gWidthTW = Dist(T, W);
   gWidthTM = Dist(T, M);
   gWidthTMW = gWidthTM + M.y - W.y;
-  if (!gDlgXmjcd) return;
-  TLargeSectionPage& page = gDlgXmjcd->LargeSection;
-  page.ShowSectionWidths();
-  page.ShowArchHeights();
+  gHooks.ShowInclinedLargeSections();
 }
 
 // ------------------------------------------------------------ kind 20

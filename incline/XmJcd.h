@@ -18,8 +18,9 @@
 // (SpeedButton17), the summary label (SpeedButton11), the gradient profile
 // (SpeedButton20) and the elevation table (SpeedButton22), each at its own
 // position and asked to be stored.  The page 大断面 takes the large sections'
-// widths and heights (the layout also writes them there) and hands one to the
-// section dialog; the layout reads the arc-dimension slider TrackBar1.
+// widths and heights (the layout also writes them there, through the hooks)
+// and hands one to the section dialog; the arc-dimension slider TrackBar1
+// keeps gXmJcdArcCut, which the layout's dimensions take.
 //
 // The units: XmJcd.cpp (creation, the layouts, the edits, the angles),
 // XmJcdDraw.cpp (show and activation, picks, the five drawings) and
@@ -204,7 +205,7 @@ class TDlgXmjcd : public platform::TForm {
   platform::TEdit Edtg_h{boxGDR, "Edtg_h", "500"};
 
   // --- 图层: the plan's layers, the gradient profile and the elevation table
-  TPlanLayerGroup Layers{TabSheet3, "线路尺寸"};
+  TPlanLayerGroup Layers{TabSheet3, "线路尺寸", gXmJcdArcCut};
   // The track feature points, which only the inclined junctions draw.
   platform::TCheckBox CheckBox5{Layers.grpDims, "CheckBox5", "线路特征点"};
   platform::TBitBtn BitBtn3{Layers, "BitBtn3", "标注全选"};

@@ -29,6 +29,7 @@ void TDlgXmjcd::FormCreate() {
 void TDlgXmjcd::FormShow() {
   gObjectKind = gXmJcdKind;
   Place.ShowScale();
+  gXmJcdArcCut = Layers.ArcCut();
 }
 
 void TDlgXmjcd::FormActivate() {

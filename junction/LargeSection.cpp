@@ -240,6 +240,19 @@ void TLargeSectionPage::ShowArchHeights() {
   edtWholeHtw0.setText(edtTW_H.Text());
 }
 
+void TLargeSectionPage::ShowLaidOutSections() {
+  ShowSectionWidths();
+  ShowArchHeights();
+}
+
+void TLargeSectionPage::ShowActiveWidths() {
+  if (TLargeSectionPage* page = Active()) page->ShowWidths();
+}
+
+void TLargeSectionPage::ShowActiveArchHeights() {
+  if (TLargeSectionPage* page = Active()) page->ShowArchHeights();
+}
+
 bool TLargeSectionPage::TakeWidths() {
   if (!gCurrentDevice || !host_ || !HostAccepts()) return false;
   tVornJcd00* junction = host_->Begin();

@@ -18,7 +18,10 @@
 //   BitBtn1  "处理断面图"    that section handed to the section dialog.
 //
 // The layout writes its widths and arch heights into the page of the junction
-// dialog that is the active window (tVornJcd00::GetWidths, GetArchHeights).
+// dialog that is the active window (tVornJcd00::GetWidths, GetArchHeights),
+// an inclined layout into the inclined dialog's, through the hooks
+// (kernel/VornHooks.h) that the program installs with ShowActiveWidths,
+// ShowActiveArchHeights and ShowLaidOutSections.
 //
 // The host.  What differs between the two dialogs the dialog hands to
 // Connect once, in its constructor, after its own controls exist:
@@ -142,6 +145,10 @@ class TLargeSectionPage : public platform::TPanel {
 
   // The page on the active window; nullptr when the active window has none.
   static TLargeSectionPage* Active();
+  // ShowWidths and ShowArchHeights of the page on the active window, if any:
+  // the hooks by which the junction layouts write their large sections.
+  static void ShowActiveWidths();
+  static void ShowActiveArchHeights();
 
   // The characteristic widths (gWidthTN, gWidthTW, gWidthTMW) and the bottom
   // widths of the three roadways, as rounded whole millimetres.
@@ -152,6 +159,9 @@ class TLargeSectionPage : public platform::TPanel {
   // nothing unless 半圆拱 is chosen.  The three roadways' come first, so the
   // large sections' heights that are derived from roadway 1's see its new one.
   void ShowArchHeights();
+  // What an inclined junction's layout shows: the characteristic widths,
+  // then the arch heights.
+  void ShowLaidOutSections();
 
   // --- the steps (nothing without an output device)
   // The widths from the host's junction laid out: false, after the layout's

@@ -2,20 +2,25 @@
 
 #include "kernel/VORNComm.h"
 
-TPlanLayerGroup::TPlanLayerGroup(platform::TWinControl& Parent, const std::string& CrotchCaption)
+TPlanLayerGroup::TPlanLayerGroup(platform::TWinControl& Parent, const std::string& CrotchCaption,
+                                 tArcDimCut& Cut)
     : TPanel(Parent, "pnlLayers"), chkCrotch(grpDims, "chkCrotch", CrotchCaption) {
   setLayout(platform::TLayout::Row);
   for (const tPlanLayerBox& b : Boxes()) KeepLayer(*b.Box, b.Layer);
   chkProlong.OnClick = [this] { gExtensionOn = chkProlong.Checked(); };
-  SetUpArcCutBar(TrackBar1);
+  SetUpArcCutBar(TrackBar1, Cut);
 }
 
-void SetUpArcCutBar(platform::TTrackBar& Bar) {
+void SetUpArcCutBar(platform::TTrackBar& Bar, tArcDimCut& Cut) {
   Bar.setOrientation(platform::TTrackBarOrientation::trVertical);
   Bar.setSelStart(0);
   Bar.setSelEnd(10);
   Bar.setHint(" 切断半径标注的比例");
-  Bar.OnChange = [&Bar] { Bar.setSelStart(Bar.Position()); };
+  Bar.OnChange = [&Bar, &Cut] {
+    Bar.setSelStart(Bar.Position());
+    Cut = ArcCutOf(Bar);
+  };
+  Cut = ArcCutOf(Bar);
 }
 
 tArcDimCut ArcCutOf(const platform::TTrackBar& Bar) {

@@ -13,7 +13,7 @@
 // grpDims (KeepLayer, and to its list of boxes) and its buttons after the
 // slider:
 //
-//   TPlanLayerGroup Layers{TabSheet3, "线路尺寸"};
+//   TPlanLayerGroup Layers{TabSheet3, "线路尺寸", gXmJcdArcCut};
 //   platform::TCheckBox CheckBox5{Layers.grpDims, "CheckBox5", "线路特征点"};
 //   platform::TBitBtn BitBtn3{Layers, "BitBtn3", "标注全选"};
 
@@ -23,25 +23,19 @@
 #include "junction/PlanLayerBoxes.h"
 #include "platform/Forms.h"
 
-// How the arc dimensions of a junction are laid out from the slider: R is
-// the fraction of the radius at which the radius lines start (the
-// selection's start / 10), S the spacing factor of the angle dimensions
-// ((selection end - start) / 70).  Without a dialog: R 0, S 1/7.
-struct tArcDimCut {
-  double R = 0;
-  double S = 1.0 / 7;
-};
-
 // A slider of the arc-dimension cut (0 to 10, vertical, its selection 0 to
-// 10), whose selection starts where the thumb stands.
-void SetUpArcCutBar(platform::TTrackBar& Bar);
+// 10), whose selection starts where the thumb stands.  It keeps Cut, the cut
+// of the arc dimensions its dialog's drawings take (tArcDimCut, VORNComm.h),
+// from the start and whenever the thumb moves.
+void SetUpArcCutBar(platform::TTrackBar& Bar, tArcDimCut& Cut);
 // The cut the slider's selection gives.
 tArcDimCut ArcCutOf(const platform::TTrackBar& Bar);
 
 class TPlanLayerGroup : public platform::TPanel {
  public:
-  // CrotchCaption: the caption of the turnout dimension layer's box.
-  TPlanLayerGroup(platform::TWinControl& Parent, const std::string& CrotchCaption);
+  // CrotchCaption: the caption of the turnout dimension layer's box; Cut:
+  // the dialog's cut of the arc dimensions, which the slider keeps.
+  TPlanLayerGroup(platform::TWinControl& Parent, const std::string& CrotchCaption, tArcDimCut& Cut);
 
   // The box keeps the plan layer Bit in gPlanLayerSet by its checked state.
   static void KeepLayer(platform::TCheckBox& Box, int Bit);

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "junction/PlanLayers.h"
-#include "junction/VornArcDialog.h"
 #include "junction/VornJCDCommand.h"
 #include "kernel/VornGeom.h"
 #include "kernel/VornList.h"
@@ -20,9 +19,6 @@ double EndAngle() { return kStartAngle + gArcTheta; }
 
 // An arc of radius r about the centre of curvature, from the start to the end.
 void RoadArc(double r) { tGraphObj::Arc(0, gCurveRadius, r, kStartAngle, EndAngle()); }
-
-// The cut of the radius lines the dialog's slider stands at.
-tArcDimCut RadiusCut() { return gFrmARC ? ArcCutOf(gFrmARC->TrackBar1) : tArcDimCut{}; }
 
 }  // namespace
 
@@ -73,13 +69,14 @@ void tArcTunnel::DimLengths() {
   ArcLengthDim(3, "", 0, Radius(), Radius() + gWidthC1, kStartAngle, EndAngle(), 1.5);
 }
 
-// The radius lines run from e R to the track, e = 0.9 s with s the slider's
-// share; the end radius reads R whatever the cut.  The junctions' own arc
-// dimensions are not the curve's: only the layer's pen is taken.
+// The radius lines run from e R to the track, e = 0.9 s with s the cut's
+// share (gArcTunnelCut, which the dialog's slider keeps); the end radius
+// reads R whatever the cut.  The junctions' own arc dimensions are not the
+// curve's: only the layer's pen is taken.
 void tArcTunnel::DimArcs() {
   if (!gCurrentDevice) return;
   SelectLayerPen(9);
-  const tArcDimCut cut = RadiusCut();
+  const tArcDimCut cut = gArcTunnelCut;
   const double R = Radius(), s = cut.R, e = 0.9 * s, w = cut.S;
   RadiusDim(" ", 0, R, e * R, R, 270);
   RadiusDim("R=" + RoundText(R), 0, R, e * R, R, 270 + RadToDeg(gArcTheta));

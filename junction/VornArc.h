@@ -30,8 +30,8 @@ class tArcTunnel : public tTunnel00 {
   std::optional<std::string> InputRefusal() const override;
   // The right-hand wall's length, in the pen in force.
   void DimLengths() override;
-  // The radii (cut at the slider's share of R), the turning angle and the
-  // track's length.
+  // The radii (cut at gArcTunnelCut's share of R, which the dialog's slider
+  // keeps), the turning angle and the track's length.
   void DimArcs() override;
   // Start and end record C1, xm, D1, z1.
   void StoreRecord() override;

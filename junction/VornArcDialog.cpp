@@ -22,7 +22,7 @@ TfrmARC::TfrmARC() : TForm("frmARC") {
   for (platform::TGroupBox* g : {&grpCurve, &grpWidth}) g->setLayout(platform::TLayout::Grid, 2);
   for (platform::TPanel* p : {&pnlPoint, &pnlBottom}) p->setLayout(platform::TLayout::Row);
   TabSheet1.setLayout(platform::TLayout::Row);
-  SetUpArcCutBar(TrackBar1);
+  SetUpArcCutBar(TrackBar1, gArcTunnelCut);
   rdoDouble.setItemIndex(0);
 
   OnShow = Handler(this, &TfrmARC::FormShow);
@@ -46,7 +46,10 @@ void TfrmARC::GetPoint0(platform::TEdit& EditX, platform::TEdit& EditY) {
   ::GetPoint0(*this, EditX, EditY);
 }
 
-void TfrmARC::FormShow() { gObjectKind = okVornArcTunnel; }
+void TfrmARC::FormShow() {
+  gObjectKind = okVornArcTunnel;
+  gArcTunnelCut = ArcCutOf(TrackBar1);
+}
 
 // The placement, the widths, the curve and the track count in force, and
 // the track-centre distance that goes with the count.

@@ -129,8 +129,8 @@ class tVornJcd00 : public tGraphObj {
   virtual void DimWidths();
   virtual void DimLengths();
   // The layer pen, then for a plane junction the radii and angles of the
-  // branch curve (and of the second track's first curve, kinds 12 and 14);
-  // the pen only for any other object.
+  // branch curve (and of the second track's first curve, kinds 12 and 14),
+  // cut as gPmJcdArcCut says; the pen only for any other object.
   virtual void DimArcs();
   // The layer pen, then for a plane junction the labels of its track and wall
   // end points; the pen only for any other object.
@@ -141,12 +141,14 @@ class tVornJcd00 : public tGraphObj {
   // false without a device.
   virtual bool AddConnectionPoints();
 
-  // Characteristic widths of the large sections into the design state and
-  // into the 大断面 page of the junction dialog that is the active window.
+  // Characteristic widths of the large sections into the design state and,
+  // through the hooks (ShowActiveLargeSectionWidths), into the 大断面 page of
+  // the junction dialog that is the active window.
   // The two-sided layouts (kinds 10, 13 to 15) keep the TN width their
   // layout measured across both roadways.
   static void GetWidths(tVornJcd00* J);
-  // Full heights of semicircular-arch sections into the same page.
+  // Full heights of semicircular-arch sections into the same page
+  // (ShowActiveArchHeights).
   static void GetArchHeights();
 
   // Layer pen: colour gLayerColor[Entry], width gLayerWidth[Entry] / 10 mm.

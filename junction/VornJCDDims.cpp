@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "junction/VornJCD.h"
-#include "junction/pmJCD.h"
 
 namespace {
 
@@ -346,7 +345,7 @@ void tVornJcd00::DimArcs() {
   SelectLayerPen(9);
   const tObjectKind kind = JcdKind();
   if (kind < okVornPmJcd1 || kind > okVornPmJcd8) return;
-  const tArcDimCut cut = ArcDimensionCut();
+  const tArcDimCut cut = gPmJcdArcCut;
   const double r = cut.R;
   double s = cut.S;
   // The turnout's angle at the start of the branch curve.

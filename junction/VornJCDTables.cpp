@@ -149,9 +149,9 @@ void tVornJcd00::DrawSizeTable() {
   for (int k = 1;; ++k) {
     const double x = (k - 1) * kMetre;
     const double width = widthAt(x);
-    const double wall = x == 0 ? gWallH1 : gWallH1 + x * (gWallHTn - gWallH1) / T.x;
+    const double wall = x == 0 ? gWallH1 : gWallH1 + x * (double(gWallHTn) - gWallH1) / T.x;
     const bool first = k == 1;
-    const double arch = first ? gFullH1 - gWallH1 : width / 2;
+    const double arch = first ? double(gFullH1) - gWallH1 : width / 2;
     row = k;
     Put(cells, row, 0, IntToText(k));
     PutSection(cells, row, width, wall, arch, !first || gFullH1 > 0, gSupportZj);
@@ -165,7 +165,7 @@ void tVornJcd00::DrawSizeTable() {
       Put(cells, row, 1, RoundText(s.Width));
       for (int col = 2; col <= 5; ++col) Put(cells, row, col, " ");
     } else {
-      PutSection(cells, row, s.Width, s.Wall, s.Full - s.Wall, s.Full > 0, s.Support);
+      PutSection(cells, row, s.Width, s.Wall, double(s.Full) - s.Wall, s.Full > 0, s.Support);
     }
   }
 

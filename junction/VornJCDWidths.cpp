@@ -1,9 +1,9 @@
 // The characteristic widths and arch heights of a junction's large sections,
-// written into the page "大断面" of the junction dialog that is the active
-// window.
+// written into the design state and, through the hooks, into the page "大断面"
+// of the junction dialog that is the active window.
 
-#include "junction/LargeSection.h"
 #include "junction/VornJCD.h"
+#include "kernel/VornHooks.h"
 
 // ------------------------------------------------- large-section widths
 
@@ -13,9 +13,7 @@ void tVornJcd00::GetWidths(tVornJcd00* J) {
   gWidthTW = Dist(T, W);
   gWidthTM = Dist(T, M);
   gWidthTMW = gWidthTM + M.y - W.y;
-  if (TLargeSectionPage* page = TLargeSectionPage::Active()) page->ShowWidths();
+  gHooks.ShowActiveLargeSectionWidths();
 }
 
-void tVornJcd00::GetArchHeights() {
-  if (TLargeSectionPage* page = TLargeSectionPage::Active()) page->ShowArchHeights();
-}
+void tVornJcd00::GetArchHeights() { gHooks.ShowActiveArchHeights(); }

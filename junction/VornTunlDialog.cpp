@@ -245,7 +245,6 @@ void TDlgStTunnel::rdoLinesClick() {
   const auto kind = static_cast<tObjectKind>(rdoLines.ItemIndex() + okVornStTunnel1);
   gStTunnelKind = kind;
   gObjectKind = kind;
-  platform::ShowMessage(gObjectKindNames[kind]);
   DcInit();
   calculate();
 }
@@ -348,15 +347,9 @@ void TDlgStTunnel::cboDc1Change() {
 
 // ------------------------------------------------------------ the layers
 
-void TDlgStTunnel::chkPurifyClick() {
-  PlanLayerFromCheckBox(chkPurify, 0);
-  platform::ShowMessage("ChkPurify");
-}
+void TDlgStTunnel::chkPurifyClick() { PlanLayerFromCheckBox(chkPurify, 0); }
 void TDlgStTunnel::chkRouteClick() { PlanLayerFromCheckBox(chkRoute, 1); }
-void TDlgStTunnel::chkGrossClick() {
-  PlanLayerFromCheckBox(chkGross, 2);
-  platform::ShowMessage("chkGross");
-}
+void TDlgStTunnel::chkGrossClick() { PlanLayerFromCheckBox(chkGross, 2); }
 void TDlgStTunnel::chkWidthClick() { PlanLayerFromCheckBox(chkWidth, 7); }
 void TDlgStTunnel::chkLengthClick() { PlanLayerFromCheckBox(chkLength, 8); }
 
@@ -368,7 +361,6 @@ void TDlgStTunnel::spdrightClick() { ChooseOpeningSide(-1, spdleft, spdright); }
 void TDlgStTunnel::SpeedButton7Click() { GetPoint0(Place.edtX0, Place.edtY0); }
 
 void TDlgStTunnel::spdCaptureClick() {
-  platform::ShowMessage("---01=" + IntToText(gStTrackXm2));
   gCapturedPoint = FindPoint(EditFloat(Place.edtX0), EditFloat(Place.edtY0), EditFloat(edtD1));
   if (!gCapturedPoint) return;
   const ConnPoint p = *gCapturedPoint;

@@ -267,7 +267,7 @@ void TDlgPmJcd::ToEdtXX() {
   }
   gRailType = gMineCar == 3 ? 24 : 18;
   Bind.Show(cboGX);
-  if (rdoPmJcd.ItemIndex() >= 0) edtPmJcd.setText(rdoPmJcd.Items()[rdoPmJcd.ItemIndex()]);
+  if (rdoPmJcd.ItemIndex() >= 0) edtPmJcd.setText(platform::PlainCaption(rdoPmJcd.Items()[rdoPmJcd.ItemIndex()]));
   const bool turnout = kind != okVornPmJcd7 && kind != okVornPmJcd8;
   for (platform::TControl* c : std::initializer_list<platform::TControl*>{&cboM, &cboCR, &cboGX, &edtGJ})
     c->setVisible(turnout);
@@ -419,8 +419,6 @@ void TDlgPmJcd::edtbateDblClick() { platform::ShowMessage("edtBatedblClick??????
 std::vector<tPlanLayerBox> TDlgPmJcd::PlanLayerBoxes() { return Layers.Boxes(); }
 
 void TDlgPmJcd::ShowPlanLayers() { ShowPlanLayerBoxes(PlanLayerBoxes()); }
-
-tArcDimCut ArcDimensionCut() { return gDlgPmJcd ? gDlgPmJcd->Layers.ArcCut() : tArcDimCut{}; }
 
 void CalcBranchAngle(platform::TEdit& AngleEdit) {
   const int kind = gPmJcdKind;

@@ -202,7 +202,7 @@ class TDlgPmJcd : public platform::TForm {
 
   // --- 主图图层: the plan, its layers, the arc-dimension cut, supports
   platform::TButton btnDraw0{TabSheet2, "btnDraw0", "绘制交岔点主图"};
-  TPlanLayerGroup Layers{TabSheet2, "道岔a,b,af"};
+  TPlanLayerGroup Layers{TabSheet2, "道岔a,b,af", gPmJcdArcCut};
   platform::TCheckBox& chkPurify = Layers.chkPurify;
   platform::TCheckBox& chkRoute = Layers.chkRoute;
   platform::TCheckBox& chkGross = Layers.chkGross;
@@ -332,7 +332,3 @@ class TDlgPmJcd : public platform::TForm {
 // kMaxPlanLength, or an angle that comes out outside 0 to 90 degrees are
 // refused with a message and leave the previous angle and turnout values.
 void CalcBranchAngle(platform::TEdit& AngleEdit);
-
-// How the arc dimensions of a plane junction are laid out: the cut of the
-// dialog's TrackBar1 (TPlanLayerGroup::ArcCut); without the dialog R 0, S 1/7.
-tArcDimCut ArcDimensionCut();

@@ -14,6 +14,7 @@
 void TDlgPmJcd::FormShow() {
   gObjectKind = gPmJcdKind;
   Place.ShowScale();
+  gPmJcdArcCut = Layers.ArcCut();
 }
 
 void TDlgPmJcd::FormActivate() {

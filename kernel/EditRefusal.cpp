@@ -32,6 +32,9 @@ std::string RefusalText(std::string_view What, std::string_view Unit, std::strin
 
 Refusal RequireNumber(std::string_view Typed, std::string_view What, std::string_view Unit) {
   if (!IsFloatText(Typed)) return RefusalText(What, Unit, "不是有效的数", Typed);
+  // Digits beyond what a number holds read as 0.
+  if (FloatOrZero(Typed) == 0 && Typed.find_first_of("123456789") != std::string_view::npos)
+    return RefusalText(What, Unit, "超出范围", Typed);
   return std::nullopt;
 }
 

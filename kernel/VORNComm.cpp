@@ -60,6 +60,7 @@ int gPrinterDpi = 0;
 bool gScreenFormShown = false;
 bool gAcadSessionOpen = false;
 bool gWhzOpen = false;
+bool gSectionDesignChanged = false;
 
 tObjectKind gObjectKind = okNoneGraph;
 tObjectKind gStTunnelKind = okNoneGraph;
@@ -132,6 +133,10 @@ int gMineCar = 0;
 int gBoundaryClass = 0;
 int gArcTrackCount = 0;
 
+tArcDimCut gPmJcdArcCut;
+tArcDimCut gXmJcdArcCut;
+tArcDimCut gArcTunnelCut;
+
 tGraphObj* gCurrentObject = nullptr;
 ConnPoint* gPointList = nullptr;
 DrawingRecord* gRecordList = nullptr;
@@ -203,6 +208,7 @@ void InitSharedState() {
 
   gRoadLength = 4000;
   gArcTrackCount = 2;
+  gPmJcdArcCut = gXmJcdArcCut = gArcTunnelCut = tArcDimCut{};
   gArcTheta = DegToRad(20);
   gWidthC1 = gWidthD1 = gWidthC2 = gWidthD2 = 1300;
   gTrackXm1 = 1600;
@@ -295,20 +301,26 @@ std::string IntToText(int N) { return Digits(N); }
 
 std::string PointText(double X, double Y) { return FixText(X) + "," + FixText(Y); }
 
-std::string AngleDMSText(double A) {
-  double deg = RadToDeg(A);
-  double sign = deg < 0 ? -1 : 1;
-  double mag = std::fabs(deg);
+DmsParts SplitDegrees(double Magnitude) {
   // The truncations allow for the rounding noise of the radian round trip,
   // so that 1.2 degrees reads 1°12'0" and not 1°11'60".
   constexpr double kNoise = 1e-9;
-  double d = std::trunc(mag + kNoise);
-  double minutes = (mag - d) * 60;
-  double m = std::trunc(minutes + kNoise);
+  DmsParts p;
+  p.degrees = std::trunc(Magnitude + kNoise);
+  const double minutes = (Magnitude - p.degrees) * 60;
+  p.minutes = std::trunc(minutes + kNoise);
   // Halves go to the even neighbour; seconds that round to 60 stay 60.
-  double s = std::nearbyint((minutes - m) * 60);
+  p.seconds = std::nearbyint((minutes - p.minutes) * 60);
+  return p;
+}
+
+std::string AngleDMSText(double A) {
+  double deg = RadToDeg(A);
+  double sign = deg < 0 ? -1 : 1;
+  const DmsParts p = SplitDegrees(std::fabs(deg));
   const char* degreeSign = gSelectedDevice == dkAcad ? "%%d" : "°";
-  return RoundText(sign * d) + degreeSign + RoundText(sign * m) + "'" + RoundText(sign * s) + "\"";
+  return RoundText(sign * p.degrees) + degreeSign + RoundText(sign * p.minutes) + "'" +
+         RoundText(sign * p.seconds) + "\"";
 }
 
 bool IsIntegerText(std::string_view S) {

@@ -162,6 +162,9 @@ extern int gPrinterDpi;
 extern bool gScreenFormShown;
 extern bool gAcadSessionOpen;
 extern bool gWhzOpen;  // the AutoLISP file for Chinese texts is open
+// The user changed a value or choice of the section dialog since start-up,
+// the last save or the last load of the section design.
+extern bool gSectionDesignChanged;
 
 // --- Object kinds and plan layers
 extern tObjectKind gObjectKind;
@@ -247,6 +250,19 @@ extern int gMineCar;        // 1 one-ton car, 3 three-ton car
 extern int gBoundaryClass;  // 1..6
 extern int gArcTrackCount;  // 1 single, 2 double track
 
+// How the arc dimensions of a plan are laid out: R is the fraction of the
+// radius at which the radius lines start, S the spacing factor of the angle
+// dimensions.  Each plan dialog's slider TrackBar1 sets its own (selection
+// start / 10 and (selection end - start) / 70); the drawings read it.  The
+// start value is the slider's at start: R 0, S 1/7.
+struct tArcDimCut {
+  double R = 0;
+  double S = 1.0 / 7;
+};
+extern tArcDimCut gPmJcdArcCut;   // plane junctions (TDlgPmJcd)
+extern tArcDimCut gXmJcdArcCut;   // inclined junctions (TDlgXmjcd)
+extern tArcDimCut gArcTunnelCut;  // the curved roadway (TfrmARC)
+
 // --- Current object, lists and windows
 extern tGraphObj* gCurrentObject;
 extern ConnPoint* gPointList;       // newest connection point
@@ -300,6 +316,14 @@ std::string PointText(double X, double Y);  // "x,y" for AutoCAD commands
 // Degrees, minutes, seconds, each with the sign; "%%d" as the degree sign
 // while AutoCAD is the selected device.
 std::string AngleDMSText(double A);
+// Whole degrees, whole minutes and rounded seconds of a non-negative angle
+// in degrees.  The truncations allow for the noise of a radian round trip
+// (20 degrees gives 20, 0, 0 and never 19, 59, 60); seconds that round up
+// stay 60.
+struct DmsParts {
+  double degrees = 0, minutes = 0, seconds = 0;
+};
+DmsParts SplitDegrees(double Magnitude);
 
 // Typed numbers.  None shows a message.
 bool IsIntegerText(std::string_view S);

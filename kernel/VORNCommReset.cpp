@@ -28,7 +28,7 @@ auto RunVariables() {
       gScale, gMainScale, gScaleNum, gScaleDen, gX0, gY0, gAng0, gOpeningSide,
       gSelectedDevice, gDeviceInUse, gCurrentDevice, gScreenPickPending, gAcadPickPending,
       gPickEditX, gPickEditY, gPickedPoint, gDevFrameOrigin, gDevPoint00, gDevPoint11,
-      gPrinterDpi, gScreenFormShown, gAcadSessionOpen, gWhzOpen,
+      gPrinterDpi, gScreenFormShown, gAcadSessionOpen, gWhzOpen, gSectionDesignChanged,
       gObjectKind, gStTunnelKind, gPmJcdKind, gXmJcdKind, gDrawnPart, gPlanLayerSet,
       gLayerColor, gLayerWidth, gExtensionOn, gExtLen, gExtLen1, gExtLen2, gExtLen3,
       gWidthC1, gWidthD1, gWidthC2, gWidthD2, gWidthC3, gWidthD3, gTrackXm1, gTrackXm2,
@@ -45,14 +45,15 @@ auto RunVariables() {
       gXmTurnoutRadius2, gXmTrackXm, gInclineBeta, gXmTheta2, gXmRp, gXmRsg, gXmRsd,
       gXmGradeId, gXmGradeIg, gProfileScale, gXmTurnoutA1, gXmTurnoutB1, gXmTurnoutA2,
       gXmTurnoutB2, gXmAlpha1, gXmAlpha2, gXmTheta1, gVertCurveEnd, gBranchAxisPoint,
-      gJunctionType, gMineCar, gBoundaryClass, gArcTrackCount,
+      gJunctionType, gMineCar, gBoundaryClass, gArcTrackCount, gPmJcdArcCut, gXmJcdArcCut,
+      gArcTunnelCut,
       gCurrentObject, gPointList, gRecordList, gCapturedPoint, gFormMain, gFormAbout1,
       gFormAbout, gDlgFram, gDlgDataExch, gDlgSupport, gDlgStTunnel, gDlgXmjcd, gFrmARC,
       gFrmIntercept, gDlgPmJcd, gFrmTable, gFormScrn,
       // The devices' colour and line-style cache, the upright-text axis, the
       // frame's device and level.
       gCurrentColor, gCurrentLineStyle, gPrevLineStyle, gAxisAngle, gFramedDevice,
-      gFrameBaseDepth,
+      gFrameBaseDepth, gScreenPictureDrawn,
       // The AutoCAD link.
       gAcadLayersMade, gAcadCommandCount, gAcadArcRun);
 }

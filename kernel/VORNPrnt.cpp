@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/Canvas.h"
 #include "platform/Printer.h"
 
 double gPrinterCalibration[2] = {1.0, 1.0};
@@ -22,38 +23,25 @@ void EndJobOf(platform::Canvas* canvas) {
 // The canvas of a device whose print job has ended.  Drawing on it would go to
 // a page that has already been printed and be lost without a word, so every
 // drawing call stops the command with a message instead; setting the pen or
-// the font is harmless and accepted.
-class EndedJobCanvas final : public platform::Canvas {
+// the font is harmless: it is kept, and there is no surface to take it on.
+class EndedJobCanvas final : public platform::StatefulCanvas {
  public:
   int Width() const override { return 0; }
   int Height() const override { return 0; }
-  void setPenColor(platform::Color c) override { color_ = c; }
-  void setPenWidth(int w) override { width_ = w; }
-  void setPenStyle(platform::PenStyle s) override { style_ = s; }
-  void setPenMode(platform::PenMode m) override { mode_ = m; }
-  platform::Color CurrentPenColor() const override { return color_; }
-  int CurrentPenWidth() const override { return width_; }
-  platform::PenStyle CurrentPenStyle() const override { return style_; }
-  platform::PenMode CurrentPenMode() const override { return mode_; }
   void MoveTo(int, int) override {}
   void LineTo(int, int) override { Refuse(); }
   void Arc(int, int, int, int, int, int, int, int) override { Refuse(); }
   void Ellipse(int, int, int, int) override { Refuse(); }
-  void setFont(const platform::Font& f) override { font_ = f; }
-  const platform::Font& CurrentFont() const override { return font_; }
   void TextOut(int, int, const std::string&) override { Refuse(); }
   int TextWidth(const std::string&) override { return 0; }
   int TextHeight(const std::string&) override { return 0; }
   void Whiten() override { Refuse(); }
 
+ protected:
+  void Apply(Setting) override {}
+
  private:
   [[noreturn]] static void Refuse() { throw std::runtime_error(kPrintJobEndedMessage); }
-
-  platform::Color color_{};
-  int width_ = 0;
-  platform::PenStyle style_ = platform::PenStyle::Solid;
-  platform::PenMode mode_ = platform::PenMode::Copy;
-  platform::Font font_;
 };
 
 EndedJobCanvas gEndedJobCanvas;

@@ -52,6 +52,8 @@ void TFormScrn::FormShow() {
 
 void TFormScrn::Image1MouseDown(platform::TObject*, platform::TMouseButton, platform::TShiftState,
                                 int X, int Y) {
+  // The user picks on what the picture shows: every stroke is in it.
+  Image1.Picture().Settle();
   gHooks.ScreenPick(X, Y);
 }
 
@@ -74,6 +76,16 @@ TFormScrn* ShowScreenForm() {
 void FreeScreenForm() {
   delete std::exchange(ScreenForm(), nullptr);
   gFormScrn = nullptr;
+  gScreenPictureDrawn = false;
+}
+
+bool gScreenPictureDrawn = false;
+
+bool ScreenPictureHoldsDrawing() { return gFormScrn && gScreenPictureDrawn; }
+
+void WhitenScreenPicture() {
+  if (gFormScrn) gFormScrn->Image1.Picture().fill(platform::Picture::kWhite);
+  gScreenPictureDrawn = false;
 }
 
 // ============================================================== null device
@@ -83,6 +95,8 @@ tPoint tDevNone::ToDevice(double X, double Y) { return Transform(X, Y); }
 tPixel tDevNone::ToDevicePixel(double X, double Y) { return tMatrix::ToDevicePixel(X, Y); }
 
 // ============================================================== screen device
+
+tscreen::tscreen() { fDrawnMark = &gScreenPictureDrawn; }
 
 tscreen::~tscreen() {
   // The canvas paints into the window's picture: it goes first.
@@ -126,6 +140,7 @@ void tscreen::Open() {
     fCanvas = nullptr;
     fOwnCanvas.reset();
     picture.resize(width, height);
+    gScreenPictureDrawn = false;
     if (image.Height() != height) image.setBounds(image.Left(), image.Top(), width, height);
   }
   if (!fOwnCanvas) fOwnCanvas = platform::CreateCanvas(picture);

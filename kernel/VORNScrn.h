@@ -38,6 +38,7 @@ class tDevNone : public tsize {
 // The screen device.
 class tscreen : public tsize {
  public:
+  tscreen();
   ~tscreen() override;
 
   void Open() override;
@@ -59,3 +60,10 @@ class tscreen : public tsize {
 // and shows it; frees it again.
 TFormScrn* ShowScreenForm();
 void FreeScreenForm();
+
+// The picture window's picture holds a drawing: a screen device drew on it
+// since it was last whitened (by whichever device; the picture outlives
+// them).  Whitening it touches no device.
+extern bool gScreenPictureDrawn;
+bool ScreenPictureHoldsDrawing();
+void WhitenScreenPicture();

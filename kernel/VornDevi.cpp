@@ -261,7 +261,7 @@ void tDevice::DrawArc3P() {
     // canvas arc draws faithfully: the chord stands for the arc.  Only the
     // huge radius is worth telling the user about, and only where something
     // is drawn (not on the null device).
-    if (fCanvas) fCanvas->LineTo(RoundHalfEven(p3.x), RoundHalfEven(p3.y));
+    if (fCanvas) Paint().LineTo(RoundHalfEven(p3.x), RoundHalfEven(p3.y));
     if (finite && fCanvas) {
       platform::ShowMessage("R_S(alf)=" + FixText(g) + "\r  x1=" + RoundText(p1.x) +
                             " y1=" + RoundText(p1.y) + "\r  x3=" + RoundText(p3.x) +
@@ -274,16 +274,16 @@ void tDevice::DrawArc3P() {
     // An arc shorter than a couple of device units is its chord.  Handed to
     // the canvas, its two ends may fall on one pixel or swap their rays after
     // rounding, and the canvas would draw (nearly) the whole circle.
-    fCanvas->LineTo(RoundHalfEven(p3.x), RoundHalfEven(p3.y));
+    Paint().LineTo(RoundHalfEven(p3.x), RoundHalfEven(p3.y));
   } else if (fCanvas) {
     const int x1 = RoundHalfEven(c.x - r), y1 = RoundHalfEven(c.y - r);
     const int x2 = RoundHalfEven(c.x + r), y2 = RoundHalfEven(c.y + r);
     const int ax = RoundHalfEven(p1.x), ay = RoundHalfEven(p1.y);
     const int bx = RoundHalfEven(p3.x), by = RoundHalfEven(p3.y);
     if (g >= 0)
-      fCanvas->Arc(x1, y1, x2, y2, bx, by, ax, ay);
+      Paint().Arc(x1, y1, x2, y2, bx, by, ax, ay);
     else
-      fCanvas->Arc(x1, y1, x2, y2, ax, ay, bx, by);
+      Paint().Arc(x1, y1, x2, y2, ax, ay, bx, by);
   }
 
   // The end direction comes from the circle through the local points, a
@@ -299,7 +299,7 @@ void tDevice::DrawArc3P() {
 void tDevice::DrawLineSegment() {
   if (fCanvas) {
     tPixel p = ToDevicePixel(fSegEnd.x, fSegEnd.y);
-    fCanvas->LineTo(p.x, p.y);
+    Paint().LineTo(p.x, p.y);
   }
   fEndDirection = ChordAngle();
 }
@@ -396,14 +396,14 @@ void tDevice::SingleLineTo(double X, double Y) {
 void tDevice::Ellipse(double X, double Y, double W, double H) {
   if (!fCanvas) return;
   const tPixel a = ToDevicePixel(X, Y), b = ToDevicePixel(X + W, Y + H);
-  fCanvas->Ellipse(a.x, a.y, b.x, b.y);
+  Paint().Ellipse(a.x, a.y, b.x, b.y);
 }
 
 void tDevice::Circle(double X, double Y, double R) {
   if (!fCanvas) return;
   const tPixel c = ToDevicePixel(X, Y);
   const int r = RoundHalfEven(ScaleLength(R));
-  fCanvas->Ellipse(c.x - r, c.y - r, c.x + r, c.y + r);
+  Paint().Ellipse(c.x - r, c.y - r, c.x + r, c.y + r);
 }
 
 void tDevice::PageSetup() {}
@@ -435,7 +435,7 @@ void tDevice::PutText(const std::string& S, const std::string& Face, int Weight,
   fCanvas->setFont(f);
   const int w = fCanvas->TextWidth(S), h = fCanvas->TextHeight(S);
   const tPixel corner = LiftedCorner(D, J, Lift, Theta, w, h);
-  fCanvas->TextOut(corner.x, corner.y, S);
+  Paint().TextOut(corner.x, corner.y, S);
 }
 
 namespace {
@@ -644,6 +644,7 @@ void tDevice::DrawTable(bool Grid, const std::string& Title, double X, double Y,
 
 void tDevice::ClearScreen() {
   if (fCanvas) fCanvas->Whiten();
+  if (fDrawnMark) *fDrawnMark = false;
   // The frame's two levels go; a stack without them (no frame drawn yet)
   // keeps what it has.
   for (int i = 0; i < 2 && fDepth > 1; ++i) Pop();

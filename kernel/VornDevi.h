@@ -259,6 +259,14 @@ class tDevice : public tMatrix {
   double fArrowFactor = 0.3;
   // The surface; none for the null and AutoCAD devices.  Not owned.
   platform::Canvas* fCanvas = nullptr;
+  // The surface for a stroke or a text.  A device whose surface outlives it
+  // (the screen's picture) keeps in *fDrawnMark that something was drawn on
+  // it since it was last whitened.
+  platform::Canvas& Paint() {
+    if (fDrawnMark) *fDrawnMark = true;
+    return *fCanvas;
+  }
+  bool* fDrawnMark = nullptr;
   // Surface sizes for the device's own ToDevice.
   double fExtent1 = 0, fExtent2 = 0;
   // Device radius above which an arc is drawn as its chord with the value

@@ -2,7 +2,8 @@
 // The named calls by which the kernel and the design subsystems reach what
 // lives above them: the main window, the frame dialog and the cut-out dialog
 // of the shell.  Code below the shell never includes a higher unit; it calls
-// one of these instead.
+// one of these instead.  The drawings reach the junction dialogs' page 大断面
+// the same way, so that no drawing includes a dialog.
 //
 // Every hook has a default that does nothing harmful (reads empty, does
 // nothing), so each library works and is tested alone.  The program installs
@@ -64,6 +65,19 @@ struct tVornHooks {
   std::function<std::string()> CutOutName = [] { return std::string(); };
   // Closes the dialog before the cut-out is made.
   std::function<void()> CloseCutOut = [] {};
+
+  // --- the page 大断面 of the junction dialogs (junction/LargeSection), as
+  // the junction layouts write into it
+  // The large sections' widths and the three roadways' bottom widths, from
+  // the design state, on the page of the junction dialog that is the active
+  // window (tVornJcd00::GetWidths); nothing when no such dialog is active.
+  std::function<void()> ShowActiveLargeSectionWidths = [] {};
+  // The full heights of a semicircular arch on the same page
+  // (tVornJcd00::GetArchHeights).
+  std::function<void()> ShowActiveArchHeights = [] {};
+  // An inclined junction laid out: the large sections' widths and the arch
+  // heights on the inclined dialog's page, active or not.
+  std::function<void()> ShowInclinedLargeSections = [] {};
 
   // --- the drawing classes, by object kind, as each subsystem provides them
   // (the frame dialog's redraw re-creates stored drawings with them); a kind

@@ -30,12 +30,8 @@ double NormaliseDeg(double d) {
 }  // namespace
 
 std::string AngleDimText(double Degrees) {
-  const double D = std::abs(Degrees);
-  const double d = std::trunc(D);
-  const double m = std::trunc((D - d) * 60);
-  const int s = RoundHalfEven(((D - d) * 60 - m) * 60);
-  return std::to_string(static_cast<int>(d)) + "." + std::to_string(static_cast<int>(m)) + "'" +
-         std::to_string(s) + "\"";
+  const DmsParts p = SplitDegrees(std::abs(Degrees));
+  return RoundText(p.degrees) + "." + RoundText(p.minutes) + "'" + RoundText(p.seconds) + "\"";
 }
 
 void tsize::ArrowNormal(double& NX, double& NY, double X1, double Y1, double X2, double Y2) {

@@ -33,6 +33,30 @@ std::unique_ptr<DialogProvider> InstallDialogProvider(std::unique_ptr<DialogProv
   return Slot::Install(std::move(provider));
 }
 
+class MessageCapture::Provider final : public DialogProvider {
+ public:
+  Provider(MessageCapture& owner, DialogProvider& previous) : owner_(owner), previous_(previous) {}
+  MsgResult message(const MessageRequest& request) override {
+    owner_.texts_.push_back(request.text);
+    return request.buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::OK;
+  }
+  std::optional<FileDialogResult> fileDialog(const FileDialogRequest& request) override {
+    return previous_.fileDialog(request);
+  }
+  bool printerSetup() override { return previous_.printerSetup(); }
+
+ private:
+  MessageCapture& owner_;
+  DialogProvider& previous_;
+};
+
+MessageCapture::MessageCapture() {
+  DialogProvider& current = Dialogs();
+  previous_ = InstallDialogProvider(std::make_unique<Provider>(*this, current));
+}
+
+MessageCapture::~MessageCapture() { InstallDialogProvider(std::move(previous_)); }
+
 void ShowMessage(const std::string& text) {
   Dialogs().message({MsgKind::Plain, MsgButtons::OK, {}, text});
 }

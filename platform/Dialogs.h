@@ -68,6 +68,25 @@ class DialogProvider {
 DialogProvider& Dialogs();
 std::unique_ptr<DialogProvider> InstallDialogProvider(std::unique_ptr<DialogProvider> provider);
 
+// While one lives, messages are kept instead of shown and answered with their
+// default button (OK, Yes); file dialogs and the printer set-up still reach
+// the provider it replaced.  For a change tried on the design before it is
+// decided, which must show nothing until then.  Nests.
+class MessageCapture {
+ public:
+  MessageCapture();
+  ~MessageCapture();
+  MessageCapture(const MessageCapture&) = delete;
+  MessageCapture& operator=(const MessageCapture&) = delete;
+  // The texts kept, in order.
+  const std::vector<std::string>& Texts() const noexcept { return texts_; }
+
+ private:
+  class Provider;
+  std::vector<std::string> texts_;
+  std::unique_ptr<DialogProvider> previous_;
+};
+
 // Conveniences in the manner of the platform's message functions.
 void ShowMessage(const std::string& text);                       // plain box, OK
 MsgResult MessageDlg(const std::string& text, MsgKind kind, MsgButtons buttons,

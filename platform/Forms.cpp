@@ -121,6 +121,16 @@ bool DispatchUserAction(const std::function<void()>& action) {
 
 bool InEvent() noexcept { return gEventDepth > 0; }
 
+std::string PlainCaption(std::string_view caption) {
+  std::string plain;
+  plain.reserve(caption.size());
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;  // the next character stands for itself
+    plain += caption[i];
+  }
+  return plain;
+}
+
 FormHost* InstallFormHost(FormHost* host) {
   std::swap(host, gHost);
   return host;
@@ -226,6 +236,7 @@ void TControl::setColor(TColor value) { Assign(color_, value); }
 void TControl::setFontColor(TColor value) { Assign(fontColor_, value); }
 
 void TControl::setFontSize(int points) { Assign(fontSize_, points); }
+void TControl::setFixedPitch(bool value) { Assign(fixedPitch_, value); }
 
 void TControl::setAlign(TAlign value) { Assign(align_, value); }
 
@@ -246,6 +257,12 @@ void TControl::SetFocus() {
 bool TControl::Focused() const noexcept { return form_ && form_->ActiveControl() == this; }
 
 void TControl::UserClick() { Fire(OnClick, this); }
+
+void TControl::UserChanged() {
+  if (TForm* f = Form(); f && Exists(f)) Fire(f->OnUserChange, this);
+}
+
+bool TControl::Survives(const TForm* form) { return form && Exists(form); }
 void TControl::UserDblClick() { Fire(OnDblClick, this); }
 void TControl::UserMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   Fire(OnMouseDown, this, button, shift, x, y);
@@ -449,18 +466,23 @@ void TComboBox::setStyle(TComboBoxStyle value) { Assign(style_, value); }
 
 void TComboBox::UserSelect(int index) {
   if (index < 0 || index >= items_.Count()) return;
+  const TForm* form = Form();
+  const bool changed = index != index_ || text_ != items_[index];
   index_ = index;
   text_ = items_[index];
   Changed();
   Fire(OnChange, this);
+  if (Survives(form) && changed) UserChanged();
 }
 
 void TComboBox::UserSetText(std::string text) {
   if (style_ == TComboBoxStyle::csDropDownList || text == text_) return;
+  const TForm* form = Form();
   text_ = std::move(text);
   index_ = items_.IndexOf(text_);
   Changed();
   Fire(OnChange, this);
+  if (Survives(form)) UserChanged();
 }
 
 // ---------------------------------------------------------------------------

@@ -57,6 +57,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -90,6 +91,9 @@ bool DispatchUserAction(const std::function<void()>& action);
 bool InEvent() noexcept;
 // The text a box shows for an exception (FileError: its user message).
 std::string ExceptionMessage(std::exception_ptr error);
+// A caption as it reads, without its accelerator marks: "&1.单轨" is "1.单轨",
+// "A&&B" is "A&B".
+std::string PlainCaption(std::string_view caption);
 
 // An event property: holds the handler, if any.  It takes any callable with
 // the event's arguments, or without arguments for a handler that needs none.
@@ -295,6 +299,10 @@ class TControl : public TComponent {
   void setFontColor(TColor value);
   int FontSize() const noexcept { return fontSize_; }  // points; 0 = default
   void setFontSize(int points);
+  // A font whose characters are all one width (a Chinese character two), so
+  // that columns of a text line up.
+  bool FixedPitch() const noexcept { return fixedPitch_; }
+  void setFixedPitch(bool value);
   TAlign Align() const noexcept { return align_; }
   void setAlign(TAlign value);
 
@@ -331,6 +339,12 @@ class TControl : public TComponent {
   TControl(TWinControl* parent, std::string name);
   TControl(TWinControl& parent, std::string name) : TControl(&parent, std::move(name)) {}
   void setVisibleFlag(bool value) { visible_ = value; }
+  // The user has just changed this control's value (typed, spun, ticked,
+  // chose): the form's OnUserChange hears of it.
+  void UserChanged();
+  // Whether the form that held the control before a user's action still
+  // exists after it (a handler may free a form), and with it the control.
+  static bool Survives(const TForm* form);
 
   TForm* form_ = nullptr;
 
@@ -342,6 +356,7 @@ class TControl : public TComponent {
   TColor color_ = clDefault;
   TColor fontColor_ = clDefault;
   int fontSize_ = 0;
+  bool fixedPitch_ = false;
   TAlign align_ = TAlign::alNone;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool hasBounds_ = false;
@@ -385,7 +400,12 @@ class TEdit : public TControl {
 
   TNotifyEvent OnChange;
 
-  void UserSetText(std::string text) { setText(std::move(text)); }
+  void UserSetText(std::string text) {
+    const TForm* form = Form();
+    const std::string before = text_;
+    setText(std::move(text));
+    if (Survives(form) && text_ != before) UserChanged();
+  }
 
   // A refused value: the handler that judges the text found it impossible
   // (a "2" on the way to "2600", an empty width).  The edit keeps the typed
@@ -426,7 +446,12 @@ class TSpinEdit : public TEdit {
   int Increment() const noexcept { return increment_; }
   void setIncrement(int value) { increment_ = value; }
 
-  void UserSpin(int steps) { setValue(Value() + steps * increment_); }
+  void UserSpin(int steps) {
+    const TForm* form = Form();
+    const std::string before = Text();
+    setValue(Value() + steps * increment_);
+    if (Survives(form) && Text() != before) UserChanged();
+  }
 
  private:
   int clamp(int v) const;
@@ -443,7 +468,11 @@ class TCheckBox : public TControl {
   bool Checked() const noexcept { return checked_; }
   void setChecked(bool value);  // runs OnClick when the state changes
 
-  void UserClick() override { setChecked(!checked_); }
+  void UserClick() override {
+    const TForm* form = Form();
+    setChecked(!checked_);
+    if (Survives(form)) UserChanged();
+  }
 
  private:
   std::string caption_;
@@ -461,7 +490,12 @@ class TRadioButton : public TControl {
   // Checking turns the siblings off and runs OnClick; unchecking runs nothing.
   void setChecked(bool value);
 
-  void UserClick() override { setChecked(true); }
+  void UserClick() override {
+    const TForm* form = Form();
+    const bool was = checked_;
+    setChecked(true);
+    if (Survives(form) && !was) UserChanged();
+  }
 
  private:
   std::string caption_;
@@ -483,7 +517,12 @@ class TRadioGroup : public TControl {
   int Columns() const noexcept { return columns_; }
   void setColumns(int value);
 
-  void UserSelect(int index) { setItemIndex(index); }
+  void UserSelect(int index) {
+    const TForm* form = Form();
+    const int was = index_;
+    setItemIndex(index);
+    if (Survives(form) && index_ != was) UserChanged();
+  }
 
  private:
   std::string caption_;
@@ -542,7 +581,14 @@ class TSpeedButton : public TControl {
 
   // A click: the down state changes as the user's click would change it, then OnClick.
   void Click();
-  void UserClick() override { Click(); }
+  // A button of a group (a toggle or one of a choice) whose state the click
+  // changes is a value the user changed.
+  void UserClick() override {
+    const TForm* form = Form();
+    const bool was = down_;
+    Click();
+    if (Survives(form) && group_ != 0 && down_ != was) UserChanged();
+  }
 
  private:
   void putOthersUp();
@@ -676,7 +722,12 @@ class TMemo : public TControl {
 
   TNotifyEvent OnChange;  // any change of the lines, by code or by the user
 
-  void UserSetText(const std::string& text) { setText(text); }
+  void UserSetText(const std::string& text) {
+    const TForm* form = Form();
+    const std::string before = Text();
+    setText(text);
+    if (Survives(form) && Text() != before) UserChanged();
+  }
 
  private:
   TStrings lines_;
@@ -741,7 +792,12 @@ class TTrackBar : public TControl {
 
   TNotifyEvent OnChange;
 
-  void UserSetPosition(int value) { setPosition(value); }
+  void UserSetPosition(int value) {
+    const TForm* form = Form();
+    const int was = position_;
+    setPosition(value);
+    if (Survives(form) && position_ != was) UserChanged();
+  }
 
  private:
   int min_, max_;
@@ -878,6 +934,9 @@ class TForm : public TWinControl {
   TNotifyEvent OnActivate;
   TNotifyEvent OnDeactivate;
   TCloseEvent OnClose;
+  // The user changed the value of one of the form's controls (Sender), after
+  // the control's own handler; changes made by code are not told.
+  TNotifyEvent OnUserChange;
 
   // The user's actions (called by the binding and by tests).
   void UserActivate();

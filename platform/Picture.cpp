@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/Errors.h"
 #include "platform/FileBytes.h"
@@ -10,17 +11,51 @@ namespace platform {
 
 Picture::Picture(int width, int height, uint32_t fill) { resize(width, height, fill); }
 
+Picture::Picture(const Picture& other)
+    : OnChange(other.OnChange),
+      width_(other.width_),
+      height_(other.height_),
+      pixels_((other.Settle(), other.pixels_)) {}
+
+Picture& Picture::operator=(const Picture& other) {
+  if (&other == this) return *this;
+  Settle();
+  other.Settle();
+  width_ = other.width_;
+  height_ = other.height_;
+  pixels_ = other.pixels_;
+  OnChange = other.OnChange;
+  return *this;
+}
+
+void Picture::setSettle(const void* owner, std::function<void()> flush) {
+  Settle();
+  flushOwner_ = owner;
+  flush_ = std::move(flush);
+}
+
+void Picture::clearSettle(const void* owner) {
+  if (owner != flushOwner_) return;
+  Settle();
+  flushOwner_ = nullptr;
+  flush_ = nullptr;
+  held_ = false;
+}
+
 uint32_t Picture::pixel(int x, int y) const noexcept {
+  Settle();
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return kWhite;
   return pixels_[static_cast<std::size_t>(y) * width_ + x];
 }
 
 void Picture::setPixel(int x, int y, uint32_t argb) noexcept {
+  Settle();
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   pixels_[static_cast<std::size_t>(y) * width_ + x] = argb;
 }
 
 void Picture::resize(int width, int height, uint32_t fill) {
+  Settle();
   width_ = std::max(0, width);
   height_ = std::max(0, height);
   pixels_.assign(static_cast<std::size_t>(width_) * height_, fill);
@@ -28,12 +63,15 @@ void Picture::resize(int width, int height, uint32_t fill) {
 }
 
 void Picture::fill(uint32_t argb) {
+  Settle();
   std::fill(pixels_.begin(), pixels_.end(), argb);
   changed();
 }
 
 void Picture::assign(const Picture& other) {
   if (&other == this) return;
+  Settle();
+  other.Settle();
   width_ = other.width_;
   height_ = other.height_;
   pixels_ = other.pixels_;
@@ -230,6 +268,7 @@ void Picture::LoadFromBmp(const std::string& data, const std::string& name) {
   }
   width_ = W;
   height_ = H;
+  Settle();
   pixels_ = std::move(px);
   changed();
 }

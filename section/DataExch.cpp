@@ -61,6 +61,7 @@ TDlgDataExch::TDlgDataExch() : TForm("DlgDataExch") {
   Memo1.setAlign(platform::TAlign::alClient);
   Memo1.setScrollBars(platform::TScrollStyle::ssBoth);
   Memo1.setWordWrap(false);
+  Memo1.setFixedPitch(true);  // the exchange texts' columns line up
   Memo1.Lines().Add("Memo1");
   ExitBtn.setHint("退出");
   spdZD.setGroupIndex(1);  // a toggle, up at the start
@@ -93,11 +94,17 @@ void TDlgDataExch::ExitBtnClick() { Hide(); }
 
 void TDlgDataExch::spdSaveSecClick() {
   if (!gDlgSupport) return;
+  // A text the .txs cannot hold is named before a name is asked.
+  if (const std::string refusal = SectionSaveRefusal(*gDlgSupport); !refusal.empty()) {
+    platform::ShowMessage(refusal);
+    return;
+  }
   SaveDialog1.setTitle("设定用于存盘的文件名");
   SaveDialog1.setFilterIndex(1);
   if (!SaveDialog1.Execute()) return;
   gSecFileNames = SectionFileNames(SaveDialog1.FileName());
   WriteSectionFiles(*gDlgSupport, *this, gSecFileNames);
+  gSectionDesignChanged = false;
 }
 
 void TDlgDataExch::spdGetSecClick() {
@@ -110,6 +117,7 @@ void TDlgDataExch::spdGetSecClick() {
   switch (OpenDialog1.FilterIndex()) {
     case 1:
       if (!ReadSectionDialogFile(*gDlgSupport, name)) return;
+      gSectionDesignChanged = false;
       gSecFileNames.File[sfDlg] = name;
       Memo1.Lines().Add(name);
       Memo1.Lines().Add(RecordSupportName(gSecDlgRecord));
@@ -224,7 +232,23 @@ void ApplyExchangeChanges(TDlgSupport& Dlg) {
   }
 }
 
-void WriteSectionFiles(TDlgSupport& Dlg, const TDlgDataExch& Exch, const TSecFileNames& Names) {
+std::string SectionSaveRefusal(TDlgSupport& Dlg) {
+  // A value an edit holds back is not the design: it is not stored.
+  if (const platform::TEdit* refused = Dlg.RefusedEdit()) return refused->Refusal();
+  // Field 28 of the .txs, the frame's bolt spacing, is written as it is
+  // typed, without quotes: a comma in it would split the record, a line
+  // break the line.
+  const std::string spacing = FrameText("edtF1");
+  if (spacing.find_first_of(",\r\n") != std::string::npos)
+    return "锚杆间距(edtF1)中不能有英文逗号或换行，否则断面交换文本(.txs)的记录会被分开，未存盘：" + spacing;
+  return {};
+}
+
+bool WriteSectionFiles(TDlgSupport& Dlg, const TDlgDataExch& Exch, const TSecFileNames& Names) {
+  if (const std::string refusal = SectionSaveRefusal(Dlg); !refusal.empty()) {
+    platform::ShowMessage(refusal);
+    return false;
+  }
   // The records first, so that all five files tell of one state.
   ApplyExchangeChanges(Dlg);
   const bool described = Exch.spdZD.Down();
@@ -245,4 +269,5 @@ void WriteSectionFiles(TDlgSupport& Dlg, const TDlgDataExch& Exch, const TSecFil
     files.push_back({Names.File[f], std::move(content[f]),
                      SectionBackupName(static_cast<TSectionFile>(f), Names.File[f])});
   platform::ReplaceTogether(files);
+  return true;
 }

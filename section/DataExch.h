@@ -223,4 +223,10 @@ class TDlgDataExch : public platform::TForm {
 void ApplyExchangeChanges(TDlgSupport& Dlg);
 // Writes the five files of Names from the dialogs, all or nothing; a failure
 // throws FileError naming the file.
-void WriteSectionFiles(TDlgSupport& Dlg, const TDlgDataExch& Exch, const TSecFileNames& Names);
+// False, with one message, when an edit of the section dialog holds a value
+// it refused or a text the .txs writes as typed holds a comma or a line
+// break (SectionSaveRefusal): nothing is written then.
+bool WriteSectionFiles(TDlgSupport& Dlg, const TDlgDataExch& Exch, const TSecFileNames& Names);
+// Why the design cannot be saved as it stands (the message naming the
+// field), or empty.
+std::string SectionSaveRefusal(TDlgSupport& Dlg);

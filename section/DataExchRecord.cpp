@@ -511,6 +511,7 @@ struct TSectionState {
       Dlg.CalcuTop();
     } catch (...) {
     }
+    gHolePara = Holes;  // the layout as it was, whatever the edits give
   }
 
   TDlgValues Values;
@@ -520,6 +521,70 @@ struct TSectionState {
   double CenterX, HaunchY, Perim;
   int UIIndex;
 };
+
+// The messages of a computation that are no refusal: the beam search of the
+// trapezoid sets tells of a floor angle on its way and goes on.
+bool IsRefusal(const std::string& Message) { return Message.rfind("Af1_2=", 0) != 0; }
+
+// The restore tried on the dialogs with every message kept, as typing the
+// record's values field by field in the restore's order would go; then the
+// dialogs and the records are put back.  Why the record cannot be restored,
+// naming the field, or empty when it can.  Shows nothing.
+std::string TrialRefusal(TDlgSupport& Dlg, const TDlgValues& Values) {
+  platform::MessageCapture capture;
+  const TSectionState before(Dlg);
+  std::string refusal;
+  const auto fields = SecDlgFields();
+  auto newRefusal = [&, seen = std::size_t{0}]() mutable -> std::string {
+    for (; seen < capture.Texts().size(); ++seen)
+      if (IsRefusal(capture.Texts()[seen])) return capture.Texts()[seen++];
+    return {};
+  };
+  auto fieldText = [&](std::size_t i) {
+    const TDlgField& f = fields[i];
+    const bool text = IsText(f.Kind);
+    return std::string(f.Control) + " 的值 " + (text ? "\"" + Values[i].Text + "\"" : IntToText(Values[i].Number));
+  };
+  std::size_t at = kSupportField;  // the field being restored
+  try {
+    const int kindIndex = Values[kSupportField].Number;
+    Dlg.cboSupport.setItemIndex(kindIndex);
+    Dlg.cboSupportChange();
+    if (std::string no = newRefusal(); !no.empty() || Dlg.cboSupport.ItemIndex() != kindIndex)
+      refusal = fieldText(kSupportField) + " 不能用：" + no;
+    const int model = Values[kModelField].Number;
+    at = kModelField;
+    if (refusal.empty()) {
+      Dlg.cboMdl.setItemIndex(model);
+      Dlg.cboMdlChange();
+      if (std::string no = newRefusal(); !no.empty() || Dlg.cboMdl.ItemIndex() != model)
+        refusal = fieldText(kModelField) + " 不能用：" + no;
+    }
+    for (std::size_t i = 0; i < fields.size() && refusal.empty(); ++i) {
+      if (i == kSupportField || i == kModelField) continue;
+      at = i;
+      if (platform::TControl* c = ControlOf(Dlg, fields[i])) Write(c, fields[i].Kind, Values[i]);
+      FollowUp(Dlg, fields[i], Values);
+      if (std::string no = newRefusal(); !no.empty()) refusal = fieldText(i) + " 不能用：" + no;
+    }
+    // A value its edit still refuses once every other field is in (a height
+    // may wait for the width it needs): the first of them, in field order.
+    for (std::size_t i = 0; i < fields.size() && refusal.empty(); ++i)
+      if (auto* e = dynamic_cast<platform::TEdit*>(ControlOf(Dlg, fields[i])); e && e->Refused())
+        refusal = fieldText(i) + " 不能用：" + e->Refusal();
+    if (refusal.empty()) {
+      Dlg.CalcuCut();
+      Dlg.CalcuTop();
+      if (std::string no = newRefusal(); !no.empty()) refusal = "掏槽眼与炮眼圈不能布置：" + no;
+    }
+  } catch (const std::exception&) {
+    // A model file that cannot be read any more, say: the record is refused
+    // with the file's own message.
+    refusal = fieldText(at) + " 不能用：" + platform::ExceptionMessage(std::current_exception());
+  }
+  before.PutBack(Dlg);
+  return refusal;
+}
 
 }  // namespace
 
@@ -535,13 +600,15 @@ bool ReadSectionDialogFile(TDlgSupport& Dlg, const std::string& FileName) {
   TDlgDecoded decoded = DecodeDlgRecord(record);
   std::string refusal = decoded.Refusal;
   if (refusal.empty() && !CheckValues(Dlg, decoded.Values, refusal)) return false;
+  // Every value through the checks its handler applies, before anything
+  // changes for good.
+  if (refusal.empty()) refusal = TrialRefusal(Dlg, decoded.Values);
   if (!refusal.empty()) {
     platform::MessageDlg("文件不是有效的断面设计窗体记录，未读取：" + FileName + "\r" + refusal,
                          platform::MsgKind::Warning, platform::MsgButtons::OK);
     return false;
   }
 
-  gSecDlgRecord = record;
   const TSectionState before(Dlg);
   bool restored = false;
   try {
@@ -551,6 +618,7 @@ bool ReadSectionDialogFile(TDlgSupport& Dlg, const std::string& FileName) {
     throw;
   }
   if (!restored) before.PutBack(Dlg);
+  if (restored) gSecDlgRecord = record;
   return restored;
 }
 

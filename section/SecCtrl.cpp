@@ -18,8 +18,10 @@ void ApplyDispMode(platform::TControl& control, int mode) {
 }
 
 void SetEdt(platform::TEdit& edit, int mode, const std::string& text) {
-  edit.setText(text);
+  // The look first: the edit's handler, run by the text, sees whether the
+  // edit is shown for the kind.
   ApplyDispMode(edit, mode);
+  edit.setText(text);
 }
 
 void SetCbo(platform::TComboBox& combo, int mode, int index) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "kernel/EditRefusal.h"  // RefusalText
 #include "kernel/VornDevi.h"  // RoundHalfEven
 #include "kernel/VornGeom.h"
 #include "platform/Dialogs.h"
@@ -69,6 +70,34 @@ const TSecInput kSecInputs[] = {
     {"左下锚位", [](const TSecPara& p) { return p.UIReal(); }, Kinds({12, 13})},
 };
 
+// A number as a message shows it: a whole number without decimals (as the
+// user types it), another one with three.
+std::string NumberText(double v) {
+  if (std::isfinite(v) && std::fabs(v) < 1e9 && v == std::round(v)) return RoundText(v);
+  return FixText(v);
+}
+
+// The sizes a section is made of: a width, a height or a wall that is not
+// above 0 admits no section; a thickness or a depth may be 0 (a bare wall,
+// a level floor) but not below.
+struct TSecSize {
+  const char* name;
+  double (*value)(const TSecPara&);
+  unsigned kinds;
+  bool zeroAllowed;
+};
+const TSecSize kSecSizes[] = {
+    {"底部净宽B1", [](const TSecPara& p) { return p.B1; }, kEveryKind, false},
+    {"中线净高H1", [](const TSecPara& p) { return p.H1; }, kEveryKind, false},
+    {"墙高H30", [](const TSecPara& p) { return p.H30; }, Kinds({4, 5, 6, 7, 8}), false},
+    {"顶梁内长", [](const TSecPara& p) { return p.B2; }, Kinds({9, 10}), false},
+    {"碴面厚度", [](const TSecPara& p) { return p.StoneH0; }, kEveryKind, true},
+    {"左窝深", [](const TSecPara& p) { return p.Dl; }, Kinds({2, 3, 5, 6, 8, 9, 10, 12, 13}), true},
+    {"右窝深", [](const TSecPara& p) { return p.Dr; }, Kinds({2, 3, 5, 6, 8, 9, 10, 12, 13}), true},
+    {"支护厚度Az", [](const TSecPara& p) { return p.Az; }, Kinds({2, 3, 5, 6, 8, 9, 10, 12, 13}), true},
+    {"背板厚", [](const TSecPara& p) { return p.Bz; }, Kinds({3, 6, 9, 10}), true},
+};
+
 void RequireInputs(const TSecPara& p) {
   for (const TSecInput& in : kSecInputs) {
     if (!(in.kinds & (1u << p.SupKind))) continue;
@@ -76,6 +105,50 @@ void RequireInputs(const TSecPara& p) {
     if (!WithinLimit(v, in.angle ? 2 * kPi : kMaxSectionLength))
       Reject(OutOfRangeText(in.name, in.angle ? RadToDeg(v) : v));
   }
+  for (const TSecSize& in : kSecSizes) {
+    if (!(in.kinds & (1u << p.SupKind))) continue;
+    const double v = in.value(p);
+    if (in.zeroAllowed ? v < 0 : !(v > 0))
+      Reject(RefusalText(in.name, "mm", in.zeroAllowed ? "不能为负数" : "应为正数", NumberText(v)));
+  }
+  // The arch stands on its walls: the crown above the springing line.
+  const int kind = p.SupKind;
+  if (kind >= skSMC_B && kind <= skSMC_U && !(p.H1 - p.B1 / 2 > 0))
+    Reject("半圆拱放不下：中线净高H1(mm)应大于拱半径B1/2=" + NumberText(p.B1 / 2) + "：" + NumberText(p.H1));
+  if (kind >= skC3_B && kind <= skARC_A && !(p.H1 - p.H30 > 0))
+    Reject("拱放不下：中线净高H1(mm)应大于墙高H30=" + NumberText(p.H30) + "：" + NumberText(p.H1));
+}
+
+// The results that measure the section: each must come out above 0.
+struct TSecMeasure {
+  const char* name;
+  const char* unit;
+  double scale;  // shown as value x scale in the unit
+  double (*value)(const TSecPara&);
+  unsigned kinds;
+};
+const TSecMeasure kSecMeasures[] = {
+    {"净断面积", "m²", 1e-6, [](const TSecPara& p) { return p.NetS; }, kEveryKind},
+    {"掘进断面积", "m²", 1e-6, [](const TSecPara& p) { return p.GroS; }, kEveryKind},
+    {"净周长", "mm", 1, [](const TSecPara& p) { return p.NetPerim; }, Kinds({1, 2, 3, 4, 5, 6, 7, 8})},
+    {"拱半径R1", "mm", 1, [](const TSecPara& p) { return p.R1; }, Kinds({1, 2, 3, 4, 5, 6, 7, 8})},
+    {"边圆半径R2", "mm", 1, [](const TSecPara& p) { return p.R2; }, Kinds({3, 4, 5, 6})},
+    {"梁长L1", "mm", 1, [](const TSecPara& p) { return p.L1; }, Kinds({3, 6, 9, 10})},
+    {"左腿长L2l", "mm", 1, [](const TSecPara& p) { return p.L2l; }, Kinds({3, 6, 9, 10})},
+    {"右腿长L2r", "mm", 1, [](const TSecPara& p) { return p.L2r; }, Kinds({3, 6, 9, 10})},
+    {"左墙高", "mm", 1, [](const TSecPara& p) { return p.L2l; }, Kinds({11, 12, 13})},
+    {"右墙高", "mm", 1, [](const TSecPara& p) { return p.L2r; }, Kinds({11, 12, 13})},
+};
+
+void RequirePositiveResults(const TSecPara& p, double perim) {
+  for (const TSecMeasure& m : kSecMeasures) {
+    if (!(m.kinds & (1u << p.SupKind))) continue;
+    const double v = m.value(p);
+    if (!(v > 0))
+      Reject(std::string("断面无法计算：") + m.name + "(" + m.unit + ")不是正数：" + FixText(v * m.scale) +
+             "，请检查断面尺寸");
+  }
+  if (!(perim > 0)) Reject("断面无法计算：总周长(mm)不是正数：" + FixText(perim) + "，请检查断面尺寸");
 }
 
 // The results CalcuSec commits; each must be a finite number.
@@ -432,6 +505,7 @@ void Compute(TSecPara& p, double& perim, std::optional<int> ballastEdit) {
     perim = Dist(p.NetPt[1], p.NetPt[2]) + Dist(p.NetPt[2], p.NetPt[3]) + Dist(p.NetPt[3], p.NetPt[4]) + p.B1;
 
   RequireFiniteResults(p, perim);
+  RequirePositiveResults(p, perim);
 }
 
 }  // namespace
@@ -439,6 +513,18 @@ void Compute(TSecPara& p, double& perim, std::optional<int> ballastEdit) {
 std::optional<std::string> ComputeSection(TSecPara& p, double& perim, std::optional<int> BallastEdit) {
   try {
     Compute(p, perim, BallastEdit);
+  } catch (const Degenerate& d) {
+    return d.message;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> SectionRefusal(const TSecPara& p, double perim) {
+  if (p.SupKind < skSMC_B || p.SupKind > skTV_C) return std::nullopt;
+  try {
+    RequireInputs(p);
+    RequireFiniteResults(p, perim);
+    RequirePositiveResults(p, perim);
   } catch (const Degenerate& d) {
     return d.message;
   }

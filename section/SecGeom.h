@@ -59,6 +59,12 @@ bool CalcuSec(std::optional<int> BallastEdit = std::nullopt);
 std::optional<std::string> ComputeSection(TSecPara& p, double& perim,
                                           std::optional<int> BallastEdit = std::nullopt);
 
+// The checks of the computation on a section as held, without computing it
+// again: its inputs within their limits and above 0 where they must be, the
+// arch above its walls, and its results finite and above 0.  The message of
+// the first that fails, or nothing.
+std::optional<std::string> SectionRefusal(const TSecPara& p, double perim);
+
 // The number of pieces of a steel set: the last character of the model name
 // as a digit, 0 when it is not one.
 int PiecesOfModelName(const std::string& gbkName);

@@ -3,12 +3,14 @@
 //
 // A roadway cross-section is drawn by an object of the class of its support
 // kind (NewSectionObject).  The section design dialog makes it the current
-// drawing object, pushes the placement (insertion point, floor direction,
-// scale relative to the main drawing) and calls Draw; the object draws the
-// content layers chosen in gLayerSet, in a fixed order (DrawLayers), from the
-// section state of section/SecPara.h and from the live controls of the
-// dialog.  The classes keep no data of their own; the only per-object values
-// are the rough-line settings of tGraphObj, which DrawLayers sets.
+// drawing object, takes what the drawing needs into the design state
+// (gHolePara, gSecDrawInputs), pushes the placement (insertion point, floor
+// direction, scale relative to the main drawing) and calls Draw; the object
+// draws the content layers chosen in gLayerSet, in a fixed order
+// (DrawLayers), from the section state of section/SecPara.h and
+// gSecDrawInputs, and never touches a control.  The classes keep no data of
+// their own; the only per-object values are the rough-line settings of
+// tGraphObj, which DrawLayers sets.
 //
 // Section frame: x across the roadway, 0 on the design axis, right positive;
 // y up, 0 on the floor line; millimetres of the real roadway; angles in
@@ -44,10 +46,11 @@
 // (dimensions, centre and haunch lines, ditch, track, ballast, hooks, the
 // junction's small sections, conveyor).
 //
-// The blast-hole layout and the facilities read the live controls of the
-// section design dialog (gDlgSupport) as they draw; without the dialog they
-// draw nothing.
+// What the blast-hole layout drew, each ring's count per side, is left in
+// gDrawnHoles for the dialog to show.
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "kernel/VornGrph.h"
@@ -55,6 +58,81 @@
 namespace platform {
 class TEdit;
 }  // namespace platform
+
+// What a section drawing takes besides the section records: the views of
+// the blast-hole layout and the facilities, as the design dialog holds them
+// (the control each comes from in brackets; the fixed defaults are the
+// dialog's).
+// The draw command fills it before each drawing; the drawing only reads it.
+// None before the first: without them the blast-hole layout and the
+// facility layers draw nothing.
+struct TSecDrawInputs {
+  // --- the blast-hole layout (the depths, offsets and cut are in gHolePara)
+  bool CentreHole = false;  // the centre hole drawn, number 1 (spdCut00)
+  int CentreDelay = 0;      // its delay number; 0 leaves it empty, grey (spnCut00)
+  bool SideView = false;    // 侧视图 (CheckBox2)
+  bool PlanView = false;    // 俯视图 (CheckBox3)
+  int SideViewShift = 0;    // paper millimetres added to the side view's x (spnLeftLook 右移)
+  int PlanViewShift = 0;    // paper millimetres added to the plan view's y (spnOverLook 下移)
+
+  // --- ditch (whole millimetres)
+  int DitchSite = 0;   // 0 left wall, 1 right wall (rdoDitchSite)
+  int DitchShape = 0;  // 0 矩形有盖, 1 矩形无盖, 2 梯形简易 (rdoDitchShape)
+  int DitchX = 0;      // from its wall (edtDitchX)
+  int DitchY = 200;    // top above the floor line (edtDitchY)
+  int DitchH = 500;    // depth (edtDitchH)
+  int DitchW = 400;    // inner width (edtDitchW)
+
+  // --- track and ballast
+  int RailType = 15;       // kg/m (cboStyle)
+  int Gauge = 600;         // (cboDist)
+  int TrackSite = 0;       // 0 left, 1 right, 2 two tracks (rdoTrackSite)
+  double TrackX = 0;       // from the centre line (edtTrackX)
+  double TrackDS = 2000;   // centre distance of two tracks (edtTrackDS)
+  int Sleeper = 1;         // 0 wood, 1 concrete (rdoTrackCrosstie)
+  double TrackH = 360;     // rail top above the floor line (edtTrackH)
+  double CarH = 1500;      // locomotive height above the rail top (edtTrackCarH)
+  double CarW = 1060;      // locomotive width (edtTrackCarW)
+  double WireH = 2000;     // trolley wire above the rail top (edtTrackWireH)
+  double Ballast = 0;      // ballast thickness (edtStoneH0)
+  bool Concrete = false;   // the bolted right trapezoid filled with concrete (chkConc)
+
+  // --- cable hooks
+  int HookSite = 1;       // 0 left wall, 1 right wall (rdoHookSite)
+  double HookY = 2000;    // the top hook's height (edtHookY)
+  int HookCount = 5;      // (spnHookCount)
+  double HookD = 50;      // hook diameter (edtHook2R)
+
+  // --- conveyor
+  int ConveyorShape = 0;     // 一型 .. 四型 (rdoTransShape)
+  double ConveyorX = -200;   // its centre (edtTransX)
+  double ConveyorW = 1540;   // (edtTransW)
+  double ConveyorH = 1250;   // (edtTransH)
+
+  // --- the junction's small sections
+  double MainWidth = 0;  // the main roadway's net width (edtB1)
+  struct TBranch {
+    double B = 0, WholeH = 0, CosB = 0, Dr = 0, Dl = 0;  // width, full height, projection, sockets
+  };
+  TBranch Branch2;  // after the fork, at the right wall (pnlJCDDM2)
+  TBranch Branch3;  // the branch, at the left wall (pnlJCDDM3)
+};
+extern std::optional<TSecDrawInputs> gSecDrawInputs;
+
+// What the facility layers on cannot draw from In (a track whose sleepers
+// would hang above the ballast), as the one message of the draw command;
+// nothing when they can.  Changes nothing.
+std::optional<std::string> FacilityRefusal(const TSecDrawInputs& In);
+
+// The holes a drawing of the blast-hole layout drew on each side of each
+// ring, [ring - 1][THoleSide]; Drawn once a layout has been drawn since
+// ClearDrawnHoles.
+struct TDrawnHoleCounts {
+  bool Drawn = false;
+  std::array<std::array<int, 4>, 4> Ring{};
+};
+extern TDrawnHoleCounts gDrawnHoles;
+inline void ClearDrawnHoles() { gDrawnHoles = {}; }
 
 // --- state of the blast-hole drawing (rewritten by every drawing)
 extern int gHoleNo;           // the running hole number
@@ -123,15 +201,16 @@ class tVornSec_X : public tGraphObj {
 
   // --- the blast-hole layout (VornSuptHoles.cpp) ---
   // The holes of one ring, right wall upwards, roof from right to left, left
-  // wall downwards, floor from left to right; the number drawn on each side
-  // is shown in the ring's count edits (ShowHoleCount).
-  void DrawPerimeterRing(const TPerimeterRing& Ring);
+  // wall downwards, floor from left to right; returns the number drawn on
+  // each side, by THoleSide (0 for a side skipped).
+  std::array<int, 4> DrawPerimeterRing(const TPerimeterRing& Ring);
   // One hole: a circle of radius 25 and its number beside it.
   static void DrawHole(double X, double Y);
   // gHoleNo + 1, as text.
   static std::string NextHoleLabel();
   // Writes Count into the edit when the edit's number differs (none without
-  // an edit).
+  // an edit).  The dialog shows the counts with it after a drawing; its body
+  // is with the dialog's draw command, the drawing touches no edit.
   static void ShowHoleCount(int Count, platform::TEdit* Edit);
 
   // --- the facility layers, the same for every kind ---

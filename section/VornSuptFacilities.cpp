@@ -2,9 +2,9 @@
 // outer and inner dimensions, the centre line (中线) and the haunch line
 // (腰线), the ditch (水沟), the tracks, the ballast and floor (碴面、地平),
 // the cable hooks (电缆钩), the small sections of a junction's branches
-// (交岔点断面) and the belt conveyor (运输机).  The facilities read their
-// inputs from the dialog's controls as they draw and stand against the net
-// walls that SidesAt finds.
+// (交岔点断面) and the belt conveyor (运输机).  The facilities take their
+// inputs from gSecDrawInputs and stand against the net walls that SidesAt
+// finds.
 
 #include <cmath>
 #include <vector>
@@ -13,7 +13,6 @@
 #include "platform/Dialogs.h"
 #include "section/SecPara.h"
 #include "section/VornSupt.h"
-#include "section/suprtdlg.h"
 
 double gBallastHatchSpacing = 1.0;
 
@@ -22,8 +21,7 @@ namespace {
 using O = tVornObject;
 
 const TSecPara& S() { return gSecPara; }
-
-double Number(const platform::TEdit& E) { return FloatOrZero(E.Text()); }
+const TSecDrawInputs& In() { return *gSecDrawInputs; }
 
 // The right edge of the gross contour, where the heights are dimensioned.
 double RightEdge() { return S().NetPt[1].x + S().GroZ; }
@@ -58,8 +56,7 @@ tSleeper SleeperOf(int Gauge, int Kind) {
   return {};
 }
 
-// The tracks as the track panel sets them.  Reading them makes the
-// section's gauge and rail type the ones the turnout lookups use.
+// The tracks as the inputs set them.
 struct tTracks {
   std::vector<double> x;  // track centres, the left one first
   int sleeperKind = kConcreteSleeper;
@@ -70,26 +67,32 @@ struct tTracks {
   tSleeper sleeper;
   double sleeperBottom = 0;  // y0
 };
-tTracks ReadTracks(const TDlgSupport& d) {
-  gRailType = IntOrZero(d.cboStyle.Text());
-  gTrackGauge = IntOrZero(d.cboDist.Text());
+tTracks TracksOf(const TSecDrawInputs& in) {
   tTracks t;
-  const double offset = Number(d.edtTrackX);
-  switch (d.rdoTrackSite.ItemIndex()) {
+  const double offset = in.TrackX;
+  switch (in.TrackSite) {
     case 1: t.x = {offset}; break;
-    case 2: t.x = {-offset, -offset + Number(d.edtTrackDS)}; break;
+    case 2: t.x = {-offset, -offset + in.TrackDS}; break;
     default: t.x = {-offset}; break;
   }
-  t.sleeperKind = d.rdoTrackCrosstie.ItemIndex() == kWoodSleeper ? kWoodSleeper : kConcreteSleeper;
-  t.carH = Number(d.edtTrackCarH);
-  t.carW = Number(d.edtTrackCarW);
-  t.wireH = Number(d.edtTrackWireH);
-  t.railTop = Number(d.edtTrackH);
-  t.gauge = gTrackGauge;
-  t.rail = RailOf(gRailType);
-  t.sleeper = SleeperOf(gTrackGauge, t.sleeperKind);
+  t.sleeperKind = in.Sleeper == kWoodSleeper ? kWoodSleeper : kConcreteSleeper;
+  t.carH = in.CarH;
+  t.carW = in.CarW;
+  t.wireH = in.WireH;
+  t.railTop = in.TrackH;
+  t.gauge = in.Gauge;
+  t.rail = RailOf(in.RailType);
+  t.sleeper = SleeperOf(in.Gauge, t.sleeperKind);
   t.sleeperBottom = t.railTop - t.rail.height - t.sleeper.thickness;
   return t;
+}
+
+// The tracks a layer draws by: the section's gauge and rail type become the
+// ones the turnout lookups use.
+tTracks ReadTracks(const TSecDrawInputs& in) {
+  gRailType = in.RailType;
+  gTrackGauge = in.Gauge;
+  return TracksOf(in);
 }
 
 // One rail on its base line b, centred at c.
@@ -175,10 +178,10 @@ double DitchWall(int Shape) { return Shape == 2 ? 0 : 100; }
 
 // The left edge of the ditch on its wall (site 0 left, 1 right), between
 // the walls at XL and XR.
-double DitchLeft(const TDlgSupport& d, double XL, double XR) {
-  const double e = DitchWall(d.rdoDitchShape.ItemIndex()), W = EditInt(d.edtDitchW);
-  const double fromWall = EditInt(d.edtDitchX);
-  return d.rdoDitchSite.ItemIndex() == 1 ? XR - fromWall - 2 * e - W : XL + fromWall;
+double DitchLeft(const TSecDrawInputs& in, double XL, double XR) {
+  const double e = DitchWall(in.DitchShape), W = in.DitchW;
+  const double fromWall = in.DitchX;
+  return in.DitchSite == 1 ? XR - fromWall - 2 * e - W : XL + fromWall;
 }
 
 // The walls at a height where the floor's facilities stand: the net walls,
@@ -188,7 +191,7 @@ void FloorWalls(tVornSec_X& Section, double Y, double& XL, double& XR) {
   double aL = 0, aR = 0;
   Section.SidesAt(Y, XL, XR, aL, aR);
   const TSecPara& s = S();
-  if (s.SupKind == skTV_A && gDlgSupport && !gDlgSupport->chkConc.Checked()) {
+  if (s.SupKind == skTV_A && !In().Concrete) {
     XL -= s.GroZ;
     XR += s.GroZ;
   }
@@ -277,31 +280,30 @@ void tVornSec_X::DrawHaunchLine(double Y) {
 // ============================================================ facilities
 
 void tVornSec_X::DrawDitch() {
-  const TDlgSupport* d = gDlgSupport;
-  if (!d) return;
+  if (!gSecDrawInputs) return;
+  const TSecDrawInputs& in = In();
   double XL = 0, XR = 0;
   FloorWalls(*this, S().StoneH0, XL, XR);
-  DrawDitchSymbol(d->rdoDitchShape.ItemIndex(), DitchLeft(*d, XL, XR), EditInt(d->edtDitchY),
-                  EditInt(d->edtDitchH), EditInt(d->edtDitchW));
+  DrawDitchSymbol(in.DitchShape, DitchLeft(in, XL, XR), in.DitchY, in.DitchH, in.DitchW);
 }
 
 void tVornSec_X::DrawPipes() {}
 void tVornSec_X::DrawLamps() {}
 
+// The ballast surface drawn with the tracks is the section's StoneH0, which
+// the draw command takes from the ballast input while the track is on.
 void tVornSec_X::DrawTrack() {
-  const TDlgSupport* d = gDlgSupport;
-  if (!d) return;
-  const tTracks t = ReadTracks(*d);
-  gSecPara.StoneH0 = Number(d->edtStoneH0);
+  if (!gSecDrawInputs) return;
+  const tTracks t = ReadTracks(In());
   for (const double x : t.x) DrawTrackAt(t, x);
 }
 
 void tVornSec_X::DrawCableHooks() {
-  const TDlgSupport* d = gDlgSupport;
-  if (!d) return;
-  const bool right = d->rdoHookSite.ItemIndex() == 1;
-  const double Y = Number(d->edtHookY), D = Number(d->edtHook2R);
-  const int n = d->spnHookCount.Value();
+  if (!gSecDrawInputs) return;
+  const TSecDrawInputs& in = In();
+  const bool right = in.HookSite == 1;
+  const double Y = in.HookY, D = in.HookD;
+  const int n = in.HookCount;
   // The wall at the top hook and at the last one, 0.1 D into the roadway.
   const auto wall = [this, right, D](double Y, double& X, double& A) {
     double XL = 0, XR = 0, AL = 0, AR = 0;
@@ -317,48 +319,54 @@ void tVornSec_X::DrawCableHooks() {
 }
 
 void tVornSec_X::DrawJunctionSections() {
-  const TDlgSupport* d = gDlgSupport;
-  if (!d) return;
+  if (!gSecDrawInputs) return;
+  const TSecDrawInputs& in = In();
   SetPenWidth(0.5);
-  const double b = EditFloat(d->edtB1) / 2;
+  const double b = in.MainWidth / 2;
   // Each branch's section projected across the main one, standing with one
   // wall on a main wall: its near wall from the socket up, the upper half of
   // an ellipse (the projected arch), its far wall down.
-  const auto branch = [](const TBranchSectionGroup& g, double x) {
-    const double B = EditFloat(g.edtB), H = EditFloat(g.edtWholeH), p = B * EditFloat(g.edtCosB);
+  const auto branch = [](const TSecDrawInputs::TBranch& g, double x) {
+    const double B = g.B, H = g.WholeH, p = B * g.CosB;
     const double springing = H - B / 2;
-    MoveTo(x, -EditFloat(g.edtDr));
+    MoveTo(x, -g.Dr);
     LineTo(x, springing);
     EllipseArc(x - p / 2, springing, p / 2, B / 2, 0, kPi);
     LineMode();
-    LineTo(x - p, -EditFloat(g.edtDl));
+    LineTo(x - p, -g.Dl);
     EndPath();
   };
   // Branch 2, the main roadway after the fork, at the right wall; branch 3,
   // the branch, at the left wall.
-  branch(d->pnlJCDDM2, b);
-  branch(d->pnlJCDDM3, -b + EditFloat(d->pnlJCDDM3.edtB) * EditFloat(d->pnlJCDDM3.edtCosB));
+  branch(in.Branch2, b);
+  branch(in.Branch3, -b + in.Branch3.B * in.Branch3.CosB);
   SetPenWidth(0);
 }
 
 void tVornSec_X::DrawConveyor() {
-  const TDlgSupport* d = gDlgSupport;
-  if (!d) return;
-  const double X = Number(d->edtTransX), W = Number(d->edtTransW), H = Number(d->edtTransH);
-  DrawConveyorSymbol(d->rdoTransShape.ItemIndex(), X, 0, W, H);
+  if (!gSecDrawInputs) return;
+  const TSecDrawInputs& in = In();
+  const double X = in.ConveyorX, W = in.ConveyorW, H = in.ConveyorH;
+  DrawConveyorSymbol(in.ConveyorShape, X, 0, W, H);
   SetLineStyle(3);  // its centre line
   Line(X, -200, X, H + 400);
   SetLineStyle(0);
   OffsetDim(3, 1, X, H + 400, gCenterX, H + 400, 1, "");
 }
 
+std::optional<std::string> FacilityRefusal(const TSecDrawInputs& In) {
+  if (LayerIsOn(slGround) && LayerIsOn(slTrack) && TracksOf(In).sleeperBottom > In.Ballast)
+    return "轨道不可能腾空铺设,请降低高度";
+  return std::nullopt;
+}
+
 void tVornSec_X::DrawBallastAndFloor() {
-  const TDlgSupport* d = gDlgSupport;
-  if (!d) return;
+  if (!gSecDrawInputs) return;
+  const TSecDrawInputs& in = In();
   const TSecPara& s = S();
-  const double ballast = Number(d->edtStoneH0), B = s.B1;
+  const double ballast = in.Ballast, B = s.B1;
   // The tracks whose sleepers the ballast leaves out.
-  tTracks t = ReadTracks(*d);
+  tTracks t = ReadTracks(in);
   if (!LayerIsOn(slTrack)) t.x.clear();
   const double y0 = t.sleeperBottom, L = t.sleeper.length;
   if (!t.x.empty() && y0 > ballast) platform::ShowMessage("轨道不可能腾空铺设,请降低高度");
@@ -367,9 +375,9 @@ void tVornSec_X::DrawBallastAndFloor() {
   const double h = gBallastHatchSpacing = ballast > 10 ? 300 / ballast : 10;
   // The ditch's gap.
   if (LayerIsOn(slDitch)) {
-    const double e = DitchWall(d->rdoDitchShape.ItemIndex()), W = EditInt(d->edtDitchW);
-    const double g = DitchLeft(*d, XL, XR), after = g + W + 2 * e;
-    if (d->rdoDitchSite.ItemIndex() == 1) {
+    const double e = DitchWall(in.DitchShape), W = in.DitchW;
+    const double g = DitchLeft(in, XL, XR), after = g + W + 2 * e;
+    if (in.DitchSite == 1) {
       if (XR - after > 10) {
         SetPenWidth(0.4);
         Line(after, ballast, XR, ballast);

@@ -2,9 +2,9 @@
 // rings of holes parallel to the contour, the section's overall dimensions,
 // and the side view (侧视图) and plan view (俯视图) of the holes' depths.
 //
-// The layout reads the dialog's depth, offset and cut edits afresh into
-// gHolePara, and shows in each ring's count edits how many holes it drew on
-// each side.
+// The layout draws from gHolePara (the depths, offsets and cut as the draw
+// command read them) and gSecDrawInputs (the centre hole and the views), and
+// leaves in gDrawnHoles how many holes it drew on each side of each ring.
 
 #include <cmath>
 #include <initializer_list>
@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "kernel/VornGeom.h"
-#include "section/SecCtrl.h"
 #include "section/SecGeom.h"
 #include "section/SecHoles.h"
 #include "section/SecPara.h"
 #include "section/VornSupt.h"
 #include "section/VornSuptGeom.h"
-#include "section/suprtdlg.h"
 
+std::optional<TSecDrawInputs> gSecDrawInputs;
+TDrawnHoleCounts gDrawnHoles;
 int gHoleNo = 0;
 double gSideViewX = 0;
 double gPlanViewY = 0;
@@ -208,10 +208,6 @@ std::optional<std::vector<tPoint>> SideHoles(const TPerimeterRing& r, THoleSide 
 
 uint8_t SideColour(THoleSide Side) { return Side == sdRt || Side == sdLt ? kWallColour : kRoofFloorColour; }
 
-platform::TEdit* CountEdit(int Ring, THoleSide Side) {
-  return gDlgSupport ? &gDlgSupport->Rings(Ring)[Side].Holes : nullptr;
-}
-
 // The horizontal offset of a cut hole over the cut's depth at its angle: none
 // for a hole at right angles to the face (or at an angle with no tangent).
 double CutOffset(double Depth, double Angle) {
@@ -243,9 +239,7 @@ const std::vector<tCutHole>& CutPatternHoles(int Pattern) {
 
 // The colour of the cut's centre: the empty centre hole grey, a charged one
 // red.
-uint8_t CentreColour(const TDlgSupport& d) {
-  return d.spnCut00.Value() == 0 ? kEmptyCentreColour : kCutColour;
-}
+uint8_t CentreColour(const TSecDrawInputs& In) { return In.CentreDelay == 0 ? kEmptyCentreColour : kCutColour; }
 
 }  // namespace
 
@@ -271,20 +265,16 @@ void tVornSec_X::DrawHole(double X, double Y) {
   Text(NextHoleLabel(), 0, X + 30, Y - 30, 2.5, 2.6, 0, 0);
 }
 
-void tVornSec_X::ShowHoleCount(int Count, platform::TEdit* Edit) {
-  if (Edit && EdtToInt(*Edit) != Count) Edit->setText(std::to_string(Count));
-}
-
-void tVornSec_X::DrawPerimeterRing(const TPerimeterRing& r) {
-  // A side that is skipped shows 0.
+std::array<int, 4> tVornSec_X::DrawPerimeterRing(const TPerimeterRing& r) {
+  std::array<int, 4> drawn{};  // a side that is skipped drew 0
   for (THoleSide side : kRingSideOrder) {
     const std::optional<std::vector<tPoint>> holes = SideHoles(r, side);
-    if (holes) {
-      SetColor(SideColour(side));
-      for (const tPoint& p : *holes) DrawHole(p.x, p.y);
-    }
-    ShowHoleCount(holes ? static_cast<int>(holes->size()) : 0, CountEdit(r.Ring, side));
+    if (!holes) continue;
+    SetColor(SideColour(side));
+    for (const tPoint& p : *holes) DrawHole(p.x, p.y);
+    drawn[static_cast<std::size_t>(side)] = static_cast<int>(holes->size());
   }
+  return drawn;
 }
 
 TDrawnHoleNumbers DrawnHoleNumbers(bool CentreHole) {
@@ -313,17 +303,13 @@ TDrawnHoleNumbers DrawnHoleNumbers(bool CentreHole) {
 
 void tVornSec_X::DrawCutHoles() {
   gHoleNo = 0;
-  TDlgSupport* d = gDlgSupport;
-  if (!d) return;
-  THolePara& h = gHolePara;
-  h.CutKind = static_cast<uint8_t>(d->CutPattern());
-  h.CutW = EdtToInt(d->edtCutW);
-  h.CutH = h.CutHoleDist = EdtToInt(d->edtCutH);
-  h.CutY = EdtToInt(d->edtCutY);
-  h.CutX = EdtToInt(d->edtCutX);  // kept; the cut stands on the axis
+  if (!gSecDrawInputs) return;
+  const THolePara& h = gHolePara;
+  const TSecDrawInputs& in = *gSecDrawInputs;
+  // CutX is kept in the record; the cut stands on the axis.
   const double W = h.CutW, H = h.CutH, dist = h.CutHoleDist, y0 = h.CutY;
-  if (d->spdCut00.Down()) {  // the centre hole is number 1
-    SetColor(CentreColour(*d));
+  if (in.CentreHole) {  // the centre hole is number 1
+    SetColor(CentreColour(in));
     DrawHole(0, y0);
   }
   SetColor(kCutColour);
@@ -332,54 +318,39 @@ void tVornSec_X::DrawCutHoles() {
 }
 
 void tVornSec_X::DrawBlastHoleLayout() {
-  TDlgSupport* d = gDlgSupport;
-  if (!d) return;
+  if (!gSecDrawInputs) return;
   const TSecPara& s = S();
-  THolePara& h = gHolePara;
+  const THolePara& h = gHolePara;
+  const TSecDrawInputs& in = *gSecDrawInputs;
   // The views stand 18 paper millimetres right of and below the section.
-  gSideViewX = d->spnLeftLook.Value() / gScale + 18 / gScale + s.GroPt[1].x;
-  gPlanViewY = d->spnOverLook.Value() / gScale - 18 / gScale - s.Dr;
+  gSideViewX = in.SideViewShift / gScale + 18 / gScale + s.GroPt[1].x;
+  gPlanViewY = in.PlanViewShift / gScale - 18 / gScale - s.Dr;
   const bool trapezoid = s.SupKind >= skTS_I;
   const double q = trapezoid ? s.GroPt[2].y : s.H1 + s.GroZ;  // the section's top
   OffsetDim(3, 1, s.GroPt[1].x, 0, s.GroPt[1].x, q, 1.5, "");
   OffsetDim(3, 1, s.GroPt[4].x, 0, s.GroPt[1].x, 0, 1.5, "");
 
-  // The depths, offsets and cut angles as the edits hold them now.
-  TRingGroup& ring1 = d->Rings(1);
-  h.Deep[sdTop] = EdtToInt(d->edtTopDeep);
-  h.CutDeep = EdtToInt(d->edtCutDeep);
-  h.ToB[sdBtm] = EdtToInt(ring1[sdBtm].ToB);
-  h.Deep[sdBtm] = EdtToInt(d->edtBtmDeep);
-  h.Dist[sdBtm] = EdtToInt(ring1[sdBtm].Dist);
-  h.Out[sdTop] = EdtToInt(d->edtTopOut);
-  h.Out[sdRt] = EdtToInt(d->edtRtOut);
-  h.Out[sdLt] = EdtToInt(d->edtLtOut);
-  h.Out[sdBtm] = EdtToInt(d->edtBtmOut);
-  h.HorSpace = EdtToInt(d->edtHorSpace);
-  h.VerSpace = EdtToInt(d->edtVerSpace);
-  h.BtmVerAng = DegToRad(FloatOrZero(d->edtBtmVerAng.Text()));
-  h.TopVerAng = DegToRad(FloatOrZero(d->edtTopVerAng.Text()));
-  h.HorAng = DegToRad(FloatOrZero(d->edtHorAng.Text()));
-
   SetColor(kCutColour);
   DrawCutHoles();
-  for (int r = 4; r >= 1; --r) DrawPerimeterRing(PerimeterRingOf(r));
+  for (int r = 4; r >= 1; --r)
+    gDrawnHoles.Ring[static_cast<std::size_t>(r - 1)] = DrawPerimeterRing(PerimeterRingOf(r));
+  gDrawnHoles.Drawn = true;
 
   const int pattern = h.CutKind;
-  const bool centreHole = d->spdCut00.Down();
+  const bool centreHole = in.CentreHole;
   const auto drawCentre = [&](std::initializer_list<int> Always, double X1, double Y1, double X2, double Y2) {
     bool always = false;
     for (int p : Always) always = always || p == pattern;
     if (always)
       SetColor(kCutColour);
     else if (centreHole)
-      SetColor(CentreColour(*d));
+      SetColor(CentreColour(in));
     else
       return;
     Line(X1, Y1, X2, Y2);
   };
 
-  if (d->CheckBox2.Checked()) {  // side view
+  if (in.SideView) {  // side view
     const double SX = gSideViewX, F = SX + h.Deep[sdTop], C = F - h.CutDeep;
     const double aT = CutOffset(h.CutDeep, h.TopVerAng), aB = CutOffset(h.CutDeep, h.BtmVerAng);
     SetPenWidth(0);
@@ -405,8 +376,8 @@ void tVornSec_X::DrawBlastHoleLayout() {
       if (pattern == 7) pair(h.CutW);
     }
     // Ring 1's right wall and roof holes at their heights, within the
-    // roof's and the floor's holes.
-    h.Dist[sdRt] = EditInt(ring1[sdRt].Dist);
+    // roof's and the floor's holes, with the wall's spacing as the dialog
+    // shows it (whole millimetres).
     const double low = h.ToB[sdBtm] + h.Dist[sdRt] / 10, high = q - h.ToB[sdTop] - h.Dist[sdRt] / 10;
     const auto hole = [&](double y, bool filtered) {
       if (!filtered || (low < y && y < high)) Line(F, y, SX, y);
@@ -426,7 +397,7 @@ void tVornSec_X::DrawBlastHoleLayout() {
     }
   }
 
-  if (d->CheckBox3.Checked()) {  // plan view
+  if (in.PlanView) {  // plan view
     const double PY = gPlanViewY, xL = s.GroPt[4].x, xR = s.GroPt[1].x, E = PY - h.Deep[sdBtm];
     const double face = PY - h.Deep[sdTop], W = h.CutW, aH = CutOffset(h.CutDeep, h.HorAng);
     SetColor(kRoofFloorColour);

@@ -196,6 +196,9 @@ void TDlgSupport::SetUpLayout() {
   SetEditWidths(*this, kNumberWidth);
   cboSupport.setWidth(210);
   cboMdl.setWidth(110);
+  // Wide enough for the longest steel number ("12工, 29U") beside the arrow,
+  // whatever kind filled the list first.
+  cboUI.setWidth(100);
   edtsupport.setWidth(240);
   edtsupport.setReadOnly(true);
   edtsupport.setColor(platform::clSilver);
@@ -233,6 +236,9 @@ void TDlgSupport::WireHandlers() {
   OnCreate = Handler(this, &TDlgSupport::FormCreate);
   OnShow = Handler(this, &TDlgSupport::FormShow);
   OnDeactivate = Handler(this, &TDlgSupport::PgsChange);
+  // Any value or choice the user changes here is unsaved design until the
+  // next save or load (the main window asks before that is lost).
+  OnUserChange = [] { gSectionDesignChanged = true; };
   Pgs.OnChange = Handler(this, &TDlgSupport::PgsChange);
 
   // 主设计页

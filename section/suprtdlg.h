@@ -23,6 +23,8 @@
 // page change), suprtdlgDraw.cpp (the draw command).
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +33,9 @@
 #include "kernel/VornPick.h"
 #include "platform/Forms.h"
 #include "section/SecPara.h"
+
+struct TDrawnHoleCounts;  // section/VornSupt.h
+struct TSecDrawInputs;    // section/VornSupt.h
 
 // The index shown in cboUI, kept between displays (initially 1).
 extern int gUIIndex;
@@ -130,6 +135,24 @@ class TDlgSupport : public platform::TForm {
   int CutPattern();
   // The section drawing command.
   void spdDrawClick();
+  // What the section drawing reads, taken from the controls as the draw
+  // command takes it before drawing (suprtdlgDraw.cpp): the views and the
+  // facilities into gSecDrawInputs; with the blast-hole layer on, the
+  // layout's rows into gHolePara (TakeHoleRows); with the track on, the
+  // ballast thickness into gSecPara.StoneH0.
+  void TakeDrawingInputs();
+  // The views and the facilities as the controls hold them; changes nothing.
+  TSecDrawInputs DrawingInputs();
+  // The depths, offsets, cut and cut angles of the blast-hole layout into
+  // gHolePara (whole millimetres, angles in radians), and with the side view
+  // on ring 1's right-wall spacing as its edit shows it (TakeSideViewSpacing).
+  void TakeHoleRows();
+  // Shows the holes a drawing of the layout drew in the rings' count edits,
+  // rings 4 to 1, each in its drawing order right, top, left, floor (every
+  // count that changes runs its edit's handler); nothing when no layout was
+  // drawn.
+  void ShowHoleCounts(const TDrawnHoleCounts& Drawn);
+  void ShowHoleCounts(int Ring, const std::array<int, 4>& Counts);  // by THoleSide
   // Pick into the two edits (the shared protocol).
   void GetPoint0(platform::TEdit& EditX, platform::TEdit& EditY) { ::GetPoint0(*this, EditX, EditY); }
 
@@ -179,7 +202,7 @@ class TDlgSupport : public platform::TForm {
   void edtTopDeepChange();
   void edtCutWChange();
   void edtVerSpaceChange();
-  void CutEditChange();  // edtHorSpace, edtCutDeep: always recompute
+  void CutEditChange(platform::TObject* Sender = nullptr);  // edtHorSpace, edtCutDeep: always recompute
   void edtBtmVerAngChange();
   void edtCutHChange();
   void spdCut2Click(platform::TObject* Sender);  // all ten pattern buttons
@@ -493,13 +516,21 @@ class TDlgSupport : public platform::TForm {
  private:
   void SetUpLayout();
   void WireHandlers();
-  // CalcuSec with the ballast edit, then ShowSecPara and the rings on the
-  // new section; nothing is shown when the section was refused (its message
-  // said why).  Rings the new section cannot hold stay as they were, without
-  // a message while the size is being typed: the drawing reports them.
+  // CalcuSec with the ballast edit, then ShowSection; nothing is shown when
+  // the section was refused (its message said why).
   void Recompute();
   // CalcuTop, with or without the message of a refusal.
   bool LayOutRings(bool Report);
+  // A typed value on a copy of the section: Change writes it (or refuses the
+  // text), then the copy is computed.  A refusal marks Edit and changes
+  // nothing; otherwise the section is committed and shown.  True when taken.
+  bool ChangeSection(platform::TEdit& Edit, const std::function<std::optional<std::string>(TSecPara&)>& Change);
+  // ShowSecPara and the rings laid out again on the new section (rings the
+  // new section cannot hold stay as they were, without a message while the
+  // size is being typed: the drawing reports them), then the main-page edits
+  // that held a refused value judged again with their typed text against the
+  // section as it is now.
+  void ShowSection();
   // After a model load: the section, then the ring defaults edit by edit.
   void ShowModel();
   void ShowRingDefaults(const THolePara& Defaults);
@@ -513,8 +544,14 @@ class TDlgSupport : public platform::TForm {
   // A picture of the working folder; a missing or broken one leaves the
   // image blank and the design goes on.
   static void LoadPicture(platform::TImage& Image, const std::string& File);
+  // The cut laid out again after Edit changed: a refusal of its text
+  // (Typed) or of the layout marks Edit instead of a box.  True when taken.
+  bool CutChecked(platform::TEdit& Edit, std::optional<std::string> Typed);
   // The draw command's checks, each with its one message (suprtdlgDraw.cpp).
   bool ReadyToDraw();
+  // With the side view on, ring 1's right-wall spacing into gHolePara as its
+  // edit shows it (whole millimetres).
+  void TakeSideViewSpacing();
   // The ten cut pattern buttons by their number N (spdCutN).
   std::array<platform::TSpeedButton*, 10> PatternButtons();
   // Applies a layer button's panel look (enabled, window-text or grey font).

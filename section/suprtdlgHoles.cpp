@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "kernel/EditRefusal.h"
 #include "kernel/VORNComm.h"
 #include "platform/Dialogs.h"
 #include "section/SecCtrl.h"
@@ -109,12 +110,32 @@ void TDlgSupport::ShowRingDefaults(const THolePara& Defaults) {
 void TDlgSupport::RingEditChange(int Ring, THoleSide Side, platform::TEdit& Edit) {
   if (fRingsQuiet) return;
   const TRingSideEdits& side = Rings(Ring)[Side];
+  const bool count = &Edit == &side.Holes;
+  static const char* const kRingNames[4] = {"周边眼", "二圈", "三圈", "四圈"};  // as the layout names them
+  const std::string name = kRingNames[Ring - 1] + side.Caption.Caption() + (count ? "眼数" : "距轮廓");
+  // A count or a distance is a whole number the layout can hold.
+  const std::string& typed = Edit.Text();
+  if (!IsIntegerText(typed) || (IntOrZero(typed) == 0 && typed.find_first_not_of("-0") != std::string::npos)) {
+    JudgeEdit(Edit, RefusalText(name, count ? "" : "mm", "应为整数", typed));
+    return;
+  }
   const int v = EdtToInt(Edit);
   // Distances of the two outer rings and every spacing keep 20 mm at least;
-  // the other distances and the counts must not be negative.
+  // the other distances and the counts must not be negative.  Below that the
+  // layout waits for the rest of the number (the drawing takes it as typed).
   const bool outerDistance = &Edit == &side.ToB && Ring <= 2;
   const int least = outerDistance || &Edit == &side.Dist ? 20 : 0;
-  if (v >= least) CalcuTop(&Edit);
+  if (v < least) {
+    JudgeEdit(Edit, v < 0 ? Refusal(RefusalText(name, count ? "" : "mm", "不能为负数", typed)) : std::nullopt);
+    return;
+  }
+  // The layout's refusal marks the edit instead of a box per keystroke.
+  Refusal verdict;
+  {
+    platform::MessageCapture capture;
+    if (!CalcuTop(&Edit)) verdict = capture.Texts().empty() ? name + "无法布置：" + typed : capture.Texts().front();
+  }
+  JudgeEdit(Edit, verdict);
 }
 
 void TDlgSupport::spdProfClick(int Ring) {
@@ -147,18 +168,43 @@ bool TDlgSupport::CalcuCut() {
   return true;
 }
 
-void TDlgSupport::edtCutWChange() {
-  if (EdtToInt(edtCutW) > 0) CalcuCut();
+bool TDlgSupport::CutChecked(platform::TEdit& Edit, Refusal Typed) {
+  if (!JudgeEdit(Edit, Edit.Visible() ? Typed : std::nullopt)) return false;
+  // The layout's refusal marks the edit instead of a box per keystroke.
+  Refusal verdict;
+  {
+    platform::MessageCapture capture;
+    if (!CalcuCut()) verdict = capture.Texts().empty() ? "掏槽眼无法布置：" + Edit.Text() : capture.Texts().front();
+  }
+  return JudgeEdit(Edit, verdict);
 }
 
-void TDlgSupport::edtVerSpaceChange() {
-  if (EdtToInt(edtVerSpace) > 0) CalcuCut();
+namespace {
+// A size of the cut: a whole number above 0.
+Refusal CutSize(const platform::TEdit& Edit, const char* What) {
+  if (!IsIntegerText(Edit.Text()) || !(IntOrZero(Edit.Text()) > 0))
+    return RefusalText(What, "mm", "应为正整数", Edit.Text());
+  return std::nullopt;
 }
+}  // namespace
 
-void TDlgSupport::CutEditChange() { CalcuCut(); }
+void TDlgSupport::edtCutWChange() { CutChecked(edtCutW, CutSize(edtCutW, "槽宽")); }
+
+void TDlgSupport::edtVerSpaceChange() { CutChecked(edtVerSpace, CutSize(edtVerSpace, "眼底槽高")); }
+
+void TDlgSupport::CutEditChange(platform::TObject* Sender) {
+  if (auto* e = dynamic_cast<platform::TEdit*>(Sender))
+    CutChecked(*e, CutSize(*e, e == &edtCutDeep ? "掏槽深度" : "眼底槽宽"));
+  else
+    CalcuCut();
+}
 
 void TDlgSupport::edtBtmVerAngChange() {
-  if (std::fabs(EditFloat(edtBtmVerAng)) >= 0.01) CalcuCut();
+  // A floor angle of 0 lays the cut holes flat: held back, the edit marked.
+  const std::string& typed = edtBtmVerAng.Text();
+  Refusal verdict = RequireNumber(edtBtmVerAng, "槽底垂直角", "度");
+  if (!verdict && std::fabs(FloatOrZero(typed)) < 0.01) verdict = RefusalText("槽底垂直角", "度", "不能为0", typed);
+  CutChecked(edtBtmVerAng, verdict);
 }
 
 void TDlgSupport::edtCutHChange() {
@@ -205,9 +251,7 @@ void PaintDelay(platform::TSpinEdit& Spin) {
   const platform::TColor c = DelayColor(Spin.Value());
   if (c == platform::clDefault) return;  // another number keeps its colour
   Spin.setColor(c);
-  // The legend's numbers in white on the dark colours, so that they stay
-  // legible (a spin that is typed into keeps dark text and visible arrows).
-  if (!Spin.ReadOnly()) return;
+  // White text on the dark colours, so that every number stays legible.
   const double luminance = 0.299 * (c >> 16 & 255) + 0.587 * (c >> 8 & 255) + 0.114 * (c & 255);
   Spin.setFontColor(luminance < 128 ? platform::clWhite : platform::clBlack);
 }

@@ -1,15 +1,18 @@
 // The main design page: choosing the kind and the model, and the edits of
 // the section's sizes and support values.
 //
-// EditFloat is the edit's text read as a decimal number (0 for invalid text);
-// a geometry input recomputes the section and shows it again (Recompute).
-// Because ShowSecPara rewrites the edits, a value typed with decimals into an
-// edit that shows integer text comes back as that integer text, which runs
-// the handler once more.
+// Each value edit judges its text (a number, above 0 where a size must be)
+// and a geometry input the section computed with it, on a copy
+// (ChangeSection): a value the section refuses stays in its edit, marked
+// (kernel/EditRefusal.h), and nothing held changes; a taken one is committed
+// and shown again (ShowSection).  Because ShowSecPara rewrites the edits, a
+// value typed with decimals into an edit that shows integer text comes back
+// as that integer text, which runs the handler once more.
 
 #include <array>
 #include <cmath>
 
+#include "kernel/EditRefusal.h"
 #include "kernel/VORNComm.h"
 #include "kernel/VornGeom.h"
 #include "kernel/VornHooks.h"
@@ -39,9 +42,7 @@ std::span<const int> SteelNumbers(int Kind) {
 }
 
 void TDlgSupport::Recompute() {
-  if (!CalcuSec(EdtToInt(edtStoneH0))) return;
-  ShowSecPara();
-  LayOutRings(false);  // the spacings of the new size
+  if (CalcuSec(EdtToInt(edtStoneH0))) ShowSection();
 }
 
 // ---------------------------------------------------------- kind and model
@@ -115,118 +116,224 @@ void TDlgSupport::cboBkChange() {
 }
 
 // ----------------------------------------------------------- value edits
+//
+// Each edit judges its text on a copy of the section: the text as a number
+// (named as its label shows it), then the section computed with it.  A
+// refused text marks the edit and changes nothing held; the message comes
+// when the user leaves the edit or presses 绘图.
+
+namespace {
+
+// The name of the input in a message: the caption of its label as the kind
+// shows it, else the field's own name.
+std::string InputCaption(const platform::TLabel& Label, const char* Field) {
+  return Label.Caption().empty() ? std::string(Field) : Label.Caption();
+}
+
+// A whole number as the count edits take it (digits, no sign).
+Refusal RequireCount(const platform::TEdit& Edit, const std::string& What) {
+  int value = 0;
+  if (!ParseUnsigned(Edit.Text(), value)) return RefusalText(What, "", "应为不小于0的整数", Edit.Text());
+  return std::nullopt;
+}
+
+// The verdict on an edit's text, for an edit the kind shows; an edit it
+// hides holds no input of the user's (the display empties it).
+Refusal Shown(const platform::TEdit& Edit, Refusal Verdict) { return Edit.Visible() ? Verdict : std::nullopt; }
+
+}  // namespace
+
+bool TDlgSupport::ChangeSection(platform::TEdit& Edit, const std::function<Refusal(TSecPara&)>& Change) {
+  TSecPara p = gSecPara;
+  double perim = gSecPerim;
+  Refusal verdict = Change(p);
+  verdict = Shown(Edit, verdict);  // the section is judged all the same
+  const bool computes = p.SupKind >= skSMC_B && p.SupKind <= skTV_C;  // a kind has been chosen
+  if (!verdict && computes) verdict = ComputeSection(p, perim, EdtToInt(edtStoneH0));
+  if (!JudgeEdit(Edit, verdict)) return false;
+  gSecPara = p;
+  gSecPerim = perim;
+  if (computes) ShowSection();
+  return true;
+}
+
+void TDlgSupport::ShowSection() {
+  // An edit refused before may be right for the section as it is now (a
+  // height typed before the width it needs): it keeps its text and is judged
+  // again once the display is rewritten.
+  std::vector<std::pair<platform::TEdit*, std::string>> pending;
+  for (platform::TWinControl* group : {static_cast<platform::TWinControl*>(&grpSize),
+                                       static_cast<platform::TWinControl*>(&grpLines)})
+    for (platform::TControl* c : group->Controls())
+      if (auto* e = dynamic_cast<platform::TEdit*>(c); e && e->Refused()) pending.emplace_back(e, e->Text());
+  ShowSecPara();
+  LayOutRings(false);  // the spacings of the new size
+  for (auto& [edit, typed] : pending) {
+    if (edit->Text() != typed)
+      edit->setText(typed);  // runs its handler
+    else if (edit->Refused())
+      edit->OnChange(edit);
+  }
+}
 
 void TDlgSupport::edtB1Change() {
-  gSecPara.B1 = EditFloat(edtB1);
-  Recompute();
+  ChangeSection(edtB1, [&](TSecPara& p) -> Refusal {
+    p.B1 = EditFloat(edtB1);
+    return RequirePositive(edtB1, "底部净宽B1", "mm");
+  });
 }
 
 void TDlgSupport::edtH1Change() {
-  gSecPara.H1 = EditFloat(edtH1);
-  Recompute();
+  ChangeSection(edtH1, [&](TSecPara& p) -> Refusal {
+    p.H1 = EditFloat(edtH1);
+    return RequirePositive(edtH1, "中线净高H1", "mm");
+  });
 }
 
 void TDlgSupport::edtAzChange() {
-  gSecPara.Az = EditFloat(edtAz);
-  Recompute();
+  ChangeSection(edtAz, [&](TSecPara& p) -> Refusal {
+    p.Az = EditFloat(edtAz);
+    return RequireNotNegative(edtAz, InputCaption(lblAz, "支护厚度Az"), "mm");
+  });
 }
 
 void TDlgSupport::edtH30Change() {
   const int kind = Kind();
   if (IsTrapezoidSet(kind)) {
-    gSecPara.TopBolt = DegToRad(EditFloat(edtH30));  // the top inner angle; nothing to recompute
+    // The top inner angle; nothing to recompute.
+    if (JudgeEdit(edtH30, Shown(edtH30, RequireNumber(edtH30, InputCaption(lblH30, "顶内角"), "度"))))
+      gSecPara.TopBolt = DegToRad(EditFloat(edtH30));
   } else {
-    gSecPara.H30 = EditFloat(edtH30);
-    Recompute();
+    const bool wall = kind >= skC3_B && kind <= skARC_A;  // an input; the other kinds compute it
+    ChangeSection(edtH30, [&](TSecPara& p) -> Refusal {
+      p.H30 = EditFloat(edtH30);
+      return wall ? RequirePositive(edtH30, "墙高H30", "mm") : RequireNumber(edtH30, "墙高H30", "mm");
+    });
   }
   // The haunch line follows the wall height of the arches; on the other
   // kinds this edit holds an angle or nothing.
-  if (kind >= skSMC_B && kind <= skARC_A) edtHaunchY.setText(edtH30.Text());
+  if (kind >= skSMC_B && kind <= skARC_A && !edtH30.Refused()) edtHaunchY.setText(edtH30.Text());
 }
 
 void TDlgSupport::edtAf1Change() {
   const double degrees = EditFloat(edtAf1);
-  gSecPara.Af1 = DegToRad(degrees);
-  // A new beam inclination starts the top inner angle at a right angle,
-  // before the recompute shows it.
-  ResetTopInnerAngle(gSecPara);
-  Recompute();
-  if (IsTrapezoidSet(Kind())) LoadSectionPicture(BeamPictureFile(degrees));
+  const bool taken = ChangeSection(edtAf1, [&](TSecPara& p) -> Refusal {
+    p.Af1 = DegToRad(degrees);
+    // A new beam inclination starts the top inner angle at a right angle,
+    // before the section is shown.
+    ResetTopInnerAngle(p);
+    return RequireNumber(edtAf1, InputCaption(lblAf1, "角度Af1"), "度");
+  });
+  if (taken && IsTrapezoidSet(Kind())) LoadSectionPicture(BeamPictureFile(degrees));
 }
 
 void TDlgSupport::edtB2Change() {
   if (Kind() < skTS_I || Kind() > skTV_A) return;
-  gSecPara.B2 = EditFloat(edtB2);
-  Recompute();
+  ChangeSection(edtB2, [&](TSecPara& p) -> Refusal {
+    const std::string name = InputCaption(lblB2, "B2");
+    p.B2 = EditFloat(edtB2);
+    return IsTrapezoidSet(Kind()) ? RequirePositive(edtB2, name, "mm") : RequireNumber(edtB2, name, "mm");
+  });
 }
 
 void TDlgSupport::edtH0Change() {
-  // Only a whole number other than 0: the edit is being typed into.
-  if (!IsIntegerText(edtH0.Text()) || IntOrZero(edtH0.Text()) == 0) return;
-  if (Kind() == skTS_I) gSecPara.H0 = EditFloat(edtH0);
-  if (Kind() == skTV_A) gSecPara.TopBolt = EditFloat(edtH0);
-  Recompute();
+  const int kind = Kind();
+  if (kind != skTS_I && kind != skTV_A) {
+    // The arch's rise: computed, shown only.
+    if (IsIntegerText(edtH0.Text()) && IntOrZero(edtH0.Text()) != 0) Recompute();
+    return;
+  }
+  // A whole number other than 0: the upper leg of kind 9, the roof bolt
+  // spacing of kind 12.
+  ChangeSection(edtH0, [&](TSecPara& p) -> Refusal {
+    const std::string name = InputCaption(lblH0, kind == skTS_I ? "腿上段长" : "顶锚排距");
+    (kind == skTS_I ? p.H0 : p.TopBolt) = EditFloat(edtH0);
+    if (!IsIntegerText(edtH0.Text()) || !(IntOrZero(edtH0.Text()) > 0))
+      return RefusalText(name, "mm", "应为正整数", edtH0.Text());
+    return {};
+  });
 }
 
 void TDlgSupport::edtR1Change() {
   if (Kind() != skTV_A) return;
-  gSecPara.SetUIReal(EditFloat(edtR1));
-  Recompute();
+  ChangeSection(edtR1, [&](TSecPara& p) -> Refusal {
+    p.SetUIReal(EditFloat(edtR1));
+    return RequireNotNegative(edtR1, InputCaption(lblR1, "左下锚位"), "mm");
+  });
 }
 
 void TDlgSupport::edtR2Change() {
   if (Kind() != skTV_A) return;
-  gSecPara.UC = EditFloat(edtR2);
-  Recompute();
+  ChangeSection(edtR2, [&](TSecPara& p) -> Refusal {
+    p.UC = EditFloat(edtR2);
+    return RequireNotNegative(edtR2, InputCaption(lblR2, "右下锚位"), "mm");
+  });
 }
 
 void TDlgSupport::edtBzChange() {
   if (!HasBoltsOrBoards(Kind())) return;
-  gSecPara.Bz = EditFloat(edtBz);
-  Recompute();
+  ChangeSection(edtBz, [&](TSecPara& p) -> Refusal {
+    p.Bz = EditFloat(edtBz);
+    return RequireNotNegative(edtBz, InputCaption(lblBz, "Bz"), "mm");
+  });
 }
 
 void TDlgSupport::edtBdChange() {
-  if (!IsIntegerText(edtBd.Text()) || IntOrZero(edtBd.Text()) == 0) return;
   if (!HasBoltsOrBoards(Kind())) return;
-  gSecPara.Bd = EditFloat(edtBd);
-  Recompute();
+  // A spacing: a whole number above 0.
+  ChangeSection(edtBd, [&](TSecPara& p) -> Refusal {
+    const std::string name = InputCaption(lblBd, "Bd");
+    p.Bd = EditFloat(edtBd);
+    if (!IsIntegerText(edtBd.Text()) || !(IntOrZero(edtBd.Text()) > 0))
+      return RefusalText(name, "mm", "应为正整数", edtBd.Text());
+    return {};
+  });
 }
 
 void TDlgSupport::edtBwChange() {
   if (!IsSteelKind(Kind()) && Kind() != skTV_A) return;
-  gSecPara.Bw = EditFloat(edtBw);
-  Recompute();
+  ChangeSection(edtBw, [&](TSecPara& p) -> Refusal {
+    p.Bw = EditFloat(edtBw);
+    return RequireNotNegative(edtBw, InputCaption(lblBw, "Bw"), "mm");
+  });
 }
 
 void TDlgSupport::edtDlChange() {
-  gSecPara.Dl = EditFloat(edtDl);
-  Recompute();
-  pnlJCDDM3.edtDl.setText(edtDl.Text());
+  const bool taken = ChangeSection(edtDl, [&](TSecPara& p) -> Refusal {
+    p.Dl = EditFloat(edtDl);
+    return RequireNotNegative(edtDl, InputCaption(lblDl, "左窝深"), "mm");
+  });
+  if (taken) pnlJCDDM3.edtDl.setText(edtDl.Text());
 }
 
 void TDlgSupport::edtDrChange() {
-  gSecPara.Dr = EditFloat(edtDr);
-  Recompute();
-  pnlJCDDM2.edtDr.setText(edtDr.Text());
+  const bool taken = ChangeSection(edtDr, [&](TSecPara& p) -> Refusal {
+    p.Dr = EditFloat(edtDr);
+    return RequireNotNegative(edtDr, InputCaption(lblDr, "右窝深"), "mm");
+  });
+  if (taken) pnlJCDDM2.edtDr.setText(edtDr.Text());
 }
 
 void TDlgSupport::edtUCChange() {
   if (!IsUSteelKind(Kind()) && Kind() != skTS_I) return;
-  gSecPara.UC = EditFloat(edtUC);
-  Recompute();
+  ChangeSection(edtUC, [&](TSecPara& p) -> Refusal {
+    p.UC = EditFloat(edtUC);
+    return RequireNotNegative(edtUC, InputCaption(lblUc, "搭接长度"), "mm");
+  });
 }
 
 void TDlgSupport::edtUISecChange() {
   const int kind = Kind();
   if (kind == skSMC_A || kind == skC3_A || kind == skARC_A) {
     // The bolts of one row as typed; the frame's quantities follow.
+    if (!JudgeEdit(edtUISec, Shown(edtUISec, RequireCount(edtUISec, InputCaption(lblUIsec, "锚杆排数"))))) return;
     gSecPara.UISec = EdtToInt(edtUISec);
     if (platform::TEdit* f4 = FrameEdit("edtF4")) f4->setText(IntToText(gSecPara.UISec));
     const std::string perMetre = PerMetreText(gSecPara.UISec, FloatOrZero(gHooks.FrameFieldText("edtF1")));
     if (!perMetre.empty())
       if (platform::TEdit* f5 = FrameEdit("edtF5")) f5->setText(perMetre);
   } else if (IsUSteelKind(kind)) {
+    if (!JudgeEdit(edtUISec, Shown(edtUISec, RequireCount(edtUISec, InputCaption(lblUIsec, "型钢节数"))))) return;
     gSecPara.UISec = EdtToInt(edtUISec);
   } else {
     Recompute();
@@ -234,6 +341,10 @@ void TDlgSupport::edtUISecChange() {
 }
 
 void TDlgSupport::edtL1Change() {
+  if (!JudgeEdit(edtL1, IsIntegerText(edtL1.Text()) || edtL1.Text().empty()
+                            ? Refusal{}
+                            : Shown(edtL1, RequireNumber(edtL1, "梁长L1", "mm"))))
+    return;
   gSecPara.L1 = EdtToInt(edtL1);
   // The frame's beam row: the other kinds keep their bolt rows there.
   if (!IsSteelKind(Kind())) return;
@@ -242,17 +353,21 @@ void TDlgSupport::edtL1Change() {
 }
 
 void TDlgSupport::edtStoneH0Change() {
-  gSecPara.StoneH0 = EditFloat(edtStoneH0);
-  Recompute();
-  edtStoneH.setText(edtStoneH0.Text());
+  const bool taken = ChangeSection(edtStoneH0, [&](TSecPara& p) -> Refusal {
+    p.StoneH0 = EditFloat(edtStoneH0);
+    return RequireNotNegative(edtStoneH0, "碴面厚度", "mm");
+  });
+  if (taken) edtStoneH.setText(edtStoneH0.Text());
 }
 
 void TDlgSupport::edtCenterXChange() {
+  if (!JudgeEdit(edtCenterX, RequireNumber(edtCenterX, "中线位置", "mm"))) return;
   gCenterX = EditFloat(edtCenterX);
   Recompute();
 }
 
 void TDlgSupport::edtHaunchYChange() {
+  if (!JudgeEdit(edtHaunchY, RequireNumber(edtHaunchY, "腰线位置", "mm"))) return;
   gHaunchY = EditFloat(edtHaunchY);
   Recompute();
 }
@@ -263,22 +378,37 @@ void TDlgSupport::chkConcClick() {
 
 // ------------------------------------------------------ scale, placement
 
-void TDlgSupport::edtTXChange() { gX0 = EditFloat(edtTX); }
-void TDlgSupport::edtTYChange() { gY0 = EditFloat(edtTY); }
+void TDlgSupport::edtTXChange() {
+  if (JudgeEdit(edtTX, RequireNumber(edtTX, "插入点X", "mm"))) gX0 = EditFloat(edtTX);
+}
+void TDlgSupport::edtTYChange() {
+  if (JudgeEdit(edtTY, RequireNumber(edtTY, "插入点Y", "mm"))) gY0 = EditFloat(edtTY);
+}
+
+namespace {
+// A term of the scale: a whole number above 0.
+Refusal ScaleTerm(const platform::TEdit& Edit, const char* What) {
+  int v = 0;
+  if (!ParseUnsigned(Edit.Text(), v) || v <= 0) return RefusalText(What, "", "应为正整数", Edit.Text());
+  return std::nullopt;
+}
+}  // namespace
 
 void TDlgSupport::edtTwS01Change() {
   if (platform::TEdit* e = FrameEdit("edtS01")) e->setText(edtTwS01.Text());
   if (platform::TEdit* e = FrameEdit("edtS02")) e->setText(edtTwS02.Text());
-  gScaleNum = EdtToInt(edtTwS01);
+  if (JudgeEdit(edtTwS01, ScaleTerm(edtTwS01, "比例前项"))) gScaleNum = EdtToInt(edtTwS01);
 }
 
 void TDlgSupport::edtTwS02Change() {
   if (platform::TEdit* e = FrameEdit("edtS01")) e->setText(edtTwS01.Text());
   if (platform::TEdit* e = FrameEdit("edtS02")) e->setText(edtTwS02.Text());
-  gScaleDen = EdtToInt(edtTwS02);
+  if (JudgeEdit(edtTwS02, ScaleTerm(edtTwS02, "比例后项"))) gScaleDen = EdtToInt(edtTwS02);
 }
 
-void TDlgSupport::edtAng0Change() { gAng0 = DegToRad(EditFloat(edtAng0)); }
+void TDlgSupport::edtAng0Change() {
+  if (JudgeEdit(edtAng0, RequireNumber(edtAng0, "底板方向", "度"))) gAng0 = DegToRad(EditFloat(edtAng0));
+}
 
 // ------------------------------------------------------------ key release
 

@@ -7,6 +7,7 @@
 #include "kernel/VORNPrnt.h"
 #include "kernel/VORNScrn.h"
 #include "kernel/VornAcad.h"
+#include "kernel/VornList.h"
 #include "kernel/VornPick.h"
 #include "platform/DdeClient.h"
 #include "platform/Dialogs.h"
@@ -93,6 +94,7 @@ TFormMain::TFormMain() : TForm("FormMain") {
 
   OnCreate = Handler(this, &TFormMain::FormCreate);
   OnKeyPress = Handler(this, &TFormMain::FormKeyPress);
+  OnClose = Handler(this, &TFormMain::FormClose);
   RdoPaper.OnClick = Handler(this, &TFormMain::RdoPaperClick);
   rdoPattern.OnClick = Handler(this, &TFormMain::rdoPatternClick);
   spnPW.OnChange = spnPW.OnExit = Handler(this, &TFormMain::spnPWChange);
@@ -341,10 +343,12 @@ bool TFormMain::ConnectDevice() {
   gDlgSupport->spdMouse.setEnabled(false);
   Label4.setVisible(false);
 
-  if (gDeviceInUse == dkScrn && gSelectedDevice == dkScrn && gCurrentDevice &&
+  // The picture window keeps its picture while other devices are in use: a
+  // new sheet on the screen starts clean only if the user wants it so.
+  if (gSelectedDevice == dkScrn && ScreenPictureHoldsDrawing() &&
       platform::MessageDlg("绘图屏幕已在工作，你想清屏重来吗？", platform::MsgKind::Information,
                            platform::MsgButtons::YesNo) == platform::MsgResult::Yes)
-    gCurrentDevice->ClearScreen();
+    WhitenScreenPicture();
 
   gDeviceInUse = gSelectedDevice;
   if (gCurrentDevice) {
@@ -497,4 +501,13 @@ void TFormMain::FormKeyPress(platform::TObject*, char32_t& Key) {
   }
   Key = 0;
   Close();
+}
+
+void TFormMain::FormClose(platform::TObject*, platform::TCloseAction& Action) {
+  const bool stored = gRecordList || gPointList;
+  if (!stored && !gSectionDesignChanged) return;
+  if (platform::MessageBox("内存中的图件和未存盘的断面设计将丢失！\r你决定退出吗？", "警告",
+                           platform::MsgButtons::OKCancel,
+                           platform::MsgKind::Warning) != platform::MsgResult::OK)
+    Action = platform::TCloseAction::caNone;
 }

@@ -40,6 +40,9 @@ class TFormMain : public platform::TForm {
 
   // --- handlers ---
   void FormKeyPress(platform::TObject* Sender, char32_t& Key);
+  // Every way out (Esc, 退出, 退出(X), the window's close box) comes here:
+  // stored drawings and an unsaved section design are only in memory.
+  void FormClose(platform::TObject* Sender, platform::TCloseAction& Action);
   void RdoPaperClick();
   void rdoPatternClick();
   void spnPWChange();

@@ -1,5 +1,6 @@
 #include "shell/VornStart.h"
 
+#include "junction/LargeSection.h"
 #include "junction/VornJCD.h"
 #include "junction/pmJCD.h"
 #include "kernel/VORNComm.h"
@@ -78,6 +79,13 @@ void InstallHooks() {
     if (!gFormMain) return;
     gFormMain->spdScrn.setDown(true);
     gFormMain->spdScrnClick();
+  };
+
+  // The junction layouts' large sections onto the dialogs' pages 大断面.
+  gHooks.ShowActiveLargeSectionWidths = TLargeSectionPage::ShowActiveWidths;
+  gHooks.ShowActiveArchHeights = TLargeSectionPage::ShowActiveArchHeights;
+  gHooks.ShowInclinedLargeSections = [] {
+    if (gDlgXmjcd) gDlgXmjcd->LargeSection.ShowLaidOutSections();
   };
 
   for (int k = okVornStTunnel1; k <= okVornStDX; ++k)

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "kernel/VORNComm.h"
@@ -120,6 +121,13 @@ namespace {
 // Item of a frame-line radio group ("细线", "粗线", "不画") as a line kind.
 int FrameKindOfItem(int Item) { return Item == 0 ? flThin : Item == 1 ? flThick : flNone; }
 double PenOfFrameKind(int Kind) { return Kind == flThick ? 0.8 : 0; }
+
+// A new sheet has no drawing of its own yet: the current object is a plain one.
+void StartPlainObject() {
+  delete gCurrentObject;
+  gCurrentObject = nullptr;
+  gCurrentObject = new tGraphObj;
+}
 }  // namespace
 
 void TDlgFram::TakeFrameKinds() {
@@ -194,27 +202,47 @@ void TDlgFram::reInitAcad() {
 }
 
 bool TDlgFram::FrameCommand(bool Virtual, bool KeepSectionScale) {
-  if (!gCurrentDevice) return false;
-  // A page already printed takes no new sheet: the printer must be connected
-  // again first.
-  if (auto* printer = dynamic_cast<tPcanvas*>(gCurrentDevice); printer && printer->JobEnded()) {
-    platform::ShowMessage(kPrintJobEndedMessage);
-    return false;
-  }
-  // The scale first: a wrong one changes nothing, and the user tries again.
-  int s01 = 0, s02 = 0;
-  if (!ParseUnsigned(edtScale02.Text(), s02) || !ParseUnsigned(edtScale01.Text(), s01) ||
-      s02 == 0 || s01 == 0) {
-    platform::MessageBox("比例设置有错!重新输入", "警告", platform::MsgButtons::OK,
-                         platform::MsgKind::Warning);
-    return false;
-  }
-  if (!CheckInnerFrame()) return false;
+  const std::optional<SheetScale> scale = AcceptedFrame();
+  if (!scale) return false;
   // Before the buttons change: an AutoCAD device that fails to open (its file
   // error is shown) leaves the frame buttons for another try and the section
   // dialog's draw and pick buttons off, as no frame was drawn.
   reInitAcad();
+  tDevice& dev = StartSheet();
+  // A virtual frame's own level lies below the frame's: its origin comes to
+  // (2a, 1.5b) from the sheet's corner.
+  if (Virtual) dev.Push(gMarginA, gMarginB / 2.0, 0, 1, 1);
+  Close();
+  DrawFrameLines(dev, Virtual);
+  TakeSheetScale(dev, *scale, KeepSectionScale);
+  StartPlainObject();
+  if (!Virtual) DrawSheetTitle();
+  if (gSelectedDevice == dkAcad)
+    if (auto* acad = dynamic_cast<tDdeAcad*>(gCurrentDevice)) acad->RunChineseText();
+  return true;
+}
 
+std::optional<TDlgFram::SheetScale> TDlgFram::AcceptedFrame() {
+  if (!gCurrentDevice) return std::nullopt;
+  // A page already printed takes no new sheet: the printer must be connected
+  // again first.
+  if (auto* printer = dynamic_cast<tPcanvas*>(gCurrentDevice); printer && printer->JobEnded()) {
+    platform::ShowMessage(kPrintJobEndedMessage);
+    return std::nullopt;
+  }
+  // The scale first: a wrong one changes nothing, and the user tries again.
+  SheetScale scale;
+  if (!ParseUnsigned(edtScale02.Text(), scale.den) || !ParseUnsigned(edtScale01.Text(), scale.num) ||
+      scale.den == 0 || scale.num == 0) {
+    platform::MessageBox("比例设置有错!重新输入", "警告", platform::MsgButtons::OK,
+                         platform::MsgKind::Warning);
+    return std::nullopt;
+  }
+  if (!CheckInnerFrame()) return std::nullopt;
+  return scale;
+}
+
+tDevice& TDlgFram::StartSheet() {
   TakeFrameKinds();
   OKBtn.setEnabled(false);
   CancelBtn.setEnabled(false);
@@ -231,11 +259,10 @@ bool TDlgFram::FrameCommand(bool Virtual, bool KeepSectionScale) {
     while (dev.Depth() > gFrameBaseDepth) dev.Pop();
   }
   gFrameBaseDepth = dev.Depth();
+  return dev;
+}
 
-  gScale = static_cast<double>(s01) / s02;
-  if (Virtual) dev.Push(gMarginA, gMarginB / 2.0, 0, 1, 1);
-  Close();
-
+void TDlgFram::DrawFrameLines(tDevice& dev, bool Virtual) {
   dev.SetColor(7);
   dev.SetPenWidth(PenOfFrameKind(gOuterFrameKind));
   if (gOuterFrameKind > 0 && !Virtual) dev.Rectangle(0, 0, gSheetWidth, gSheetHeight);
@@ -245,46 +272,42 @@ bool TDlgFram::FrameCommand(bool Virtual, bool KeepSectionScale) {
   if (gInnerFrameKind > 0 && !Virtual)
     dev.Rectangle(0, 0, gSheetWidth - gMarginA - gMarginC, gSheetHeight - gMarginB - gMarginE);
   dev.SetPenWidth(0);
+}
 
-  gScaleNum = s01;
-  gScaleDen = s02;
+void TDlgFram::TakeSheetScale(tDevice& dev, SheetScale Scale, bool KeepSectionScale) {
+  gScaleNum = Scale.num;
+  gScaleDen = Scale.den;
   if (!KeepSectionScale) {
     gDlgSupport->edtTwS01.setText(IntToText(gScaleNum));
     gDlgSupport->edtTwS02.setText(IntToText(gScaleDen));
   }
   // Whichever page the scale was typed on and whatever wrote the fields
-  // since, every page shows the scale the sheet is drawn at, and so does the
-  // title block.
-  ShowScale(s01, s02);
-  gScale = static_cast<double>(gScaleNum) / gScaleDen;
+  // since (the section dialog's edits pass theirs on), every page shows the
+  // scale the sheet is drawn at, and so does the title block.
+  ShowScale(Scale.num, Scale.den);
+  gScale = static_cast<double>(Scale.num) / Scale.den;
   gMainScale = gScale;
 
   dev.Push(0, 0, 0, gScale, gScale);
   gDevPoint00 = dev.ToDevice(0, 0);
   gDevPoint11 = dev.ToDevice(1, 1);
   gFramedDevice = &dev;
+}
 
-  delete gCurrentObject;
-  gCurrentObject = nullptr;
-  gCurrentObject = new tGraphObj;
-
-  if (!Virtual) fSheetPage = PageControl1.ActivePage();
-  if (!Virtual && gTitleBlockKind == 1) {
-    gFormMain->DecWin();
-    gFormMain->SetCaptionSuffix("--图框画过");
-    gFormMain->setStayOnTop(true);
-    if (PageControl1.ActivePage() == &TabSheet1) {
-      gCurrentObject->DrawStdTitleBlock();
-    } else if (PageControl1.ActivePage() == &TabSheet4) {
-      gCurrentObject->DrawTitleBlock();
-    } else if (PageControl1.ActivePage() == &TabSheet2) {
-      gCurrentObject->DrawSectionTitleBlock();
-      gDlgSupport->Show();
-    }
+void TDlgFram::DrawSheetTitle() {
+  fSheetPage = PageControl1.ActivePage();
+  if (gTitleBlockKind != 1) return;
+  gFormMain->DecWin();
+  gFormMain->SetCaptionSuffix("--图框画过");
+  gFormMain->setStayOnTop(true);
+  if (PageControl1.ActivePage() == &TabSheet1) {
+    gCurrentObject->DrawStdTitleBlock();
+  } else if (PageControl1.ActivePage() == &TabSheet4) {
+    gCurrentObject->DrawTitleBlock();
+  } else if (PageControl1.ActivePage() == &TabSheet2) {
+    gCurrentObject->DrawSectionTitleBlock();
+    gDlgSupport->Show();
   }
-  if (gSelectedDevice == dkAcad)
-    if (auto* acad = dynamic_cast<tDdeAcad*>(gCurrentDevice)) acad->RunChineseText();
-  return true;
 }
 
 void TDlgFram::PageControl1Change() {

@@ -9,7 +9,13 @@
 // The pages hold the title-block texts and the scale edits; whichever page the
 // user edits, the scale ends up in edtScale01 : edtScale02.
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "platform/Forms.h"
+
+class tDevice;
 
 // True when the sheet leaves an inner frame (W > a + c and H > b + e);
 // otherwise says so in a box.
@@ -233,6 +239,27 @@ class TDlgFram : public platform::TForm {
   // KeepSectionScale: the section dialog's scale edits are left as they are
   // (the section is going out at its own scale on the sheet).
   bool FrameCommand(bool Virtual, bool KeepSectionScale = false);
+  // The frame command's steps, in the order it takes them.  The scale
+  // S01 : S02 as the fields give it:
+  struct SheetScale {
+    int num = 0, den = 0;
+  };
+  // The scale of the fields when a frame can be drawn now; otherwise none,
+  // and a box has said why (nothing is shown without a device).
+  std::optional<SheetScale> AcceptedFrame();
+  // The frame kinds taken, the buttons switched for a framed sheet, the
+  // levels of an earlier frame on the device gone: the connected device.
+  tDevice& StartSheet();
+  // The outer and inner frame lines (none for a virtual frame) and the frame
+  // level at the inner frame's corner.
+  void DrawFrameLines(tDevice& dev, bool Virtual);
+  // The scale everywhere it is kept (the scale variables, the scale fields
+  // and, unless KeepSectionScale, the section dialog's), the scale level on
+  // the device with the positions picks map back with.
+  void TakeSheetScale(tDevice& dev, SheetScale Scale, bool KeepSectionScale);
+  // The title block of the active page when one is to be drawn; that page is
+  // the sheet's from now on.
+  void DrawSheetTitle();
   // The question before a redraw whose scale differs from that of stored
   // drawings; true to go on.
   bool RedrawScaleAccepted();

@@ -532,6 +532,11 @@ const std::vector<QtFormHost::Binder>& QtFormHost::Binders() {
           [](B& b, TSpeedButton& spd, QWidget* parent) {
             auto* tb = b.clickable<QToolButton>(spd, parent);
             tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            // Down is plainly down: a sunken, darker face (the style's own
+            // checked face is barely greyer than the raised one).
+            tb->setStyleSheet(
+                "QToolButton:checked { background-color: #a9a9a9; border-width: 2px; border-style: inset;"
+                " border-color: #5f5f5f #e8e8e8 #e8e8e8 #5f5f5f; padding: 2px 4px 0px 6px; }");
             return tb;
           },
           [](QtFormHost&, TSpeedButton& spd, QToolButton& tb) {
@@ -903,7 +908,13 @@ void QtFormHost::ShowMenuItem(const TMenuItem& item, QAction& a) {
   a.setVisible(item.Visible());
   a.setToolTip(Lines(item.Hint()));
   a.setStatusTip(Lines(item.Hint()));
-  a.setShortcut(QKeySequence::fromString(Q(item.ShortCut()), QKeySequence::PortableText));
+  // On the menu bar an item's accelerator (退出(&X)) already answers to
+  // Alt and its letter: the same keys as its shortcut too would be an
+  // ambiguous shortcut that neither answers, so the menu bar alone keeps them.
+  QKeySequence keys = QKeySequence::fromString(Q(item.ShortCut()), QKeySequence::PortableText);
+  if (qobject_cast<QMenuBar*>(a.parent()) && !keys.isEmpty() && keys == QKeySequence::mnemonic(a.text()))
+    keys = QKeySequence();
+  a.setShortcut(keys);
 }
 
 void QtFormHost::showCommon(const TControl& control, QWidget& w, unsigned traits) const {
@@ -937,14 +948,26 @@ void QtFormHost::showCommon(const TControl& control, QWidget& w, unsigned traits
       w.setAutoFillBackground(!(traits & kTextBox));
     }
     if (control.FontColor() != clDefault && !refused) {
+      // A spin box's arrows are drawn in the window and button text colours
+      // on their own light buttons: only its text takes the colour, so that
+      // white text leaves the arrows seen.
+      const bool spin = qobject_cast<QAbstractSpinBox*>(&w) != nullptr;
       for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        pal.setColor(role, ToQColor(control.FontColor()));
+        if (!spin || role == QPalette::Text) pal.setColor(role, ToQColor(control.FontColor()));
     }
     w.setPalette(pal);
   }
   if (control.FontSize() > 0) {
     QFont f = w.font();
     f.setPointSize(control.FontSize());
+    w.setFont(f);
+  }
+  if (control.FixedPitch() && !w.font().fixedPitch()) {
+    // Faces whose Chinese characters are two Latin ones wide first.
+    QFont f = w.font();
+    f.setFamilies({"Noto Sans Mono CJK SC", "WenQuanYi Zen Hei Mono", "WenQuanYi Micro Hei Mono", "monospace"});
+    f.setStyleHint(QFont::Monospace);
+    f.setFixedPitch(true);
     w.setFont(f);
   }
   if (control.HasBounds() && !(traits & kUnplaced)) {

@@ -5,6 +5,7 @@
 #include <QVector>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -41,18 +42,18 @@ QString MapFontFace(const std::string& face) {
   return CjkFace();
 }
 
+std::size_t FontKeyHash::operator()(const FontKey& k) const noexcept {
+  std::size_t h = std::hash<std::string>()(k.face);
+  for (int v : {k.height, k.width, k.weight}) h = h * 1000003u ^ std::hash<int>()(v);
+  return h;
+}
+
 QFont MakeQFont(const Font& f) {
   // Cached: the devices set a font for every text and the metrics below are
   // not free.
-  struct Key {
-    std::string face;
-    int height, width, weight;
-    bool operator==(const Key&) const = default;
-  };
-  static std::vector<std::pair<Key, QFont>> cache;
-  const Key key{f.face, f.height, f.width, f.weight};
-  for (const auto& [k, q] : cache)
-    if (k == key) return q;
+  static std::unordered_map<FontKey, QFont, FontKeyHash> cache;
+  const FontKey key(f);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
 
   QFont q(MapFontFace(f.face));
   q.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
@@ -70,7 +71,7 @@ QFont MakeQFont(const Font& f) {
   if (f.width > 0) q.setStretch(std::clamp(static_cast<int>(std::lround(200.0 * f.width / h)),
                                            1, 4000));
   if (cache.size() > 256) cache.clear();
-  cache.emplace_back(key, q);
+  cache.emplace(key, q);
   return q;
 }
 
@@ -98,6 +99,27 @@ QPen MakeQPen(Color color, int width, PenStyle style) {
     case PenStyle::Clear: pen.setStyle(Qt::NoPen); break;
   }
   return pen;
+}
+
+ArcSpan ArcOf(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+  // Angles counter-clockwise on the surface, as Qt measures them.
+  const double a1 = std::atan2(-(y3 - cy), x3 - cx) * 180 / M_PI;
+  const double a2 = std::atan2(-(y4 - cy), x4 - cx) * 180 / M_PI;
+  double span = a2 - a1;
+  while (span <= 0) span += 360;
+  while (span > 360) span -= 360;
+  return {QRectF(x1, y1, x2 - x1, y2 - y1), static_cast<int>(std::lround(a1 * 16)),
+          static_cast<int>(std::lround(span * 16))};
+}
+
+QRectF EllipseBox(int x1, int y1, int x2, int y2, int penWidth, PenStyle style) {
+  QRectF box(x1, y1, x2 - x1, y2 - y1);
+  if (style == PenStyle::InsideFrame && penWidth > 1) {
+    const double in = penWidth / 2.0;
+    box.adjust(in, in, -in, -in);
+  }
+  return box;
 }
 
 // ---------------------------------------------------------------- canvas
@@ -136,15 +158,8 @@ void QtPainterCanvas::LineTo(int x, int y) {
 void QtPainterCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   QPainter* p = Painting();
   if (!p || CurrentPenStyle() == PenStyle::Clear) return;
-  const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
-  // Angles counter-clockwise on the surface, as Qt measures them.
-  const double a1 = std::atan2(-(y3 - cy), x3 - cx) * 180 / M_PI;
-  const double a2 = std::atan2(-(y4 - cy), x4 - cx) * 180 / M_PI;
-  double span = a2 - a1;
-  while (span <= 0) span += 360;
-  while (span > 360) span -= 360;
-  p->drawArc(QRectF(x1, y1, x2 - x1, y2 - y1), static_cast<int>(std::lround(a1 * 16)),
-             static_cast<int>(std::lround(span * 16)));
+  const ArcSpan arc = ArcOf(x1, y1, x2, y2, x3, y3, x4, y4);
+  p->drawArc(arc.box, arc.start16, arc.span16);
   Drawn();
 }
 
@@ -159,15 +174,6 @@ void QtPainterCanvas::TextOut(int x, int y, const std::string& text) {
     p->restore();
   }
   Drawn();
-}
-
-QRectF QtPainterCanvas::EllipseBox(int x1, int y1, int x2, int y2) const {
-  QRectF box(x1, y1, x2 - x1, y2 - y1);
-  if (CurrentPenStyle() == PenStyle::InsideFrame && CurrentPenWidth() > 1) {
-    const double in = CurrentPenWidth() / 2.0;
-    box.adjust(in, in, -in, -in);
-  }
-  return box;
 }
 
 }  // namespace platform::qt

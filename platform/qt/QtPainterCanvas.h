@@ -1,7 +1,8 @@
 #pragma once
-// What the QPainter canvases of the binding (the picture's, QtCanvas, and the
-// printed page's, QtPrinterCanvas) share: the faces and fonts of the drawings,
-// the pen, and the pen position, lines, arcs and texts drawn with them.
+// What the QPainter canvases of the binding share: the faces and fonts of the
+// drawings, the pens, the arcs and ellipse boxes (the picture's, QtCanvas, and
+// the printed page's, QtPrinterCanvas), and for the printed page the pen
+// position, lines, arcs and texts drawn with them.
 //
 // A surface says how it takes a pen on, how it measures texts, and how it
 // fills ellipses and whitens itself: pixels and paper differ there.
@@ -24,9 +25,32 @@ QString MapFontFace(const std::string& face);
 // (0: the face's own), escapement left to the painter, no antialiasing.
 QFont MakeQFont(const Font& f);
 
+// What makes a canvas font's QFont, as the key of the caches of fonts.
+struct FontKey {
+  std::string face;
+  int height, width, weight;
+  explicit FontKey(const Font& f) : face(f.face), height(f.height), width(f.width), weight(f.weight) {}
+  bool operator==(const FontKey&) const = default;
+};
+struct FontKeyHash {
+  std::size_t operator()(const FontKey& k) const noexcept;
+};
+
 // The QPen of a canvas pen: widths 0 and 1 the thinnest line.  Dash patterns
 // belong to the thinnest line: a wider pen draws solid whatever its style.
 QPen MakeQPen(Color color, int width, PenStyle style);
+
+// The arc of Canvas::Arc as QPainter::drawArc takes it: the box, and the
+// start and span in sixteenths of a degree, counter-clockwise on the surface.
+struct ArcSpan {
+  QRectF box;
+  int start16, span16;
+};
+ArcSpan ArcOf(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+
+// The box of Canvas::Ellipse: an inside-frame pen wider than a pixel draws
+// its outline inside the given box.
+QRectF EllipseBox(int x1, int y1, int x2, int y2, int penWidth, PenStyle style);
 
 class QtPainterCanvas : public StatefulCanvas {
  public:
@@ -48,7 +72,9 @@ class QtPainterCanvas : public StatefulCanvas {
   const QFont& CurrentQFont() const { return qfont_; }
   // The box of Ellipse: an inside-frame pen wider than a pixel draws its
   // outline inside the given box.
-  QRectF EllipseBox(int x1, int y1, int x2, int y2) const;
+  QRectF EllipseBox(int x1, int y1, int x2, int y2) const {
+    return qt::EllipseBox(x1, y1, x2, y2, CurrentPenWidth(), CurrentPenStyle());
+  }
 
   // The surface's part.
   // Sets the painter's pen (and mix) for the current pen.

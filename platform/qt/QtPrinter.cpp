@@ -23,9 +23,10 @@ namespace platform::qt {
 
 // ---------------------------------------------------------------- canvas
 
-void QtPrinterCanvas::Attach(QPainter* painter, int width, int height) {
+void QtPrinterCanvas::Attach(QPainter* painter, int width, int height, int dpi) {
   width_ = width;
   height_ = height;
+  dpi_ = dpi > 0 ? dpi : 300;
   if (painter && painter->isActive()) {
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setRenderHint(QPainter::TextAntialiasing, true);
@@ -38,7 +39,24 @@ void QtPrinterCanvas::ApplyPen(QPainter& painter) {
   QPen pen = MakeQPen(CurrentPenColor(), CurrentPenWidth(), CurrentPenStyle());
   // The painter is scaled to the device: the thinnest line is one pixel of
   // the requested resolution, not a hairline of the device.
-  pen.setWidthF(std::max(1, CurrentPenWidth()));
+  const double width = std::max(1, CurrentPenWidth());
+  pen.setWidthF(width);
+  // On paper every width keeps its dashes (the screen's thin-pen rule is the
+  // screen's): the screen's patterns at three pixels a millimetre, in paper
+  // millimetres whatever the pen, which Qt counts in pen widths.
+  QVector<qreal> mm;
+  switch (CurrentPenStyle()) {
+    case PenStyle::Dash: mm = {6, 2}; break;
+    case PenStyle::Dot: mm = {1, 1}; break;
+    case PenStyle::DashDot: mm = {3, 2, 1, 2}; break;
+    case PenStyle::DashDotDot: mm = {3, 1, 1, 1, 1, 1}; break;
+    default: break;
+  }
+  if (!mm.isEmpty()) {
+    for (qreal& m : mm) m *= dpi_ / 25.4 / width;
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setDashPattern(mm);
+  }
   // The mode is left alone: on paper both modes draw a dark pen as it is
   // (see the header), so the painter always composes normally.
   painter.setPen(pen);
@@ -226,7 +244,7 @@ void QtPrinter::BeginDoc(const PrintRequest& request) {
   painter_.scale(sx, sy);
   pageWidth_ = static_cast<int>(std::lround(target->width() / sx));
   pageHeight_ = static_cast<int>(std::lround(target->height() / sy));
-  canvas_.Attach(&painter_, pageWidth_, pageHeight_);
+  canvas_.Attach(&painter_, pageWidth_, pageHeight_, request.dpi);
 }
 
 void QtPrinter::EndDoc() {

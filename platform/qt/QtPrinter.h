@@ -39,9 +39,10 @@ namespace platform::qt {
 
 class QtPrinterCanvas : public QtPainterCanvas {
  public:
-  // Draws with the painter while it is active; nothing otherwise.
-  void Attach(QPainter* painter, int width, int height);
-  void Detach() { Attach(nullptr, width_, height_); }
+  // Draws with the painter while it is active; nothing otherwise.  Dpi is
+  // the page's resolution, which sets the dashes' lengths on paper.
+  void Attach(QPainter* painter, int width, int height, int dpi = 300);
+  void Detach() { Attach(nullptr, width_, height_, dpi_); }
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
@@ -60,6 +61,7 @@ class QtPrinterCanvas : public QtPainterCanvas {
   double Ascent() const override;
 
   int width_ = 0, height_ = 0;
+  int dpi_ = 300;
 };
 
 class PdfSink;

@@ -184,6 +184,20 @@ class TypedDesignTest : public ::testing::Test {
     gDeviceInUse = Acad ? dkAcad : dkNone;
   }
 
+  // What AutoCAD has been sent.
+  struct Sent {
+    std::size_t executes, loads;
+  };
+  // Before a draw command: the boxes and the null device's recording
+  // emptied; what AutoCAD has been sent so far.
+  Sent BeforeDraw() {
+    boxes->texts.clear();
+    null.ops.clear();
+    null.segments.clear();
+    null.finite = true;
+    return {link.executes.size(), link.loads.size()};
+  }
+
   std::vector<DialogUnderTest> Dialogs() {
     return {
         {pm.get(), &pm->rdoPmJcd, {&pm->btnDraw0, &pm->SpeedButton16, &pm->SpeedButton2}},
@@ -242,16 +256,12 @@ TEST_F(TypedDesignFuzz, EveryDrawCommandDrawsFiniteNumbersOrRefusesWithOneMessag
     for (platform::TControl* button : d.draws) {
       SCOPED_TRACE("round " + std::to_string(round) + " " + d.form->Name() + " " + button->Name() +
                    (onAcad ? " on AutoCAD" : " on the null device") + ":" + typed);
-      boxes->texts.clear();
-      null.ops.clear();
-      null.segments.clear();
-      null.finite = true;
-      const std::size_t sent = link.executes.size(), loads = link.loads.size();
+      const Sent sent = BeforeDraw();
       button->UserClick();
       std::vector<std::string> refusals;
       for (const std::string& t : boxes->texts)
         if (!DrawBoxes::Routine(t)) refusals.push_back(t);
-      const bool anything = onAcad ? link.executes.size() > sent || link.loads.size() > loads
+      const bool anything = onAcad ? link.executes.size() > sent.executes || link.loads.size() > sent.loads
                                    : !null.ops.empty() || !null.segments.empty();
       bool finite = null.finite;
       for (const auto& s : null.segments)
@@ -307,14 +317,11 @@ TEST_F(TypedDesignTest, EveryStandardDesignOfTheShippedHalfWidthsDraws) {
                                              static_cast<platform::TControl*>(&pm->SpeedButton16),
                                              static_cast<platform::TControl*>(&pm->SpeedButton2)}) {
             SCOPED_TRACE(button->Name());
-            boxes->texts.clear();
-            null.ops.clear();
-            null.finite = true;
-            const std::size_t sent = link.executes.size();
+            const Sent sent = BeforeDraw();
             button->UserClick();
             for (const std::string& t : boxes->texts) EXPECT_TRUE(DrawBoxes::Routine(t)) << t;
             if (onAcad) {
-              EXPECT_GT(link.executes.size(), sent);
+              EXPECT_GT(link.executes.size(), sent.executes);
             } else {
               EXPECT_FALSE(null.ops.empty());
               EXPECT_TRUE(null.finite);
@@ -376,17 +383,14 @@ TEST_P(HostileTypingTest, IsRefusedWithOneMessageAndNothingDrawnSentOrChanged) {
     }
     auto* button = d.form->FindChild(c.button);
     ASSERT_NE(button, nullptr) << c.button;
-    boxes->texts.clear();
-    null.ops.clear();
-    null.segments.clear();
-    const std::size_t sent = link.executes.size(), loads = link.loads.size();
+    const Sent sent = BeforeDraw();
     const auto before = DrawingState();
     button->UserClick();
     EXPECT_EQ(boxes->texts, std::vector<std::string>{c.message});
     EXPECT_TRUE(null.ops.empty());
     EXPECT_TRUE(null.segments.empty());
-    EXPECT_EQ(link.executes.size(), sent);
-    EXPECT_EQ(link.loads.size(), loads);
+    EXPECT_EQ(link.executes.size(), sent.executes);
+    EXPECT_EQ(link.loads.size(), sent.loads);
     EXPECT_EQ(::testing::PrintToString(DrawingState()), ::testing::PrintToString(before));
   }
 }

@@ -17,18 +17,11 @@ void DistinctPens() {
   }
 }
 
-std::vector<double> PenWidths(const tXmRecorder& dev) {
-  std::vector<double> w;
-  for (const XmOp& op : dev.ops)
-    if (op.kind == XmOp::SetPenWidth) w.push_back(op.args[0]);
-  return w;
-}
-
 // The texts written with the pen of width w.
-std::vector<std::string> TextsWithPen(const tXmRecorder& dev, double w) {
+std::vector<std::string> TextsWithPen(const RecordingDevice& dev, double w) {
   std::vector<std::string> v;
-  for (const XmOp& op : dev.ops)
-    if (op.kind == XmOp::Text && std::abs(op.pen - w) < 1e-12) v.push_back(op.text);
+  for (const DrawOp& op : dev.ops)
+    if (op.IsText() && std::abs(op.pen - w) < 1e-12) v.push_back(op.text);
   return v;
 }
 
@@ -66,7 +59,7 @@ TEST_P(PlanLayers, EveryLayerInOrderWithItsPenAndTheFeaturePointsLast) {
   std::vector<double> expected{0.1, 5.1, 1.1, 2.1, 4.1, 6.1, 7.1, 8.1};
   if (kind != 17) expected.push_back(9.1);
   for (double w : {10.1, 0.0, 11.1, 0.0}) expected.push_back(w);
-  const std::vector<double> pens = PenWidths(dev);
+  const std::vector<double> pens = dev.PenWidths();
   ASSERT_EQ(pens.size(), expected.size());
   for (size_t i = 0; i < pens.size(); ++i) EXPECT_NEAR(pens[i], expected[i], 1e-12) << i;
   EXPECT_EQ(gCurrentColor, 7);
@@ -75,7 +68,7 @@ TEST_P(PlanLayers, EveryLayerInOrderWithItsPenAndTheFeaturePointsLast) {
   // circle at its leader's end and two small ones on the track.
   EXPECT_EQ(TextsWithPen(dev, 11.1), Marks(MarkCount(kind)));
   int circles = 0;
-  for (const XmOp& op : dev.ops) circles += op.kind == XmOp::Circle && std::abs(op.pen - 11.1) < 1e-12;
+  for (const DrawOp& op : dev.ops) circles += op.kind == DrawOp::Circle && std::abs(op.pen - 11.1) < 1e-12;
   EXPECT_EQ(circles, 3 * MarkCount(kind));
   EXPECT_EQ(TextsWithPen(dev, 10.1), (std::vector<std::string>{"U3", "U2", "U1", "C3", "D3"}));
 }
@@ -90,8 +83,8 @@ TEST_P(PlanLayers, RightHandAtTheStartLayersIsFinite) {
   gPlanLayerSet = 0x0023 | (1 << 11);
   DrawPlan(kind);
   EXPECT_TRUE(dev.finite);
-  EXPECT_GT(dev.Count(XmOp::LineTo), 10);
-  EXPECT_EQ(dev.Count(XmOp::Dim), 0);
+  EXPECT_GT(dev.Count(DrawOp::LineTo), 10);
+  EXPECT_EQ(dev.Dimensions().size(), 0u);
 }
 
 TEST_F(InclinedTest, LengthsAlongTheInclineShowBothLengths) {
@@ -102,13 +95,13 @@ TEST_F(InclinedTest, LengthsAlongTheInclineShowBothLengths) {
     EXPECT_NE(dev.FindText(s), nullptr) << s;
   // Section lines every metre: 0 to 14000, T standing at 15116.
   std::vector<std::string> sections;
-  for (const std::string& t : dev.Texts())
+  for (const std::string& t : dev.TextsWritten())
     if (t.front() == '(') sections.push_back(t);
   ASSERT_EQ(sections.size(), 15u);
   EXPECT_EQ(sections.front(), "(1)");
   EXPECT_EQ(sections.back(), "(15)");
   // The 10 m reference length below the sections.
-  EXPECT_EQ(dev.Dims("offset").front().args[2], 10000 * std::cos(DegToRad(20)));
+  EXPECT_EQ(dev.Ops(DrawOp::OffsetDim).front()->args[2], 10000 * std::cos(DegToRad(20)));
 
   // On a level roadway the two lengths are one.
   dev.ops.clear();
@@ -136,19 +129,19 @@ TEST_F(InclinedTest, TheSliderCutsTheRadiusLines) {
     gPlanLayerSet = 1 << 9;
     dev.ops.clear();
     DrawPlan(kind);
-    auto radii = dev.Dims("radius");
+    auto radii = dev.Ops(DrawOp::RadiusDim);
     ASSERT_EQ(radii.size(), 2u) << kind;
-    EXPECT_EQ(radii[0].text, "(R=12000)");
-    EXPECT_EQ(radii[0].args[2], 0);  // from the centre
-    EXPECT_EQ(dev.Count(XmOp::ArcThrough), 0);
+    EXPECT_EQ(radii[0]->text, "(R=12000)");
+    EXPECT_EQ(radii[0]->args[2], 0);  // from the centre
+    EXPECT_EQ(dev.Count(DrawOp::ArcThrough), 0);
 
     dlg->TrackBar1.setPosition(10);
     dev.ops.clear();
     DrawPlan(kind);
-    radii = dev.Dims("radius");
+    radii = dev.Ops(DrawOp::RadiusDim);
     ASSERT_EQ(radii.size(), 2u);
-    EXPECT_NEAR(radii[0].args[2], radii[0].args[3], 1e-9) << kind;
-    EXPECT_EQ(dev.Count(XmOp::ArcThrough), 1) << kind;
+    EXPECT_NEAR(radii[0]->args[2], radii[0]->args[3], 1e-9) << kind;
+    EXPECT_EQ(dev.Count(DrawOp::ArcThrough), 1) << kind;
     dlg->TrackBar1.setPosition(0);
   }
   // Kind 19's angle of alpha1, from the radial line up from the centre to the
@@ -159,15 +152,15 @@ TEST_F(InclinedTest, TheSliderCutsTheRadiusLines) {
   auto j = DrawPlan(19);
   const tPoint K{gCurveCentre.y * std::cos(DegToRad(20)), gCurveCentre.x};
   const tPoint CE{j->CurveEnd.x * std::cos(DegToRad(20)), j->CurveEnd.y};
-  const XmOp* alpha = dev.FindText("(14°15'0\")");
+  const DrawOp* alpha = dev.FindText("(14°15'0\")");
   ASSERT_NE(alpha, nullptr);
   EXPECT_NEAR(alpha->args[2], Dist(K, CE), 1e-6);
   EXPECT_NEAR(alpha->args[3], kPi / 2, 1e-12);
   EXPECT_NEAR(alpha->args[4], Dir(K, CE), 1e-12);
   EXPECT_LT(alpha->args[4] - alpha->args[3], DegToRad(15));
   // The cut arc spans the same angle, on the curve's side of the centre.
-  for (const XmOp& op : dev.ops)
-    if (op.kind == XmOp::ArcThrough) {
+  for (const DrawOp& op : dev.ops)
+    if (op.kind == DrawOp::ArcThrough) {
       const double a = Dir(K, {op.args[0], op.args[1]});
       EXPECT_GT(a, kPi / 2);
       EXPECT_LT(a, alpha->args[4]);
@@ -183,8 +176,8 @@ TEST_F(InclinedTest, SectionLinesStopAtTheNoseSection) {
     gPointT.x = Tx;
     dev.ops.clear();
     j->DrawMeterSections();
-    EXPECT_EQ(dev.Texts().front(), "(1)");
-    EXPECT_EQ(dev.Texts()[1], "T") << Tx;
+    EXPECT_EQ(dev.TextsWritten().front(), "(1)");
+    EXPECT_EQ(dev.TextsWritten()[1], "T") << Tx;
   }
   // A nose section that is no number draws nothing rather than loop.
   for (double Tx : {std::nan(""), double(INFINITY), 0.0}) {
@@ -208,15 +201,15 @@ TEST_P(Profiles, MarksCountDownAndTheTracksEndWhereTheyMust) {
   EXPECT_EQ(dev.Depth(), depth);
   EXPECT_TRUE(dev.finite);
   std::vector<std::string> marks;
-  for (const std::string& t : dev.Texts())
+  for (const std::string& t : dev.TextsWritten())
     if (t.size() == 1 && t >= "1" && t <= "8") marks.push_back(t);
   EXPECT_EQ(marks, Marks(MarkCount(kind)));
 
   // The track paths, drawn with the track pen; the first starts up the
   // incline from the switch point.
-  std::vector<XmOp> track;
-  for (const XmOp& op : dev.ops)
-    if ((op.kind == XmOp::MoveTo || op.kind == XmOp::LineTo) && std::abs(op.pen - 1.1) < 1e-12)
+  std::vector<DrawOp> track;
+  for (const DrawOp& op : dev.ops)
+    if ((op.kind == DrawOp::MoveTo || op.kind == DrawOp::LineTo) && std::abs(op.pen - 1.1) < 1e-12)
       track.push_back(op);
   ASSERT_FALSE(track.empty());
   const double beta = DegToRad(20);
@@ -225,18 +218,18 @@ TEST_P(Profiles, MarksCountDownAndTheTracksEndWhereTheyMust) {
   const auto& S = j->ProfileS;
   const auto& Z = j->ProfileZ;
   int atClosing = 0;
-  for (const XmOp& op : track)
-    atClosing += op.kind == XmOp::LineTo && std::abs(op.args[0] - S[8]) < 1e-9 && std::abs(op.args[1] - Z[8]) < 1e-9;
+  for (const DrawOp& op : track)
+    atClosing += op.kind == DrawOp::LineTo && std::abs(op.args[0] - S[8]) < 1e-9 && std::abs(op.args[1] - Z[8]) < 1e-9;
   if (kind >= 19) {
     EXPECT_EQ(atClosing, 2) << "both tracks end at the closing point";
     const std::string lzd = kind == 20 ? " 到闭合点距离Lzd=24594" : " 到闭合点距离Lzd=24446";
-    const XmOp* dim = dev.FindText(lzd);
+    const DrawOp* dim = dev.FindText(lzd);
     ASSERT_NE(dim, nullptr);
     EXPECT_EQ(dim->args[3] - dim->args[2], 10000);
   } else {
     // The single track ends level, 1000 beyond its vertical curve, then on
     // the storage grade.
-    EXPECT_EQ(dev.Count(XmOp::Forward), 1);
+    EXPECT_EQ(dev.Count(DrawOp::Forward), 1);
     EXPECT_NE(dev.FindText("LZ"), nullptr);
     EXPECT_NE(dev.FindText("0.011"), nullptr);
   }
@@ -255,7 +248,7 @@ TEST_F(InclinedTest, SingleTrackBandsNameTheGradesAndLengths) {
   dev.ops.clear();
   SetUpKind(17);
   DrawProfilePart(17, false);
-  EXPECT_EQ(dev.Dims("angle").size(), 0u) << "no angle dimension of the straight layout's curve";
+  EXPECT_EQ(dev.Ops(DrawOp::AngleDim).size(), 0u) << "no angle dimension of the straight layout's curve";
 }
 
 // ------------------------------------------------------------ the table
@@ -264,8 +257,8 @@ TEST_F(InclinedTest, ElevationTableOfKindTwenty) {
   SetUpKind(20);
   DrawProfilePart(20, true);
   const auto cell = [&](double x, double y) -> std::string {
-    for (const XmOp& op : dev.ops)
-      if (op.kind == XmOp::TableText && op.args[0] == x && op.args[1] == y) return op.text;
+    for (const DrawOp& op : dev.ops)
+      if (op.kind == DrawOp::TableText && op.args[0] == x && op.args[1] == y) return op.text;
     return "(none)";
   };
   struct Cell {
@@ -280,8 +273,8 @@ TEST_F(InclinedTest, ElevationTableOfKindTwenty) {
                         {173, 44, "1"}})
     EXPECT_EQ(cell(c.x, c.y), c.text) << c.x << "," << c.y;
   // Every text in the table font of 4 mm, in the colour the layout chose.
-  for (const XmOp& op : dev.ops)
-    if (op.kind == XmOp::TableText) {
+  for (const DrawOp& op : dev.ops)
+    if (op.kind == DrawOp::TableText) {
       EXPECT_EQ(op.tableHeight, 4) << op.text;
       EXPECT_EQ(op.color, 2) << op.text;
     }
@@ -292,19 +285,19 @@ TEST_F(InclinedTest, ElevationTableOfKindNineteenKeepsEachPointInItsColumn) {
   auto j = DrawProfilePart(19, true);
   const auto& Z = j->ProfileZ;
   std::vector<std::string> low;
-  for (const XmOp& op : dev.ops)
-    if (op.kind == XmOp::TableText && op.args[1] == 15 && op.text != "相对标高") low.push_back(op.text);
+  for (const DrawOp& op : dev.ops)
+    if (op.kind == DrawOp::TableText && op.args[1] == 15 && op.text != "相对标高") low.push_back(op.text);
   // Points 6 and 7 under their marks 2 and 1.
   ASSERT_EQ(low.size(), 2u);
   EXPECT_EQ(low[0], RoundText(Z[6] - Z[7]));
   EXPECT_EQ(low[1], "0");
   EXPECT_NE(dev.FindText("3462"), nullptr);
-  for (const XmOp& op : dev.ops)
-    if (op.kind == XmOp::TableText && op.text == "0") {
+  for (const DrawOp& op : dev.ops)
+    if (op.kind == DrawOp::TableText && op.text == "0") {
       EXPECT_EQ(op.args[0], 173);
     }
-  for (const XmOp& op : dev.ops)
-    if (op.kind == XmOp::TableText) {
+  for (const DrawOp& op : dev.ops)
+    if (op.kind == DrawOp::TableText) {
       EXPECT_EQ(op.tableHeight, 4) << op.text;
     }
 }
@@ -314,8 +307,8 @@ TEST_F(InclinedTest, SingleTrackTablesAreTheFrameAlone) {
     SetUpKind(kind);
     dev.ops.clear();
     DrawProfilePart(kind, true);
-    EXPECT_EQ(dev.Texts(XmOp::TableText).size(), 13u) << kind;
-    EXPECT_GT(dev.Count(XmOp::LineTo), 20);
+    EXPECT_EQ(dev.Count(DrawOp::TableText), 13) << kind;
+    EXPECT_GT(dev.Count(DrawOp::LineTo), 20);
   }
 }
 
@@ -329,8 +322,8 @@ TEST_F(InclinedTest, SummaryLabelOfKindTwenty) {
   double height = 0;
   int colour = -1;
   // The table writes its rows from the bottom up.
-  for (const XmOp& op : dev.ops)
-    if (op.kind == XmOp::TableText && op.text != " ") {
+  for (const DrawOp& op : dev.ops)
+    if (op.kind == DrawOp::TableText && op.text != " ") {
       shown.insert(shown.begin(), op.text);
       height = op.tableHeight;
       colour = op.color;

@@ -17,6 +17,7 @@
 #include "kernel/VornList.h"
 #include "platform/WorkDir.h"
 #include "support/CaseNames.h"
+#include "support/LargeSectionHooks.h"
 #include "support/RecordingDevice.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SheetAtScale.h"
@@ -42,6 +43,7 @@ class XmJcdDialogTest : public ::testing::Test {
     gScaleDen = static_cast<int>(std::lround(1 / sheetScale));
     // Flags another dialog may have left: the creation clears them.
     gWidthsTaken = gHeightsTaken = true;
+    testing_support::InstallLargeSectionHooks(gDlgXmjcd);
     dlg = platform::CreateForm<TDlgXmjcd>();
     gDlgXmjcd = dlg.get();
     dlg->Show();

@@ -55,6 +55,20 @@ TEST_F(CurveTest, TheLengthsOfTheRightWallAndOfTheTrack) {
   EXPECT_TRUE(dev.finite);
 }
 
+// A whole angle, kept in radians, is dimensioned whole: never as the
+// minute before it with 60 seconds.
+TEST_F(CurveTest, AWholeAngleIsDimensionedWhole) {
+  for (const auto& [degrees, text] : {std::pair{20, "20.0'0\""}, {30, "30.0'0\""}, {60, "60.0'0\""}}) {
+    SetUpCurve();
+    gArcTheta = DegToRad(degrees);
+    gPlanLayerSet = 0x07FF;
+    dev.texts.clear();
+    DrawRoad(new tArcTunnel);
+    EXPECT_TRUE(dev.HasText(text)) << degrees;
+    for (const auto& t : dev.texts) EXPECT_EQ(t.text.find("'60"), std::string::npos) << t.text;
+  }
+}
+
 TEST_F(CurveTest, ARadiusNoRoadwayHasIsRefusedWithOneMessageAndLeavesNoEnds) {
   SetUpCurve();
   gCurveRadius = 2147483647;

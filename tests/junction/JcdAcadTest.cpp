@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "JcdTestSupport.h"
 #include "junction/VornJCDCommand.h"
@@ -127,6 +128,7 @@ TEST_F(JcdAcadTest, ADrawingStoppedHalfWaySendsNoneOfItsFurtherParts) {
   ASSERT_EQ(link.loads.size(), 1u);
   EXPECT_EQ(BatchTexts(link.loads[0].source), 7);
   gDeviceInUse = dkNone;
+  delete std::exchange(gCurrentObject, nullptr);  // the table drawn last is the current object
 }
 
 class PlanOnAcad : public JcdAcadTest, public ::testing::WithParamInterface<int> {};

@@ -303,7 +303,7 @@ TEST_F(JunctionDialogTest, TheSliderMovesTheSelectionStartAndKeepsItsEnd) {
   dlg.TrackBar1.UserSetPosition(3);
   EXPECT_EQ(dlg.TrackBar1.SelStart(), 3);
   EXPECT_EQ(dlg.TrackBar1.SelEnd(), 10);
-  const tArcDimCut cut = ArcDimensionCut();
+  const tArcDimCut cut = gPmJcdArcCut;
   EXPECT_DOUBLE_EQ(cut.R, 0.3);
   EXPECT_DOUBLE_EQ(cut.S, 0.1);
 }

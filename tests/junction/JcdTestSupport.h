@@ -17,6 +17,7 @@
 #include "kernel/VornList.h"
 #include "platform/WorkDir.h"
 #include "support/CaseNames.h"
+#include "support/LargeSectionHooks.h"
 #include "support/RecordingDevice.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SheetAtScale.h"
@@ -124,11 +125,13 @@ class JunctionTest : public ::testing::Test {
 
 // The fixture with the plane-junction dialog in place: the branch angle as
 // the dialog computes it (CalcBranchAngle into edtbate), the arc dimensions
-// cut by its slider.
+// cut by its slider, the layout's widths written into the page 大断面 of the
+// active window.
 class JunctionDialogTest : public JunctionTest {
  protected:
   void SetUp() override {
     JunctionTest::SetUp();
+    testing_support::InstallActivePageHooks();
     gDlgPmJcd = &dlg;
   }
   void TearDown() override {

@@ -37,7 +37,8 @@ TEST_P(StandardValues, ALayoutAndCarBringTheirTurnoutWidthsAndTrackDistances) {
 
   EXPECT_EQ(gPmJcdKind, c.type + 8);
   EXPECT_EQ(gObjectKind, gPmJcdKind);
-  EXPECT_EQ(dlg->edtPmJcd.Text(), dlg->rdoPmJcd.Items()[c.type - 1]);
+  EXPECT_EQ(dlg->edtPmJcd.Text(), platform::PlainCaption(dlg->rdoPmJcd.Items()[c.type - 1]));
+  EXPECT_EQ(dlg->edtPmJcd.Text().find('&'), std::string::npos) << "no accelerator mark";
   EXPECT_EQ(gFrogNo, c.frog);
   EXPECT_EQ(gTurnoutRadiusM, c.code);
   EXPECT_EQ(gCurveRadius, c.radius);

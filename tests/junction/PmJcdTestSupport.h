@@ -30,6 +30,7 @@ class PmJcdDialogTest : public JunctionTest {
                         "DC624-3-12 3000 3200\r\n");
     gScaleNum = 1;
     gScaleDen = 100;
+    testing_support::InstallActivePageHooks();
     dlg = platform::CreateForm<TDlgPmJcd>();
     gDlgPmJcd = dlg.get();
     dlg->Show();

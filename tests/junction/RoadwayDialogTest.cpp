@@ -43,7 +43,6 @@ class RoadwayDialog : public RoadwayTest {
   void ChooseLayout(int kind) {
     st->Show();
     if (kind == st->rdoLines.ItemIndex() + okVornStTunnel1) return;
-    dialogs.expect(gObjectKindNames[kind]);
     st->rdoLines.UserSelect(kind - okVornStTunnel1);
   }
   // A stored end at (1000, 2000) facing north, and a single-track roadway
@@ -54,7 +53,6 @@ class RoadwayDialog : public RoadwayTest {
     st->Place.edtX0.UserSetText("1005");
     st->Place.edtY0.UserSetText("1995");
     st->rdoU2.UserClick();
-    dialogs.expect("---01=0");
   }
   void DrawAndStore(platform::TSpeedButton& draw) {
     dialogs.expect("要把连接点存入数据库吗!", MsgResult::OK);
@@ -210,7 +208,6 @@ TEST_F(RoadwayDialog, ATurnoutMissingFromTheTableIsShownAndNotDrawn) {
 TEST_F(RoadwayDialog, TheDrawCommandDrawsWithOneSupportAndStoresOnOK) {
   ChooseLayout(okVornStTunnel1);
   st->edtZ1.UserSetText("150");
-  dialogs.expect("chkGross");
   st->chkGross.UserClick();
   DrawAndStore(st->spdDrawGraph);
   double grossEnd = 0;
@@ -285,7 +282,6 @@ TEST_F(RoadwayDialog, NoStoredEndNearbyChangesNothing) {
     AddPoint(1300, 0, 1500, 1000, 2000, 0, 120);
     auto& x = dynamic_cast<platform::TEdit&>(*dialog->FindControl("edtX0"));
     x.UserSetText("3000");
-    if (dialog == st.get()) dialogs.expect("---01=0");
     dialogs.expect("附近没有连接点！");
     dynamic_cast<platform::TSpeedButton&>(*dialog->FindControl("spdCapture")).UserClick();
     EXPECT_EQ(gCapturedPoint, nullptr);
@@ -327,7 +323,6 @@ TEST_P(Join, TheMeetingEndLiesOnTheStoredEnd) {
     (c.continues ? st->rdoU1 : st->rdoU2).UserClick();
   }
   AddPoint(P.C, P.M, P.D, P.X, P.Y, P.Alf, P.Z);
-  if (!curve) dialogs.expect("---01=" + IntToText(gStTrackXm2));
   (curve ? arc->spdCapture : st->spdCapture).UserClick();
   DrawAndStore(curve ? arc->spdDrawGraph : st->spdDrawGraph);
 
@@ -430,17 +425,24 @@ TEST_F(RoadwayDialog, TheCurveDialogShowsTheTrackCountAndLayersInForce) {
   EXPECT_FALSE(arc->edtxm.Enabled());
 }
 
-// Each layer box of the curve dialog switches its own layer, and only that.
-TEST_F(RoadwayDialog, TheCurveDialogsLayerBoxesSwitchTheirLayers) {
-  arc->Show();
-  for (const tPlanLayerBox& b : arc->PlanLayerBoxes()) {
-    const int before = gPlanLayerSet;
-    const bool on = b.Box->Checked();
-    b.Box->UserClick();
-    EXPECT_EQ(PlanLayerIsOn(b.Layer), !on) << b.Box->Name();
-    EXPECT_EQ(gPlanLayerSet ^ before, 1 << b.Layer) << b.Box->Name();
+// Each layer box of the two dialogs switches its own layer, and only that,
+// without a box in between (the scripted dialogs refuse any).
+TEST_F(RoadwayDialog, TheLayerBoxesSwitchTheirLayersQuietly) {
+  const std::vector<tPlanLayerBox> straight = {
+      {&st->chkPurify, 0}, {&st->chkRoute, 1}, {&st->chkGross, 2}, {&st->chkWidth, 7}, {&st->chkLength, 8}};
+  const std::pair<platform::TForm*, std::vector<tPlanLayerBox>> dialogsAndBoxes[] = {
+      {st.get(), straight}, {arc.get(), arc->PlanLayerBoxes()}};
+  for (const auto& [dialog, boxes] : dialogsAndBoxes) {
+    dialog->Show();
+    for (const tPlanLayerBox& b : boxes) {
+      const int before = gPlanLayerSet;
+      const bool on = b.Box->Checked();
+      b.Box->UserClick();
+      EXPECT_EQ(PlanLayerIsOn(b.Layer), !on) << dialog->Name() << " " << b.Box->Name();
+      EXPECT_EQ(gPlanLayerSet ^ before, 1 << b.Layer) << dialog->Name() << " " << b.Box->Name();
+    }
+    dialog->Hide();
   }
-  arc->Hide();
 }
 
 TEST_F(RoadwayDialog, SavingPointsStoresTheCurrentRoadwaysEnds) {

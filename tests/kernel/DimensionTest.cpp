@@ -155,6 +155,12 @@ TEST_F(Dimensions, AngleTexts) {
       {45.5125, "45.30'45\""},
       {10 + 59.0 / 60 + 59.6 / 3600, "10.59'60\""},  // the seconds round up to 60 and stay
       {0, "0.0'0\""},
+      {30.99999, "30.59'60\""},  // a true shortfall still gives 60 seconds
+      // whole angles that come back from radians a hair short read whole
+      {RadToDeg(DegToRad(20)), "20.0'0\""},
+      {20 - 1e-12, "20.0'0\""},
+      {60 - 1e-12, "60.0'0\""},
+      {-(30 - 1e-12), "30.0'0\""},
   };
   for (const auto& c : cases) EXPECT_EQ(AngleDimText(c.degrees), c.text) << c.degrees;
 }

@@ -108,6 +108,11 @@ TEST(EditRefusal, CodeWritingTheEditClearsTheMarkAndAnUnreachableEditDoesNotStop
   EXPECT_FALSE(f.edtB1.Refused());
 }
 
+const std::string kDigits(400, '7');
+const char* const kFourHundredDigits = kDigits.c_str();
+const std::string kBeyondText = "深度(mm)超出范围：" + kDigits;
+const char* const kBeyond = kBeyondText.c_str();
+
 struct NumberCase {
   const char* name;
   const char* typed;
@@ -134,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"empty", "", "深度(mm)不是有效的数：(空)", "深度(mm)不是有效的数：(空)"},
                       NumberCase{"letters", "abc", "深度(mm)不是有效的数：abc", "深度(mm)不是有效的数：abc"},
                       NumberCase{"thousandsMark", "2'000", "深度(mm)不是有效的数：2'000",
-                                 "深度(mm)不是有效的数：2'000"}),
+                                 "深度(mm)不是有效的数：2'000"},
+                      NumberCase{"moreDigitsThanANumberHolds", kFourHundredDigits, kBeyond, kBeyond}),
     testing_support::CaseName());
 
 }  // namespace

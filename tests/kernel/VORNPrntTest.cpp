@@ -192,7 +192,9 @@ TEST_F(PrinterTest, DrawingAfterTheJobEndedIsRefusedNotLost) {
   ASSERT_EQ(printer->Ended(), 1);
 
   // The page is out: a second drawing without connecting again stops with a
-  // message instead of vanishing.
+  // message instead of vanishing; choosing its pen is no drawing yet.
+  EXPECT_NO_THROW(prn.SetColor(3));
+  EXPECT_NO_THROW(prn.SetPenWidth(0.5));
   try {
     prn.MoveTo(10, 20);
     prn.LineTo(50, 20);

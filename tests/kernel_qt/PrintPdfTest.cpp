@@ -296,6 +296,69 @@ TEST(PrintToPdf, AnExistingChosenFileIsReplacedOnlyByAPrintedPage) {
   platform::SetWorkDir("");
 }
 
+// Printed centre lines keep their dashes at every pen width: a 100 mm line
+// of each style and width, read back along its middle at 10 pixels per mm,
+// breaks into as many dashes as its pattern has over that length.
+namespace {
+
+struct DashCase {
+  const char* name;
+  double penMm;
+  uint8_t style;  // device line style: 0 solid, 1 dash, 3 dash-dot
+  int minRuns, maxRuns;
+  friend void PrintTo(const DashCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class PrintedDashes : public ::testing::TestWithParam<DashCase> {};
+
+TEST_P(PrintedDashes, KeepTheirPatternAtEveryPenWidth) {
+  testing_support::EnsureQtApp();
+  const DashCase& c = GetParam();
+  TempDir dir;
+  platform::SetWorkDir(dir.path());
+  auto previous = platform::InstallPrinter(std::make_unique<platform::qt::QtPrinter>(false));
+  gPrinterDpi = 300;
+  gSheetWidth = 420;
+  gSheetHeight = 297;
+  {
+    ScriptedDialogs dlg;
+    dlg.expectAny();  // where the file went
+    tPcanvas prn;
+    prn.Open();
+    prn.SetPenWidth(c.penMm);
+    prn.SetLineStyle(c.style);
+    prn.Line(100, 150, 200, 150);
+    prn.SetLineStyle(0);
+    prn.Finish();
+  }
+  platform::InstallPrinter(std::move(previous));
+  platform::SetWorkDir("");
+
+  const std::string pdf = dir.file("print-001.pdf");
+  // Across the line at its middle, then along the line's middle row.
+  const std::vector<int> across = DarkPixels(pdf, 1500, 0, 1, 2970);
+  ASSERT_FALSE(across.empty());
+  const int row = across[across.size() / 2];
+  const std::vector<int> along = DarkPixels(pdf, 1000, row, 1000, 1);
+  ASSERT_FALSE(along.empty());
+  int runs = 1;
+  for (std::size_t i = 1; i < along.size(); ++i) runs += along[i] - along[i - 1] > 1;
+  EXPECT_GE(runs, c.minRuns);
+  EXPECT_LE(runs, c.maxRuns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, PrintedDashes,
+    ::testing::Values(DashCase{"SolidStaysSolid", 0.5, 0, 1, 1},
+                      DashCase{"DashThinnest", 0.1, 1, 11, 14},
+                      DashCase{"DashTrackCentreLine", 0.2, 1, 11, 14},
+                      DashCase{"DashHalfMillimetre", 0.5, 1, 11, 14},
+                      DashCase{"DashDotTrackCentreLine", 0.2, 3, 22, 27},
+                      DashCase{"DashDotThick", 0.8, 3, 22, 27}),
+    testing_support::CaseName());
+
+}  // namespace
+
 // ------------------------------------------------------------ a page that cannot be written
 
 namespace {

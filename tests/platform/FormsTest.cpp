@@ -32,6 +32,7 @@ struct RulesForm : TForm {
     spd.OnClick = [this] { ++spdClicks; spdDownSeen = spd.Down(); };
     trk.OnChange = [this] { ++trkChanges; };
     memo.OnChange = [this] { ++memoChanges; };
+    OnUserChange = [this] { ++userChanges; };
   }
   TEdit edt{*this, "edt", "1"};
   TSpinEdit spn{*this, "spn", 0, 99, 10};
@@ -45,7 +46,7 @@ struct RulesForm : TForm {
   TTrackBar trk{*this, "trk", 0, 10};
   TMemo memo{*this, "memo"};
   int edtChanges = 0, spnChanges = 0, chkClicks = 0, rdoAClicks = 0, rdoBClicks = 0, grpClicks = 0,
-      cboChanges = 0, spdClicks = 0, trkChanges = 0, memoChanges = 0;
+      cboChanges = 0, spdClicks = 0, trkChanges = 0, memoChanges = 0, userChanges = 0;
   bool spdDownSeen = false;
 };
 
@@ -75,6 +76,7 @@ int Cbo(const RulesForm& f) { return f.cboChanges; }
 int Spd(const RulesForm& f) { return f.spdClicks; }
 int Trk(const RulesForm& f) { return f.trkChanges; }
 int Memo(const RulesForm& f) { return f.memoChanges; }
+int User(const RulesForm& f) { return f.userChanges; }  // the form's OnUserChange
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, EventRules,
@@ -106,7 +108,28 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"track bar moved from code", [](RulesForm& f) { f.trk.setPosition(4); f.trk.setPosition(4); }, Trk, 1},
         RuleCase{"track bar beyond its range", [](RulesForm& f) { f.trk.setPosition(-3); }, Trk, 0},
         RuleCase{"memo line added", [](RulesForm& f) { f.memo.Lines().Add("x"); }, Memo, 1},
-        RuleCase{"memo text set to the same", [](RulesForm& f) { f.memo.setText("a\r\nb"); f.memo.setText("a\nb"); }, Memo, 1}),
+        RuleCase{"memo text set to the same", [](RulesForm& f) { f.memo.setText("a\r\nb"); f.memo.setText("a\nb"); }, Memo, 1},
+        // The form hears of the values the user changes, never of code's.
+        RuleCase{"code changing every control tells the form nothing", [](RulesForm& f) {
+                   f.edt.setText("2"); f.spn.setValue(11); f.chk.setChecked(true); f.rdoB.setChecked(true);
+                   f.grp.setItemIndex(1); f.cbo.setItemIndex(1); f.spd.setGroupIndex(3); f.spd.Click();
+                   f.trk.setPosition(4); f.memo.setText("x");
+                 }, User, 0},
+        RuleCase{"user typing a new text", [](RulesForm& f) { f.edt.UserSetText("12"); }, User, 1},
+        RuleCase{"user typing the text shown", [](RulesForm& f) { f.edt.UserSetText("1"); }, User, 0},
+        RuleCase{"user spinning", [](RulesForm& f) { f.spn.UserSpin(1); f.spn.UserSpin(-2); }, User, 2},
+        RuleCase{"user spinning past the limit", [](RulesForm& f) { f.spn.setValue(99); f.spn.UserSpin(1); }, User, 0},
+        RuleCase{"user ticking a box on and off", [](RulesForm& f) { f.chk.UserClick(); f.chk.UserClick(); }, User, 2},
+        RuleCase{"user choosing a radio button", [](RulesForm& f) { f.rdoB.UserClick(); f.rdoA.UserClick(); }, User, 2},
+        RuleCase{"user clicking the checked radio button", [](RulesForm& f) { f.rdoA.UserClick(); }, User, 0},
+        RuleCase{"user choosing a group item twice", [](RulesForm& f) { f.grp.UserSelect(0); f.grp.UserSelect(0); }, User, 1},
+        RuleCase{"user choosing a combo item", [](RulesForm& f) { f.cbo.UserSelect(1); }, User, 1},
+        RuleCase{"user clicking a command button", [](RulesForm& f) { f.spd.UserClick(); }, User, 0},
+        RuleCase{"user toggling a grouped button", [](RulesForm& f) {
+                   f.spd.setGroupIndex(3); f.spd.setAllowAllUp(true); f.spd.UserClick(); f.spd.UserClick();
+                 }, User, 2},
+        RuleCase{"user moving the track bar", [](RulesForm& f) { f.trk.UserSetPosition(4); }, User, 1},
+        RuleCase{"user typing into the memo", [](RulesForm& f) { f.memo.UserSetText("x"); }, User, 1}),
     testing_support::CaseName());
 
 TEST(Forms, ComboTextFollowsItemsAndDeletions) {
@@ -442,6 +465,30 @@ INSTANTIATE_TEST_SUITE_P(
                     f->edt.OnKeyPress = [] { ADD_FAILURE() << "the freed edit saw the key"; };
                     f->OnKeyPress = [&slot] { slot.reset(); };
                     EXPECT_FALSE(f->UserKeyPress(&f->edt, U'a'));
+                  }},
+        FreedCase{"a box the user ticks",
+                  [](std::unique_ptr<TForm>& slot, TForm&, int&) {
+                    struct WithBox : TForm {
+                      WithBox() : TForm("Victim") {}
+                      TCheckBox chk{*this, "chk"};
+                    };
+                    slot = std::make_unique<WithBox>();
+                    auto* f = static_cast<WithBox*>(slot.get());
+                    f->OnUserChange = [] { ADD_FAILURE() << "the freed form heard of the change"; };
+                    f->chk.OnClick = [&slot] { slot.reset(); };
+                    f->chk.UserClick();
+                  }},
+        FreedCase{"an edit the user types into",
+                  [](std::unique_ptr<TForm>& slot, TForm&, int&) {
+                    struct WithEdit : TForm {
+                      WithEdit() : TForm("Victim") {}
+                      TEdit edt{*this, "edt"};
+                    };
+                    slot = std::make_unique<WithEdit>();
+                    auto* f = static_cast<WithEdit*>(slot.get());
+                    f->OnUserChange = [] { ADD_FAILURE() << "the freed form heard of the change"; };
+                    f->edt.OnChange = [&slot] { slot.reset(); };
+                    f->edt.UserSetText("1");
                   }}),
     testing_support::CaseName());
 
@@ -462,6 +509,21 @@ TEST(Dispatcher, AUserActionInsideAHandlerIsAnEventOfItsOwn) {
   EXPECT_FALSE(inner);
   EXPECT_EQ(log, (std::vector<std::string>{"outer", "outer goes on"}));
   EXPECT_FALSE(InEvent());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Forms, APlainCaptionReadsWithoutItsAcceleratorMarks) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"&1.单轨单开单侧分岔", "1.单轨单开单侧分岔"},
+      {"退出(&X)", "退出(X)"},
+      {"A&&B", "A&B"},
+      {"无标记", "无标记"},
+      {"末尾&", "末尾&"},
+  };
+  for (const auto& [caption, plain] : cases) EXPECT_EQ(PlainCaption(caption), plain) << caption;
 }
 
 }  // namespace

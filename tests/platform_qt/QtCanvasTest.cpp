@@ -22,7 +22,11 @@ class QtCanvasTest : public ::testing::Test {
     image.fill(Qt::white);
     canvas = std::make_unique<QtCanvas>(&image);
   }
-  QRgb At(int x, int y) const { return image.pixel(x, y) & 0xFFFFFF; }
+  // The image as the canvas leaves it: what its layers hold ANDed in.
+  QRgb At(int x, int y) {
+    canvas->Flush();
+    return image.pixel(x, y) & 0xFFFFFF;
+  }
 
   QImage image;
   std::unique_ptr<QtCanvas> canvas;
@@ -102,10 +106,77 @@ TEST_F(QtCanvasTest, EllipseUnderMaskKeepsWhatLiesInside) {
   canvas->setPenWidth(0);
   canvas->setPenMode(PenMode::Mask);
   canvas->setPenColor({0, 0, 255});
+  canvas->MoveTo(60, 0);
+  canvas->LineTo(60, 120);  // a blue line through it, held in the blue layer
   canvas->Ellipse(30, 30, 90, 90);
-  EXPECT_EQ(At(60, 60), kRed);    // the white brush ANDs to nothing
+  EXPECT_EQ(At(45, 60), kRed);    // the white brush ANDs to nothing
   EXPECT_EQ(At(60, 30), kBlue);   // outline on white
   EXPECT_EQ(At(30, 60), kBlack);  // outline on red
+  EXPECT_EQ(At(60, 45), kBlack);  // the blue line under the ellipse stays
+  EXPECT_EQ(At(60, 10), kBlue);
+}
+
+// Each colour has a layer of its own and only so many are kept: colours
+// beyond them take the oldest layer over, and every stroke still ANDs in.
+TEST_F(QtCanvasTest, MoreColoursThanLayersAllAndTogether) {
+  canvas->setPenMode(PenMode::Mask);
+  constexpr int kColours = QtCanvas::kMaxLayers + 3;
+  uint8_t all = 0xFF;
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < kColours; ++i) {
+      const auto g = static_cast<uint8_t>(0xFF & ~(1 << i));
+      all &= g;
+      canvas->setPenColor({255, g, 255});
+      canvas->MoveTo(10, 10 + 10 * i);  // a line of its own
+      canvas->LineTo(110, 10 + 10 * i);
+      canvas->MoveTo(5 + round, 0);    // and all of them at x = 5 and 6
+      canvas->LineTo(5 + round, 120);
+    }
+  EXPECT_EQ(At(5, 5), 0xFF00FFu | uint32_t(all) << 8);
+  EXPECT_EQ(At(6, 5), 0xFF00FFu | uint32_t(all) << 8);
+  for (int i = 0; i < kColours; ++i)
+    EXPECT_EQ(At(60, 10 + 10 * i), 0xFF00FFu | uint32_t(0xFF & ~(1 << i)) << 8) << i;
+}
+
+// Strokes that start far off the image, and an arc of a huge circle, are
+// ANDed in where they cross it.
+TEST_F(QtCanvasTest, StrokesFromFarOffTheImageAreAndedIn) {
+  canvas->setPenMode(PenMode::Mask);
+  canvas->setPenColor({255, 0, 0});
+  canvas->MoveTo(-2000000, 30);
+  canvas->LineTo(2000000, 30);
+  canvas->MoveTo(-1000000, -1000000);  // the diagonal through (60, 60)
+  canvas->LineTo(1000000, 1000000);
+  canvas->setPenColor({0, 0, 255});
+  // The circle about (60, 100090) through (60, 90): the quarter from its
+  // top to the right.
+  canvas->Arc(-99940, 90, 100060, 200090, 100060, 100090, 60, 90);
+  EXPECT_EQ(At(100, 30), kRed);
+  EXPECT_EQ(At(60, 60), kRed);
+  EXPECT_EQ(At(100, 100), kRed);
+  EXPECT_EQ(At(110, 90), kBlue);
+  EXPECT_EQ(At(30, 90), kWhite);
+  EXPECT_EQ(At(90, 90), kBlack);  // blue AND the red diagonal
+}
+
+// Strokes of the copy mode replace the pixels, also those that the mask
+// mode drew just before them and still holds back.
+TEST_F(QtCanvasTest, CopyModeGoesOverTheMaskedStrokesBeforeIt) {
+  canvas->setPenMode(PenMode::Mask);
+  canvas->setPenColor({255, 0, 0});
+  canvas->MoveTo(10, 50);
+  canvas->LineTo(110, 50);
+  canvas->setPenMode(PenMode::Copy);
+  canvas->setPenColor({255, 255, 255});
+  canvas->MoveTo(10, 50);
+  canvas->LineTo(60, 50);
+  canvas->setPenMode(PenMode::Mask);
+  canvas->setPenColor({0, 0, 255});
+  canvas->MoveTo(40, 10);
+  canvas->LineTo(40, 110);
+  EXPECT_EQ(At(30, 50), kWhite);
+  EXPECT_EQ(At(80, 50), kRed);
+  EXPECT_EQ(At(40, 50), kBlue);  // white AND blue
 }
 
 TEST_F(QtCanvasTest, ChineseTextIsWrittenInsideItsMeasuredCell) {
@@ -152,9 +223,33 @@ TEST_F(QtCanvasTest, WhitenClearsEverything) {
   canvas->MoveTo(0, 0);
   canvas->LineTo(120, 120);
   canvas->setPenMode(PenMode::Mask);
+  canvas->setPenColor({255, 0, 0});
+  canvas->MoveTo(120, 0);
+  canvas->LineTo(0, 120);  // held back when the canvas whitens
   canvas->Whiten();
   for (int y = 0; y < image.height(); y += 7)
     for (int x = 0; x < image.width(); x += 7) ASSERT_EQ(At(x, y), kWhite);
+}
+
+// A text is measured as it is written: the width and height the canvas
+// gives are the font's metrics of the text.
+TEST_F(QtCanvasTest, TextsMeasureAsTheFontsMetrics) {
+  struct Face {
+    int height, width, weight;
+  };
+  for (const Face face : {Face{12, 0, 400}, Face{24, 0, 400}, Face{17, 6, 400}, Face{20, 14, 700}}) {
+    platform::Font f;
+    f.height = face.height;
+    f.width = face.width;
+    f.weight = face.weight;
+    canvas->setFont(f);
+    const QFontMetrics m(platform::qt::MakeQFont(f));
+    for (const char* text : {"1", "3500", "R=15000", "巷道", "Ⅰ-Ⅰ 断面", "α=30°15'20\"", "DK618-4-12 道岔"}) {
+      EXPECT_EQ(canvas->TextWidth(text), m.horizontalAdvance(QString::fromUtf8(text))) << text << " " << face.height;
+      EXPECT_EQ(canvas->TextWidth(text), canvas->TextWidth(text));
+      EXPECT_EQ(canvas->TextHeight(text), m.height());
+    }
+  }
 }
 
 }  // namespace
@@ -182,6 +277,36 @@ TEST(QtCanvasOnPicture, PaintsThePicturesPixelsAndTellsItOncePerTurn) {
   EXPECT_EQ(told, 2);
   QCoreApplication::processEvents();
   EXPECT_EQ(told, 2);
+}
+
+// The mask mode holds its strokes in layers; whoever reads the picture (a
+// copy, a pixel, the window's repaint at the notice) finds them in it.
+TEST(QtCanvasOnPicture, MaskedStrokesAreInThePictureWheneverItIsRead) {
+  testing_support::EnsureQtApp();
+  platform::Picture picture(60, 40);
+  const uint32_t* raw = nullptr;
+  picture.OnChange = [&] { raw = picture.pixels(); };
+  {
+    platform::qt::QtCanvas canvas(picture);
+    canvas.setPenMode(PenMode::Mask);
+    canvas.setPenColor({255, 0, 0});
+    canvas.MoveTo(5, 10);
+    canvas.LineTo(55, 10);
+    const platform::Picture copy = picture;
+    EXPECT_EQ(copy.pixel(30, 10) & 0xFFFFFF, 0xFF0000u);
+    canvas.setPenColor({0, 0, 255});
+    canvas.MoveTo(5, 20);
+    canvas.LineTo(55, 20);
+    QCoreApplication::processEvents();
+    ASSERT_NE(raw, nullptr);
+    EXPECT_EQ(raw[20 * 60 + 30] & 0xFFFFFF, 0x0000FFu);  // flushed before the window heard
+    canvas.setPenColor({0, 128, 0});
+    canvas.MoveTo(5, 30);
+    canvas.LineTo(55, 30);
+  }  // and what is left when the canvas goes
+  EXPECT_EQ(raw[30 * 60 + 30] & 0xFFFFFF, 0x008000u);
+  picture.fill(platform::Picture::kWhite);  // the canvas that went is not called
+  EXPECT_EQ(picture.pixel(30, 30), platform::Picture::kWhite);
 }
 
 }  // namespace

@@ -31,7 +31,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -389,6 +391,48 @@ TEST_F(QtBinding, AColourFillsAStaticControlAndTintsATextBox) {
   }
 }
 
+// The mean grey of a widget as it is painted.
+double MeanGrey(QWidget* w) {
+  const QImage img = w->grab().toImage();
+  double sum = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) sum += qGray(img.pixel(x, y));
+  return sum / std::max(1, img.width() * img.height());
+}
+
+// A speed button that is down reads as down at a glance: its face is
+// plainly darker than that of the one that is up beside it.
+TEST_F(QtBinding, ADownSpeedButtonIsPlainlyDarkerThanAnUpOne) {
+  auto* down = find<QToolButton>("spdScrn");
+  auto* up = find<QToolButton>("spdPrnt");
+  ASSERT_NE(down, nullptr);
+  ASSERT_NE(up, nullptr);
+  ASSERT_TRUE(down->isChecked());
+  ASSERT_FALSE(up->isChecked());
+  EXPECT_GT(MeanGrey(up) - MeanGrey(down), 40);
+  form->spdPrnt.UserClick();
+  QApplication::processEvents();
+  EXPECT_GT(MeanGrey(find<QToolButton>("spdScrn")) - MeanGrey(find<QToolButton>("spdPrnt")), 40)
+      << "the other one down now";
+}
+
+// A fixed-pitch memo lines up the columns of a text: every Latin character
+// (figure, letter, blank) is one width, and so is every Chinese character.
+TEST_F(QtBinding, AFixedPitchMemoLinesUpItsColumns) {
+  auto* memo = find<QPlainTextEdit>("Memo1");
+  ASSERT_NE(memo, nullptr);
+  const auto widths = [memo](const char* text) {
+    const QFontMetricsF m(memo->font());
+    std::set<double> w;
+    for (QChar c : QString::fromUtf8(text)) w.insert(m.horizontalAdvance(c));
+    return w;
+  };
+  EXPECT_GT(widths("1iW .").size(), 1u) << "the proportional face to start with";
+  form->Memo1.setFixedPitch(true);
+  EXPECT_EQ(widths("1iW .mN").size(), 1u);
+  EXPECT_EQ(widths("毛断面积巷").size(), 1u);
+}
+
 TEST_F(QtBinding, ClosingTheWindowAsksTheModelAndFailingHandlersShowTheirMessage) {
   host().window(*form)->close();
   EXPECT_EQ(form->log, (std::vector<std::string>{"close"}));
@@ -687,6 +731,23 @@ TEST_F(QtBindingKeys, AMessageBoxOverAFormKeepsItsKeysAndFocus) {
 }  // namespace
 
 namespace {
+
+// Leaving an edit that holds a refused value through the window's focus
+// says why, once; the mark stays until the text changes.
+TEST_F(QtBindingKeys, LeavingARefusedEditShowsItsMessageOnce) {
+  auto* edit = find<QLineEdit>("edtR1");
+  auto* spin = find<QSpinBox>("spnScale01");
+  if (!focus(edit)) GTEST_SKIP() << "this platform plugin gives no keyboard focus";
+  form->edtR1.Refuse("半径R1(mm)应为正数：0");
+  dialogs.expect("半径R1(mm)应为正数：0");
+  ASSERT_TRUE(focus(spin));
+  dialogs.verifyDone();
+  ASSERT_TRUE(focus(edit));
+  ASSERT_TRUE(focus(spin));  // told already
+  EXPECT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_TRUE(form->edtR1.Refused());
+  EXPECT_EQ(edit->palette().color(QPalette::Text), QColor(Qt::red));
+}
 
 // Every key an edit is typed with reaches its key-release handler, the
 // punctuation of numbers and the keypad included, with the platform's codes.

@@ -71,7 +71,7 @@ TEST_F(BlastHoles, RingSidesInTheirOrderWithTheCountsShownBack) {
     r.Ring = ring;
     r.HolesRt = 4, r.HolesTop = 1, r.HolesLt = 4, r.HolesBtm = 5;
     r.P1 = {1300, 200}, r.P2 = {1300, 2200}, r.P3 = {-1300, 2200}, r.P4 = {-1300, 200};
-    As(s).DrawPerimeterRing(r);
+    DrawRing(s, r);
     std::vector<tPoint> want = {{1300, 600},   {1300, 1000},  {1300, 1400}, {1300, 1800},
                                 {1300, 2200},  {-1300, 2200}, {-1300, 1800}, {-1300, 1400},
                                 {-1300, 1000}, {-1300, 600}};
@@ -98,7 +98,7 @@ TEST_F(BlastHoles, SidesWithoutRoomOrHolesShowNone) {
   r.Ring = 3;
   r.HolesRt = 3, r.HolesTop = 0, r.HolesLt = 2, r.HolesBtm = 3;
   r.P1 = {1300, 200}, r.P2 = {1300, 208}, r.P3 = {-1300, 2200}, r.P4 = {1295, 200};
-  As(s).DrawPerimeterRing(r);
+  DrawRing(s, r);
   EXPECT_EQ(Holes().size(), 2u) << "the left wall alone";
   for (THoleSide side : {sdRt, sdTop, sdBtm}) EXPECT_EQ(Count(3, side), "0") << side;
   EXPECT_EQ(Count(3, sdLt), "2");
@@ -125,7 +125,7 @@ TEST_F(BlastHoles, RingTooDeepForTheSideArcsLiesOnTheCrownArc) {
 
   gHoleNo = 0;
   const TPerimeterRing r3 = PerimeterRingOf(3);
-  As(s).DrawPerimeterRing(r3);
+  DrawRing(s, r3);
   const std::vector<Hole> holes = Holes();
   const int wall = r3.HolesRt, roof = std::stoi(Count(3, sdTop));
   ASSERT_GE(roof, 2);
@@ -142,7 +142,7 @@ TEST_F(BlastHoles, RingTooDeepForTheSideArcsLiesOnTheCrownArc) {
 
   dev.texts.clear();
   const TPerimeterRing r2 = PerimeterRingOf(2);
-  As(s).DrawPerimeterRing(r2);
+  DrawRing(s, r2);
   int onSideArcs = 0;
   for (const Hole& h : Holes())
     onSideArcs += std::fabs(Dist(h.at, {-p.Cen2.x, p.Cen2.y}) - r2.SmallRadius) < 1e-6 ||
@@ -158,7 +158,7 @@ TEST_F(BlastHoles, SegmentalRingWithoutRiseAndRingBeyondTheCrown) {
   const TSecPara& p = gSecPara;
   TPerimeterRing r = PerimeterRingOf(4);
   ASSERT_LE(p.H1 - r.ToBTop, p.H30);
-  As(s).DrawPerimeterRing(r);
+  DrawRing(s, r);
   const int roof = std::stoi(Count(4, sdTop));
   ASSERT_GE(roof, 2);
   const std::vector<Hole> holes = Holes();
@@ -168,7 +168,7 @@ TEST_F(BlastHoles, SegmentalRingWithoutRiseAndRingBeyondTheCrown) {
 
   dev.texts.clear();
   r.ToBTop = p.R1 + p.GroZ + 10;
-  As(s).DrawPerimeterRing(r);
+  DrawRing(s, r);
   EXPECT_EQ(Count(4, sdTop), "0");
 }
 
@@ -180,7 +180,7 @@ TEST_F(BlastHoles, WholeLayoutNumbersEveryHoleAndPlacesItsViews) {
   dlg->spnCut00.setValue(2);  // a charged centre hole
   dlg->CheckBox2.setChecked(true);
   dlg->CheckBox3.setChecked(true);
-  As(s).DrawBlastHoleLayout();
+  DrawLayout(s);
   int drawn = 1 + 8;  // the centre and the default pattern's eight holes
   for (int ring = 1; ring <= 4; ++ring)
     for (THoleSide side : {sdTop, sdLt, sdRt, sdBtm}) drawn += std::stoi(Count(ring, side));
@@ -205,7 +205,7 @@ TEST_F(BlastHoles, WholeLayoutNumbersEveryHoleAndPlacesItsViews) {
   dlg->CheckBox2.setChecked(false);
   dlg->CheckBox3.setChecked(false);
   dlg->spnLeftLook.setValue(-10);  // 10 paper millimetres nearer
-  As(s).DrawBlastHoleLayout();
+  DrawLayout(s);
   EXPECT_DOUBLE_EQ(gSideViewX, 8 * 50 + p.GroPt[1].x);
   // (The section's two dimensions reach 8.4 paper millimetres out.)
   EXPECT_FALSE(beyond([&](tPoint q) { return q.x > p.GroPt[1].x + 8.4 * 50 + 1e-6; }));
@@ -221,7 +221,7 @@ TEST_F(BlastHoles, CutAngleOfNoNumberDrawsFiniteViews) {
   for (platform::TEdit* e : {&dlg->edtTopVerAng, &dlg->edtHorAng}) e->setText(" ");
   dlg->CheckBox2.setChecked(true);
   dlg->CheckBox3.setChecked(true);
-  As(s).DrawBlastHoleLayout();
+  DrawLayout(s);
   EXPECT_TRUE(dev.finite);
   for (const auto& g : dev.segments) {
     EXPECT_TRUE(std::isfinite(g.to.x) && std::isfinite(g.to.y));

@@ -5,12 +5,14 @@
 // fields.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "kernel/VornHooks.h"
 #include "platform/Gbk.h"
 #include "section/DataExch.h"
+#include "section/SecGeom.h"
 #include "section/SecHoles.h"
 #include "section/SecModel.h"
 #include "section/suprtdlg.h"
@@ -116,6 +119,15 @@ class DataExchTest : public SectionTest {
     dialogs.expectFile(Path, 1).expect(KindBox);
     exch->spdGetSec.Click();
     dialogs.verifyDone();
+  }
+  // Loads through filter 1 a file that is refused with one box; its text.
+  void LoadRefused(const std::string& Path, std::string& Box) {
+    const std::size_t shown = dialogs.shown().size();
+    dialogs.expectFile(Path, 1).expectAny();
+    exch->spdGetSec.Click();
+    dialogs.verifyDone();
+    ASSERT_EQ(dialogs.shown().size(), shown + 1);
+    Box = dialogs.shown().back().text;
   }
   TSecDlgRecord Captured() { return EncodeDlgRecord(CaptureDialogs(*dlg), "x.dlg"); }
   TSecDlgRecord RecordOf(const std::string& Path) {
@@ -300,12 +312,8 @@ TEST_F(DataExchTest, ALoadRefusesARecordThatDoesNotFitWithOneMessage) {
     const TSecParaImage sec = SecParaImage(gSecPara);
     const THoleParaImage holes = HoleParaImage(gHolePara);
     const std::vector<std::string> memo = exch->Memo1.Lines().list();
-    const std::size_t shown = dialogs.shown().size();
-    dialogs.expectFile(path, 1).expectAny();
-    exch->spdGetSec.Click();
-    dialogs.verifyDone();
-    ASSERT_EQ(dialogs.shown().size(), shown + 1);
-    const std::string& box = dialogs.shown().back().text;
+    std::string box;
+    ASSERT_NO_FATAL_FAILURE(LoadRefused(path, box));
     EXPECT_NE(box.find(path), std::string::npos) << box;
     EXPECT_NE(box.find(c.says), std::string::npos) << box;
     EXPECT_EQ(CaptureDialogs(*dlg), before);
@@ -315,6 +323,173 @@ TEST_F(DataExchTest, ALoadRefusesARecordThatDoesNotFitWithOneMessage) {
     EXPECT_EQ(gSecFileNames.File[sfDlg], "");
     EXPECT_EQ(OpenDescriptorsOn(path), 0);
   }
+}
+
+// The bolt spacing goes into the .txs as typed, unquoted, as its last field:
+// a comma would split the record, so the save refuses it before anything is
+// asked or written; so does an edit holding a value it refused.
+TEST_F(DataExchTest, ACommaInTheUnquotedBoltSpacingOrAValueHeldBackRefusesTheSave) {
+  const std::string path = dir.file("first.dlg");
+  Save(path);
+  const std::set<std::string> files = FilesIn(dir);
+  const std::string txs = dir.read("first.txs");
+  for (const char* typed : {"1,000", "800,"}) {
+    SCOPED_TRACE(typed);
+    frame["edtF1"].setText(typed);
+    dialogs.expect(std::string("锚杆间距(edtF1)中不能有英文逗号或换行，否则断面交换文本(.txs)的记录会被分开，未存盘：") + typed);
+    exch->spdSaveSec.Click();  // no file dialog
+    dialogs.verifyDone();
+    EXPECT_EQ(FilesIn(dir), files);
+    EXPECT_EQ(dir.read("first.txs"), txs);
+    EXPECT_EQ(gSecFileNames.File[sfDlg], path);
+  }
+  // A value an edit holds back is not the design: not stored either.
+  dlg->edtB1.UserSetText("abc");
+  dialogs.expect("底部净宽B1(mm)不是有效的数：abc");
+  exch->spdSaveSec.Click();
+  dialogs.verifyDone();
+  EXPECT_EQ(FilesIn(dir), files);
+  dlg->edtB1.UserSetText("3600");
+  frame["edtF1"].setText("1000，800");  // a full-width comma is text like any other
+  Save(path);
+  EXPECT_NE(dir.read("first.txs"), txs);
+}
+
+// A record whose values the dialog's own handlers refuse is refused whole,
+// as if the user had typed them: one warning naming the file and the field,
+// the dialogs, the records and the record of the last load as they were.
+struct RefusedValue {
+  const char* name;
+  int kind;
+  const char* control;
+  const char* text;
+  const char* says;  // a part of the warning besides the file and the control
+  friend void PrintTo(const RefusedValue& c, std::ostream* os) { *os << c.name; }
+};
+
+class DlgValueRefused : public DataExchTest, public ::testing::WithParamInterface<RefusedValue> {};
+
+TEST_P(DlgValueRefused, TheRecordIsRefusedWholeWithOneWarning) {
+  const RefusedValue& c = GetParam();
+  dlg->cboSupport.UserSelect(c.kind - 1);
+  const std::string good = dir.file("good.dlg");
+  Save(good);
+  std::string bytes = dir.read("good.dlg");
+  const auto fields = SecDlgFields();
+  const auto f = std::find_if(fields.begin(), fields.end(), [&](const TDlgField& x) { return x.Control == std::string(c.control); });
+  ASSERT_NE(f, fields.end());
+  bytes.replace(f->Offset, 17, TextField(Gbk(c.text)));
+  const std::string path = dir.write("bad.dlg", bytes);
+  gSecDlgRecord = {};
+  gSecFileNames = {};
+
+  const TDlgValues before = CaptureDialogs(*dlg);
+  const TSecParaImage sec = SecParaImage(gSecPara);
+  const THoleParaImage holes = HoleParaImage(gHolePara);
+  std::string box;
+  ASSERT_NO_FATAL_FAILURE(LoadRefused(path, box));
+  EXPECT_NE(box.find(path), std::string::npos) << box;
+  EXPECT_NE(box.find(std::string(c.control) + " 的值"), std::string::npos) << box;
+  EXPECT_NE(box.find(c.says), std::string::npos) << box;
+  EXPECT_EQ(CaptureDialogs(*dlg), before);
+  EXPECT_EQ(SecParaImage(gSecPara), sec);
+  EXPECT_EQ(HoleParaImage(gHolePara), holes);
+  EXPECT_EQ(gSecDlgRecord, TSecDlgRecord{}) << "the record of the last load changes only with a restore";
+  EXPECT_EQ(gSecFileNames.File[sfDlg], "");
+  EXPECT_EQ(dlg->RefusedEdit(), nullptr) << "nothing of the refused record stays in the dialog";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DataExch, DlgValueRefused,
+    ::testing::Values(RefusedValue{"floorWidthOf1e14", skSMC_U, "edtB1", "99999999999999", "底部净宽B1超出范围"},
+                      RefusedValue{"emptyFloorWidth", skSMC_U, "edtB1", "", "底部净宽B1(mm)不是有效的数"},
+                      RefusedValue{"negativeFloorWidth", skC3_A, "edtB1", "-3600", "底部净宽B1(mm)应为正数：-3600"},
+                      RefusedValue{"zeroBottomVerticalAngle", skC3_A, "edtBtmVerAng", "0", "槽底垂直角(度)不能为0：0"},
+                      RefusedValue{"heightThatFoldsTheTrapezoid", skTS_I, "edtH1", "-10", "中线净高H1(mm)应为正数"},
+                      RefusedValue{"archBelowItsWalls", skC3_B, "edtH1", "1000", "拱放不下"}),
+    testing_support::CaseName());
+
+// What the program saves it takes back: every shipped model of every kind,
+// saved at its defaults, restores without a refusal.
+TEST_F(DataExchTest, EveryShippedModelSavedAtItsDefaultsComesBack) {
+  const std::string path = dir.file("model.dlg");
+  // Kind 13 has no values of its own: it computes on the section of the kind
+  // before it, so a fresh start never restores it.
+  for (int kind = skSMC_B; kind <= skTV_A; ++kind) {
+    const int models = static_cast<int>(ReadModelNames(kind)->size());
+    for (int model = 0; model < models; ++model) {
+      SCOPED_TRACE(std::string(gSupKindCode[static_cast<std::size_t>(kind)]) + " model " + IntToText(model));
+      Start();
+      dlg->cboSupport.UserSelect(kind - 1);
+      dlg->cboMdl.UserSelect(model);
+      dialogs.verifyDone();
+      const TDlgValues saved = CaptureDialogs(*dlg);
+      const TSecParaImage sec = SecParaImage(gSecPara);
+      Save(path);
+      Start();
+      Load(path, std::string(gSupKindName[static_cast<std::size_t>(kind)]) + "----" + IntToText(kind - 1));
+      EXPECT_EQ(CaptureDialogs(*dlg), saved);
+      EXPECT_EQ(gSecDlgRecord, RecordOf(path));
+      EXPECT_EQ(SecParaImage(gSecPara), sec);
+    }
+  }
+}
+
+// Records with random plausible and absurd texts in their edits' fields:
+// each is restored into a design that computes, with no edit refusing its
+// value, or refused whole with one warning and nothing changed.
+TEST_F(DataExchTest, RandomRecordsAreRestoredWholeOrRefusedWhole) {
+  static const char* const kOdd[] = {"", "abc", "-3000", "0", "-1", "1e3", "99999999999999", "0.5", "+", "2'000"};
+  std::mt19937 gen(3140);
+  const auto fields = SecDlgFields();
+  std::vector<std::size_t> texts;
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (fields[i].Kind == TDlgFieldKind::Text && !fields[i].Frame) texts.push_back(i);
+  const std::string path = dir.file("random.dlg");
+  int restored = 0, refused = 0;
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    Start();
+    dlg->cboSupport.UserSelect(std::uniform_int_distribution<int>(skSMC_B, skTV_A)(gen) - 1);
+    Save(path);
+    TDlgValues values = DecodeDlgRecord(RecordOf(path)).Values;
+    for (int n = std::uniform_int_distribution<int>(1, 4)(gen); n > 0; --n) {
+      const std::size_t i = texts[std::uniform_int_distribution<std::size_t>(0, texts.size() - 1)(gen)];
+      const std::string& t = values[i].Text;
+      values[i].Text = gen() % 2 && IsFloatText(t)
+                           ? RoundText(FloatOrZero(t) * std::uniform_real_distribution<double>(0.2, 1.8)(gen))
+                           : kOdd[std::uniform_int_distribution<std::size_t>(0, std::size(kOdd) - 1)(gen)];
+    }
+    const TSecDlgRecord record = EncodeDlgRecord(values, path);
+    dir.write("random.dlg", std::string(record.begin(), record.end()));
+
+    Start();
+    const TDlgValues before = CaptureDialogs(*dlg);
+    const TSecParaImage sec = SecParaImage(gSecPara);
+    gSecDlgRecord = {};
+    dialogs.expectFile(path, 1);
+    platform::MessageCapture boxes;  // the file dialog still goes to the script
+    exch->spdGetSec.Click();
+    std::vector<std::string> said;
+    for (const std::string& t : boxes.Texts())
+      if (t.rfind("Af1_2=", 0) != 0) said.push_back(t);
+    if (gSecDlgRecord == record) {
+      ++restored;
+      ASSERT_FALSE(said.empty());
+      EXPECT_EQ(said.size(), 1u) << said.back();  // the kind's announcement
+      EXPECT_EQ(dlg->RefusedEdit(), nullptr);
+      EXPECT_EQ(SectionRefusal(gSecPara, gSecPerim), std::nullopt);
+    } else {
+      ++refused;
+      ASSERT_EQ(said.size(), 1u);
+      EXPECT_NE(said[0].find(path), std::string::npos) << said[0];
+      EXPECT_EQ(CaptureDialogs(*dlg), before);
+      EXPECT_EQ(SecParaImage(gSecPara), sec);
+      EXPECT_EQ(gSecDlgRecord, TSecDlgRecord{});
+    }
+  }
+  EXPECT_GT(restored, 30);
+  EXPECT_GT(refused, 30);
 }
 
 // The steel number chosen and the cut pattern down take effect in the
@@ -367,12 +542,13 @@ TEST_F(DataExchTest, ALoadThatStopsHalfwayPutsEverythingBack) {
     const TDlgValues before = CaptureDialogs(*dlg);
     const TSecParaImage sec = SecParaImage(gSecPara);
     const THoleParaImage holes = HoleParaImage(gHolePara);
-    const std::size_t shown = dialogs.shown().size();
-    dialogs.expectFile(path, 1).expect("半圆拱U型钢可缩性支架----2").expectAny();
-    exch->spdGetSec.Click();
-    dialogs.verifyDone();
-    EXPECT_EQ(dialogs.shown().size(), shown + 2);
-    EXPECT_NE(dialogs.shown().back().text.find("SMC_U.mdl"), std::string::npos) << dialogs.shown().back().text;
+    // Tried before anything changes: one warning naming the design file,
+    // the field and the model file, and no announcement of the kind.
+    std::string box;
+    EXPECT_NO_FATAL_FAILURE(LoadRefused(path, box));
+    EXPECT_NE(box.find(path), std::string::npos) << box;
+    EXPECT_NE(box.find("cboMdl"), std::string::npos) << box;
+    EXPECT_NE(box.find("SMC_U.mdl"), std::string::npos) << box;
     const TDlgValues after = CaptureDialogs(*dlg);
     for (std::size_t i = 0; i < after.size(); ++i)
       EXPECT_EQ(after[i], before[i]) << SecDlgFields()[i].Control << ": \"" << after[i].Text << "\" " << after[i].Number

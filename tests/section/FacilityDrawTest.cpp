@@ -142,6 +142,28 @@ TEST_F(Facilities, DitchOfTheBoltedTrapezoidWithoutConcreteStandsAtTheRock) {
   }
 }
 
+// The trapezoid's section takes a ballast thickness of whole millimetres
+// only, so "150.5" leaves it 0; with the track on the drawing's ballast is
+// the edit's, and the ditch stands against the inclined wall at that height
+// on the first drawing as on every one after.
+TEST_F(Facilities, DitchBesideTheTrackStandsOnTheSameBallastEveryTime) {
+  auto s = Choose(skTF_I);
+  dlg->edtStoneH0.UserSetText("150.5");
+  ASSERT_EQ(gSecPara.StoneH0, 0);
+  LayerOn(slDitch);
+  LayerOn(slTrack);
+  As(s).Draw();
+  const tPoint first = Points(DrawOp::MoveTo)[0];
+  EXPECT_EQ(gSecPara.StoneH0, 150.5);
+  dev.ops.clear();
+  As(s).Draw();
+  EXPECT_EQ(Points(DrawOp::MoveTo)[0].x, first.x);
+  EXPECT_EQ(Points(DrawOp::MoveTo)[0].y, first.y);
+  double xl = 0, xr = 0, al = 0, ar = 0;
+  As(s).SidesAt(150.5, xl, xr, al, ar);
+  EXPECT_DOUBLE_EQ(first.x, xl) << "the left ditch at the wall at the ballast's height";
+}
+
 // The hooks hang on the chosen wall with the diameter of their edit.
 TEST_F(Facilities, CableHooksTakeTheirWallAndDiameter) {
   auto s = Choose(skTV_B);

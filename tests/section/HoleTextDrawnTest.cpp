@@ -115,7 +115,7 @@ TEST_P(HoleTextDrawn, EveryLineNumbersTheHolesDrawnInItsGroup) {
   WriteSectionFiles(*dlg, *exch, SectionFileNames(dir.path() + "/A"));
   const std::vector<TxhLine> lines = ReadTxh(dir.read("A.txh"));
   ASSERT_TRUE(dlg->CalcuTop());
-  As(s).DrawBlastHoleLayout();
+  DrawLayout(s);
 
   // The holes drawn, by their numbers, each in one group.
   std::map<int, tPoint> at;
@@ -183,7 +183,7 @@ TEST_F(HoleTextOfAStraightRoof, OneHoleIsWrittenAsTheTwoDrawnInItsCorners) {
   auto exch = platform::CreateForm<TDlgDataExch>();
   WriteSectionFiles(*dlg, *exch, SectionFileNames(dir.path() + "/A"));
   ASSERT_TRUE(dlg->CalcuTop());
-  As(s).DrawBlastHoleLayout();
+  DrawLayout(s);
   std::vector<std::string> roof;
   const auto& pt = gSecPara.RingPt[1];
   for (const Hole& hole : Holes())

@@ -106,10 +106,14 @@ TEST_F(SecGeomTest, SegmentalArch) {
   EXPECT_TRUE(std::isfinite(flat.Area));
   EXPECT_GT(flat.Angle, 0);
 
+  // A section needs a rise, though: walls as high as the crown leave no arch.
   SetSection(skARC_B, 3000, 2000, 2000);
+  dialogs.expect("拱放不下：中线净高H1(mm)应大于墙高H30=2000：2000");
+  EXPECT_FALSE(CalcuSec());
+  SetSection(skARC_B, 3000, 2001, 2000);
   ASSERT_TRUE(CalcuSec());
   EXPECT_TRUE(std::isfinite(gSecPara.GroS));
-  EXPECT_DOUBLE_EQ(gSecPara.R1, flat.R);
+  EXPECT_GT(gSecPara.R1, 0);
 }
 
 TEST_F(SecGeomTest, UShapedSetPiecesFromTheModelName) {
@@ -242,7 +246,7 @@ TEST_F(SecGeomTest, GrossFloorCornersOfTheWalledKinds) {
     gSecPara.Bz = 50;
     gSecPara.Bd = 800;
     gSecPara.TopBolt = 800;
-    gSecPara.Af1 = Rad(67.38);
+    gSecPara.Af1 = c.kind == skTV_A ? Rad(10) : Rad(67.38);  // a roof, not a beam angle, for kind 12
     gSecPara.SetModelName("X-4");
     if (c.kind == skSMC_U || c.kind == skC3_U) gSecPara.SetUIInt(25);
     ASSERT_TRUE(CalcuSec()) << c.kind;
@@ -294,20 +298,20 @@ TEST_F(SecGeomTest, DegenerateInputsKeepThePreviousSection) {
       {"beam and width of 1e11", skTS_I, [](TSecPara& p) { p.B1 = p.B2 = 1e11; }, "底部净宽B1超出范围：1.0000000E+11"},
       {"wall height not a number", skC3_B, [](TSecPara& p) { p.H30 = std::nan(""); }, "墙高H30超出范围：NAN"},
       {"bolt spacings of micrometres", skTV_A, [](TSecPara& p) { p.TopBolt = 0.0000024; p.Bd = 0.0000025; },
-       "顶锚杆数超出范围：3.8999779E+09"},
+       "顶锚杆数超出范围：1.5231399E+09"},
       {"arch bolt spacing of a micrometre", skARC_A, [](TSecPara& p) { p.Bd = 0.000001; }, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ResetSection();
-    SetSection(c.kind, 3600, 3000, c.kind == skC3_U ? 1800 : 0);
+    SetSection(c.kind, 3600, 3000, c.kind >= skC3_B && c.kind <= skARC_A ? 1800 : 0);
     gSecPara.Az = 10;
     gSecPara.Bz = 50;
     gSecPara.Bd = 800;
     gSecPara.TopBolt = 800;
     gSecPara.B2 = 2800;
     gSecPara.SetUIInt(c.kind == skTF_I ? 11 : 29);
-    gSecPara.Af1 = c.kind == skTF_I || c.kind == skTV_B ? 0 : Rad(67.38);
+    gSecPara.Af1 = c.kind == skTF_I || c.kind == skTV_B ? 0 : c.kind == skTV_A || c.kind == skTV_C ? Rad(10) : Rad(67.38);
     gSecPara.SetModelName("SU32-4");
     ASSERT_TRUE(CalcuSec());
     c.spoil(gSecPara);
@@ -425,6 +429,7 @@ TEST_F(SecGeomTest, RandomRecordsGiveFiniteSectionsOrARefusal) {
     if (CalcuSec(ballast)) {
       ++computed;
       EXPECT_TRUE(FiniteSection(gSecPara)) << "round " << round << ", kind " << int(p.SupKind);
+      EXPECT_TRUE(gSecPara.NetS > 0 && gSecPara.GroS > 0 && gSecPerim > 0) << "round " << round;
       if (CalcuTop()) {
         EXPECT_TRUE(FiniteRings(gSecPara, gHolePara)) << "round " << round;
       }
@@ -440,6 +445,6 @@ TEST_F(SecGeomTest, RandomRecordsGiveFiniteSectionsOrARefusal) {
     }
   }
   // Both ways are taken often: the loop tests something either way.
-  EXPECT_GT(computed, 500);
+  EXPECT_GT(computed, 250);
   EXPECT_GT(refused, 500);
 }

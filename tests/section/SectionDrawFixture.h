@@ -1,9 +1,11 @@
 #pragma once
 // The fixture of the section drawing tests: the design dialog over the
-// shipped support models (the layers read its controls), a recording device
-// as the current device, and the section drawn at 1:50 on a sheet of 1:50.
+// shipped support models (its controls give the layers their inputs, taken
+// as the draw command takes them), a recording device as the current
+// device, and the section drawn at 1:50 on a sheet of 1:50.
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -50,7 +52,24 @@ class SectionDrawTest : public SectionTest {
     if (Model >= 0) dlg->cboMdl.UserSelect(Model);
     return std::unique_ptr<tGraphObj>(NewSectionObject(Kind));
   }
-  tVornSec_X& As(std::unique_ptr<tGraphObj>& Obj) { return dynamic_cast<tVornSec_X&>(*Obj); }
+  // The object as a section about to draw: the dialog's controls taken into
+  // the drawing's inputs, and the blast-hole rows whatever the layers.
+  tVornSec_X& As(std::unique_ptr<tGraphObj>& Obj) {
+    dlg->TakeDrawingInputs();
+    dlg->TakeHoleRows();
+    return dynamic_cast<tVornSec_X&>(*Obj);
+  }
+  // One ring or the whole blast-hole layout drawn, and what was drawn shown
+  // in the count edits, as the draw command shows it.
+  void DrawRing(std::unique_ptr<tGraphObj>& Obj, const TPerimeterRing& Ring) {
+    const std::array<int, 4> drawn = As(Obj).DrawPerimeterRing(Ring);
+    dlg->ShowHoleCounts(Ring.Ring, drawn);
+  }
+  void DrawLayout(std::unique_ptr<tGraphObj>& Obj) {
+    ClearDrawnHoles();
+    As(Obj).DrawBlastHoleLayout();
+    dlg->ShowHoleCounts(gDrawnHoles);
+  }
 
   // The points of the operations of one kind since op From.
   std::vector<tPoint> Points(DrawOp::Kind Kind, std::size_t From = 0) const {

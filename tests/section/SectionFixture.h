@@ -1,21 +1,30 @@
 #pragma once
-// Common set-up of the section tests: the section state starts cleared and
-// every message box must be scripted.
+// Common set-up of the section tests: the kernel's run state and the section
+// state start as at program start, and every message box must be scripted.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
+#include "kernel/VORNComm.h"
 #include "platform/WorkDir.h"
 #include "section/SecPara.h"
+#include "section/VornSupt.h"
 #include "support/ScriptedDialogs.h"
 
 class SectionTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetSection(); }
+  // The dialog writes its placement, scale and layers into the kernel's
+  // shared state (gAng0, gScaleNum, ...): a test that leaves them changed
+  // must not move the next one's drawing.
+  void SetUp() override {
+    ResetRunState();
+    ResetSection();
+  }
   void TearDown() override {
     platform::SetWorkDir({});
+    ResetRunState();
     ResetSection();
   }
   static void ResetSection() {
@@ -25,6 +34,8 @@ class SectionTest : public ::testing::Test {
     gCenterX = 0;
     gHaunchY = 0;
     gSecPerim = 0;
+    gSecDrawInputs.reset();
+    ClearDrawnHoles();
   }
   testing_support::ScriptedDialogs dialogs;
 };

@@ -430,6 +430,7 @@ TEST_F(SupportDlg, DelaySpinsTakeTheLegendColourOfTheirNumber) {
   top2.UserSetText("5");
   EXPECT_EQ(top2.Color(), dlg->spnSeg5.Color());
   EXPECT_EQ(top2.Color(), 0x008080u) << "teal";
+  EXPECT_EQ(top2.FontColor(), platform::clWhite) << "legible on the teal";
   const platform::TColor before = dlg->spnSegBtm_0.Color();
   dlg->spnSegBtm_0.UserSetText("6");
   EXPECT_EQ(dlg->spnSegBtm_0.Value(), 6);
@@ -437,6 +438,9 @@ TEST_F(SupportDlg, DelaySpinsTakeTheLegendColourOfTheirNumber) {
   auto& btm4 = dynamic_cast<platform::TSpinEdit&>(Control("spnSegBtm_4"));
   btm4.UserSetText("3");
   EXPECT_EQ(btm4.Color(), platform::clBlue) << "every ring's floor spin too";
+  EXPECT_EQ(btm4.FontColor(), platform::clWhite) << "legible on the blue";
+  btm4.UserSetText("0");
+  EXPECT_EQ(btm4.FontColor(), platform::clBlack) << "legible on the grey";
 }
 
 TEST_F(SupportDlg, ChargedCentreHoleIsCaptionedAndPutDown) {
@@ -622,9 +626,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NoDevice", [](DrawRefusal&) { gCurrentDevice = nullptr; },
                 "没有联接绘图设备，请先联接设备并绘制图框，再绘制巷道断面！"},
         Refusal{"NoFrame", [](DrawRefusal&) { gMainScale = 0; }, "尚未绘制图框，请先绘制图框，再绘制巷道断面！"},
-        Refusal{"ZeroDenominator", [](DrawRefusal& t) { t.Dlg().edtTwS02.UserSetText("0"); },
-                "比例设置有错!重新输入"},
+        Refusal{"ZeroDenominator", [](DrawRefusal& t) { t.Dlg().edtTwS02.UserSetText("0"); }, "比例后项应为正整数：0"},
         Refusal{"ScaleNotANumber", [](DrawRefusal& t) { t.Dlg().edtTwS01.UserSetText("1.5"); },
+                "比例前项应为正整数：1.5"},
+        Refusal{"ScaleOfTheFrameDialog", [](DrawRefusal& t) { t.Dlg().edtTwS02.setText("x"); t.Dlg().edtTwS02.Accept(); },
                 "比例设置有错!重新输入"},
         Refusal{"CableBolts",
                 [](DrawRefusal& t) {
@@ -638,7 +643,7 @@ INSTANTIATE_TEST_SUITE_P(
                   t.ChooseKind(skTF_I);
                   t.Dlg().edtBd.UserSetText("-300");
                 },
-                "背板间距必须大于0，不能绘图：-300.000"},
+                "背板间距(mm)应为正整数：-300"},
         Refusal{"ZeroRoofBoltSpacing",
                 [](DrawRefusal& t) {
                   t.ChooseKind(skTV_A);
@@ -662,6 +667,128 @@ TEST_F(SupportDlg, RingValuesOutsideTheEditLimitsAreDrawnAsTyped) {
   dlg->spdDraw.Click();
   EXPECT_EQ(gHolePara.ToB[sdTop], 15) << "the drawing lays the rings out from the edits";
   EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// The draw command takes the layout's rows from the edits only when it draws
+// the layout (a saved design keeps its rows otherwise), the side view's wall
+// spacing as its edit shows it, and shows the counts drawn afterwards.
+TEST_F(SupportDlg, DrawCommandTakesTheHoleRowsWithTheLayoutAndShowsItsCounts) {
+  Choose(skTV_B);
+  Framed();
+  Type("edtTopDeep", "2400");
+  Type("edtTopHoles", "1");  // a straight roof: drawn in both corners
+  Type("edtRtHoles", "7");   // a spacing of a fraction of a millimetre
+  const double laid = gHolePara.Dist[sdRt];
+  ASSERT_NE(laid, std::round(laid));
+  dlg->CheckBox2.setChecked(true);
+  const int deep = gHolePara.Deep[sdTop];
+  ASSERT_NE(deep, 2400);
+  dlg->spdDraw.Click();
+  EXPECT_EQ(gHolePara.Deep[sdTop], deep) << "no layout drawn, no rows taken";
+  EXPECT_EQ(Text("edtTopHoles"), "1");
+  ASSERT_TRUE(gSecDrawInputs);
+  EXPECT_TRUE(gSecDrawInputs->SideView);
+
+  dlg->spdHoles.UserClick();
+  ASSERT_TRUE(LayerIsOn(slBlastHoles));
+  dlg->spdDraw.Click();
+  EXPECT_EQ(gHolePara.Deep[sdTop], 2400);
+  EXPECT_EQ(Text("edtTopHoles"), "2");
+  EXPECT_EQ(gHolePara.Holes[sdTop], 2) << "the count shown is laid out again";
+  // Laid out again for the new roof count, the wall keeps the spacing the
+  // side view drew with: its edit's whole millimetres.
+  EXPECT_EQ(Text("edtRtDist"), RoundText(laid));
+  EXPECT_DOUBLE_EQ(gHolePara.Dist[sdRt], std::round(laid));
+}
+
+// Every control the drawing's inputs come from, set to a value of its own
+// and read back from the one field it goes to (so two fields read from the
+// same control, or swapped, show).
+TEST_F(SupportDlg, DrawingInputsTakeEachControlIntoItsField) {
+  using In = const TSecDrawInputs&;
+  struct Row {
+    const char* control;
+    void (*set)(TDlgSupport&);
+    double (*field)(In);
+    double expected;
+  };
+  const Row rows[] = {
+      {"spdCut00", [](TDlgSupport& d) { d.spdCut00.setDown(true); }, [](In i) { return double(i.CentreHole); }, 1},
+      {"spnCut00", [](TDlgSupport& d) { d.spnCut00.setValue(3); }, [](In i) { return double(i.CentreDelay); }, 3},
+      {"CheckBox2", [](TDlgSupport& d) { d.CheckBox2.setChecked(true); }, [](In i) { return double(i.SideView); }, 1},
+      {"CheckBox3", [](TDlgSupport& d) { d.CheckBox3.setChecked(true); }, [](In i) { return double(i.PlanView); }, 1},
+      {"spnLeftLook", [](TDlgSupport& d) { d.spnLeftLook.setValue(5); }, [](In i) { return double(i.SideViewShift); }, 5},
+      {"spnOverLook", [](TDlgSupport& d) { d.spnOverLook.setValue(-6); }, [](In i) { return double(i.PlanViewShift); },
+       -6},
+      {"rdoDitchSite", [](TDlgSupport& d) { d.rdoDitchSite.UserSelect(1); }, [](In i) { return double(i.DitchSite); }, 1},
+      {"rdoDitchShape", [](TDlgSupport& d) { d.rdoDitchShape.UserSelect(2); }, [](In i) { return double(i.DitchShape); },
+       2},
+      {"edtDitchX", [](TDlgSupport& d) { d.edtDitchX.UserSetText("11"); }, [](In i) { return double(i.DitchX); }, 11},
+      {"edtDitchY", [](TDlgSupport& d) { d.edtDitchY.UserSetText("12"); }, [](In i) { return double(i.DitchY); }, 12},
+      {"edtDitchH", [](TDlgSupport& d) { d.edtDitchH.UserSetText("13"); }, [](In i) { return double(i.DitchH); }, 13},
+      {"edtDitchW", [](TDlgSupport& d) { d.edtDitchW.UserSetText("14"); }, [](In i) { return double(i.DitchW); }, 14},
+      {"cboStyle", [](TDlgSupport& d) { d.cboStyle.setItemIndex(1); }, [](In i) { return double(i.RailType); }, 18},
+      {"cboDist", [](TDlgSupport& d) { d.cboDist.setItemIndex(1); }, [](In i) { return double(i.Gauge); }, 900},
+      {"rdoTrackSite", [](TDlgSupport& d) { d.rdoTrackSite.UserSelect(2); }, [](In i) { return double(i.TrackSite); }, 2},
+      {"edtTrackX", [](TDlgSupport& d) { d.edtTrackX.UserSetText("21.5"); }, [](In i) { return i.TrackX; }, 21.5},
+      {"edtTrackDS", [](TDlgSupport& d) { d.edtTrackDS.UserSetText("22.5"); }, [](In i) { return i.TrackDS; }, 22.5},
+      {"rdoTrackCrosstie", [](TDlgSupport& d) { d.rdoTrackCrosstie.UserSelect(0); },
+       [](In i) { return double(i.Sleeper); }, 0},
+      {"edtTrackH", [](TDlgSupport& d) { d.edtTrackH.UserSetText("23.5"); }, [](In i) { return i.TrackH; }, 23.5},
+      {"edtTrackCarH", [](TDlgSupport& d) { d.edtTrackCarH.UserSetText("24.5"); }, [](In i) { return i.CarH; }, 24.5},
+      {"edtTrackCarW", [](TDlgSupport& d) { d.edtTrackCarW.UserSetText("25.5"); }, [](In i) { return i.CarW; }, 25.5},
+      {"edtTrackWireH", [](TDlgSupport& d) { d.edtTrackWireH.UserSetText("26.5"); }, [](In i) { return i.WireH; },
+       26.5},
+      {"edtStoneH0", [](TDlgSupport& d) { d.edtStoneH0.UserSetText("270"); }, [](In i) { return i.Ballast; }, 270},
+      {"chkConc", [](TDlgSupport& d) { d.chkConc.setChecked(true); }, [](In i) { return double(i.Concrete); }, 1},
+      {"rdoHookSite", [](TDlgSupport& d) { d.rdoHookSite.UserSelect(0); }, [](In i) { return double(i.HookSite); }, 0},
+      {"edtHookY", [](TDlgSupport& d) { d.edtHookY.UserSetText("31.5"); }, [](In i) { return i.HookY; }, 31.5},
+      {"spnHookCount", [](TDlgSupport& d) { d.spnHookCount.setValue(7); }, [](In i) { return double(i.HookCount); }, 7},
+      {"edtHook2R", [](TDlgSupport& d) { d.edtHook2R.UserSetText("32.5"); }, [](In i) { return i.HookD; }, 32.5},
+      {"rdoTransShape", [](TDlgSupport& d) { d.rdoTransShape.UserSelect(3); },
+       [](In i) { return double(i.ConveyorShape); }, 3},
+      {"edtTransX", [](TDlgSupport& d) { d.edtTransX.UserSetText("41.5"); }, [](In i) { return i.ConveyorX; }, 41.5},
+      {"edtTransW", [](TDlgSupport& d) { d.edtTransW.UserSetText("42.5"); }, [](In i) { return i.ConveyorW; }, 42.5},
+      {"edtTransH", [](TDlgSupport& d) { d.edtTransH.UserSetText("43.5"); }, [](In i) { return i.ConveyorH; }, 43.5},
+      {"edtB1", [](TDlgSupport& d) { d.edtB1.UserSetText("3700"); }, [](In i) { return i.MainWidth; }, 3700},
+      {"edtB21", [](TDlgSupport& d) { d.pnlJCDDM2.edtB.UserSetText("2100"); }, [](In i) { return i.Branch2.B; }, 2100},
+      {"edtWholeH21", [](TDlgSupport& d) { d.pnlJCDDM2.edtWholeH.UserSetText("2200"); },
+       [](In i) { return i.Branch2.WholeH; }, 2200},
+      {"edtCosB2", [](TDlgSupport& d) { d.pnlJCDDM2.edtCosB.UserSetText("0.25"); }, [](In i) { return i.Branch2.CosB; },
+       0.25},
+      {"edtDr21", [](TDlgSupport& d) { d.pnlJCDDM2.edtDr.UserSetText("230"); }, [](In i) { return i.Branch2.Dr; }, 230},
+      {"edtDL21", [](TDlgSupport& d) { d.pnlJCDDM2.edtDl.UserSetText("240"); }, [](In i) { return i.Branch2.Dl; }, 240},
+      {"edtB31", [](TDlgSupport& d) { d.pnlJCDDM3.edtB.UserSetText("3100"); }, [](In i) { return i.Branch3.B; }, 3100},
+      {"edtWholeH31", [](TDlgSupport& d) { d.pnlJCDDM3.edtWholeH.UserSetText("3200"); },
+       [](In i) { return i.Branch3.WholeH; }, 3200},
+      {"edtCosB3", [](TDlgSupport& d) { d.pnlJCDDM3.edtCosB.UserSetText("0.35"); }, [](In i) { return i.Branch3.CosB; },
+       0.35},
+      {"edtDr31", [](TDlgSupport& d) { d.pnlJCDDM3.edtDr.UserSetText("330"); }, [](In i) { return i.Branch3.Dr; }, 330},
+      {"edtDl31", [](TDlgSupport& d) { d.pnlJCDDM3.edtDl.UserSetText("340"); }, [](In i) { return i.Branch3.Dl; }, 340},
+  };
+  for (const Row& r : rows) r.set(*dlg);
+  const TSecDrawInputs in = dlg->DrawingInputs();
+  for (const Row& r : rows) EXPECT_DOUBLE_EQ(r.field(in), r.expected) << r.control;
+}
+
+// Sleepers above the ballast are refused before anything changes: the
+// turnouts keep the gauge they had until the section is drawn.
+TEST_F(SupportDlg, FloatingSleepersAreRefusedBeforeTheSharedGaugeChanges) {
+  Framed();
+  dlg->spdtrack.UserClick();  // with the ballast, 200 thick
+  ASSERT_TRUE(LayerIsOn(slGround));
+  dlg->cboDist.setItemIndex(1);    // gauge 900: concrete sleepers 140 thick
+  dlg->edtTrackH.UserSetText("600");  // their bottom at 600 - 91 - 140
+  gTrackGauge = 600;
+  tGraphObj* old = gCurrentObject = new tGraphObj;
+  dialogs.expect("轨道不可能腾空铺设,请降低高度");
+  dlg->spdDraw.Click();
+  dialogs.verifyDone();
+  EXPECT_EQ(gCurrentObject, old);
+  EXPECT_EQ(gTrackGauge, 600);
+  dlg->edtTrackH.UserSetText("360");
+  dlg->spdDraw.Click();
+  EXPECT_EQ(gTrackGauge, 900);
 }
 
 TEST_F(SupportDlg, SupportSpacingsMatterOnlyWithTheMainSupport) {

@@ -66,6 +66,7 @@ TEST(DataExchQt, TheMainWindowSavesTheSectionAndLoadsItBack) {
   const auto savedSection = EditTexts(dlg, sectionEdits);
   const auto savedFrame = EditTexts(frame, {"edtF1", "edtFR3", "edtF02"});
   EXPECT_EQ(savedSection.at("edtB1"), "4000");
+  EXPECT_TRUE(gSectionDesignChanged) << "typed: unsaved until the save";
 
   // 断面存盘 proposes the name of gcbh.txt.
   program.dialogs.expectFile(platform::DataPath("hddm.Dlg"));
@@ -75,15 +76,18 @@ TEST(DataExchQt, TheMainWindowSavesTheSectionAndLoadsItBack) {
   EXPECT_EQ(program.dialogs.fileRequests().back().fileName, "hddm.Dlg");
   for (const char* f : {"hddm.dlg", "hddm.sec", "hddm.hls", "hddm.txs", "hddm.txh"})
     EXPECT_TRUE(std::filesystem::exists(platform::DataPath(f))) << f;
+  EXPECT_FALSE(gSectionDesignChanged);
 
   // The design changed, then the saved one loaded back.
   Type(Child<QLineEdit>(dlg, "edtB1"), "4400");
   Type(Child<QLineEdit>(frame, "edtFR3"), "90°");
   EXPECT_NE(EditTexts(dlg, sectionEdits), savedSection);
+  EXPECT_TRUE(gSectionDesignChanged);
   program.dialogs.expectFile(platform::DataPath("hddm.dlg"), 1).expect("三心拱锚喷支护----4");
   Child<QAbstractButton>(main, "spdGetSec")->click();
   Settle();
   EXPECT_EQ(EditTexts(dlg, sectionEdits), savedSection);
+  EXPECT_FALSE(gSectionDesignChanged) << "the loaded design is the saved one";
   EXPECT_EQ(EditTexts(frame, {"edtF1", "edtFR3", "edtF02"}), savedFrame);
   EXPECT_EQ(Child<QComboBox>(dlg, "cboSupport")->currentText().toStdString(), "三心拱锚喷支护");
 

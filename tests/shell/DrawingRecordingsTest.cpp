@@ -78,6 +78,8 @@
 #include "shell/vornfram.h"
 #include "ShippedData.h"
 #include "support/CaseNames.h"
+#include "support/DeviceInPlace.h"
+#include "support/DialogSteps.h"
 #include "support/RecordingDevice.h"
 #include "support/TempDir.h"
 
@@ -104,7 +106,8 @@ const char* KindName(DrawOp::Kind k) {
   static const char* const names[] = {"MoveTo",      "LineTo",    "EndPath",   "ArcAbout",  "SetColor",
                                       "SetPenWidth", "LineMode",  "TextCentred", "AlignedDim", "OffsetDim",
                                       "RadiusDim",   "AngleDim",  "AngleMark", "TableFont", "TableText",
-                                      "TextFont"};
+                                      "TextFont",    "ArcMode",   "ArcThrough", "Forward",   "Circle",
+                                      "Text",        "ArcLengthDim"};
   return names[k];
 }
 
@@ -383,14 +386,7 @@ class ProgramRun {
   void Connect(Device d) {
     device_ = d;
     if (d == Device::Recording) {
-      const tDeviceFactory previous = SetDeviceFactory([this](tDeviceKind) {
-        auto dev = std::make_unique<TranscribingDevice>();
-        recording_ = dev.get();
-        return dev;
-      });
-      gFormMain->spdNone.UserClick();
-      gFormMain->spdInit.UserClick();
-      SetDeviceFactory(previous);
+      recording_ = testing_support::ConnectInPlaceOfNull<TranscribingDevice>();
       EXPECT_EQ(gCurrentDevice, recording_);
     } else {
       (d == Device::Acad ? gFormMain->spdACAD : gFormMain->spdPrnt).UserClick();
@@ -560,12 +556,7 @@ void PutDown(platform::TSpeedButton& b) {
 void DrawSection(ProgramRun& run, const Drawing& c) {
   run.Frame("50", true);
   TDlgSupport& d = *gDlgSupport;
-  d.cboSupport.UserSelect(c.kind - 1);
-  EXPECT_EQ(gSecPara.SupKind, c.kind);
-  d.edtTX.UserSetText("12000");  // clear of the title block
-  d.edtTY.UserSetText("12000");
-  d.edtStoneH0.UserSetText("200");
-  d.edtTrackX.UserSetText("600");  // off the axis: the track has its centre line
+  testing_support::PlaceSection(d, c.kind);
   switch (c.layers) {
     case Layers::Default: break;
     case Layers::BlastHoles:
@@ -620,12 +611,7 @@ TDlgPmJcd& DesignPlaneJunction(const Drawing& c) {
   if (c.typedAngle) d.edtbate.UserSetText(c.typedAngle);
   d.edtX0.UserSetText("8000");
   d.edtY0.UserSetText("12000");
-  d.edtWallH1.UserSetText("1500");
-  d.EdtWallH2.UserSetText("1500");
-  d.EdtWallH3.UserSetText("1400");
-  d.EdtWallHTn.UserSetText("1800");
-  d.LargeSection.btnGetB.UserClick();
-  d.LargeSection.spdSMC.UserClick();
+  testing_support::GiveWallHeights(d);
   if (c.layers == Layers::Every) {
     d.BitBtn2.UserClick();
     if (!d.Layers.chkPoints.Checked()) d.Layers.chkPoints.UserClick();
@@ -707,12 +693,7 @@ TDlgXmjcd& DesignInclined(const Drawing& c) {
   d.PageControl1.setActivePage(d.TabSheet4);
   d.LargeSection.btnGetB.UserClick();
   d.LargeSection.spdSMC.UserClick();
-  const std::pair<platform::TEdit*, const char*> positions[] = {
-      {&d.edtDmX0, "135000"},    {&d.edtDmY0, "72000"},      {&d.Edit23, "40000"},
-      {&d.Edit24, "26000"},      {&d.Edit25, "105000"},      {&d.Edit26, "35000"},
-      {&d.edtUprightS02, "200"}, {&d.edtUprightX0, "5000"},  {&d.edtUprightY0, "125000"},
-      {&d.edtUpTableX0, "5000"}, {&d.edtUpTableY0, "52000"}};
-  for (const auto& [edit, text] : positions) edit->UserSetText(text);
+  testing_support::PlaceInclinedDrawings(d);
   return d;
 }
 
@@ -776,12 +757,7 @@ void DrawReplay(ProgramRun& run, const Drawing&) {
   if (p.spdright.Enabled()) p.spdright.UserClick();
   p.edtX0.UserSetText("100000");
   p.edtY0.UserSetText("100000");
-  p.edtWallH1.UserSetText("1500");
-  p.EdtWallH2.UserSetText("1500");
-  p.EdtWallH3.UserSetText("1400");
-  p.EdtWallHTn.UserSetText("1800");
-  p.LargeSection.btnGetB.UserClick();
-  p.LargeSection.spdSMC.UserClick();
+  testing_support::GiveWallHeights(p);
   p.Edit1.UserSetText("150000");
   p.Edit2.UserSetText("100000");
   p.Edit3.UserSetText("110000");

@@ -23,6 +23,7 @@
 #include "incline/XmJcd.h"
 #include "kernel/VORNScrn.h"
 #include "kernel/VornList.h"
+#include "support/DialogSteps.h"
 
 namespace {
 
@@ -143,12 +144,7 @@ TEST(InclinedJunctionEndToEnd, ADoubleTrackJunctionTypedDrawnAndStored) {
   d.LargeSection.spdSMC.UserClick();
   Settle();
   dlg->grab().save(QString("%1/xmjcd-large-section.png").arg(shots));
-  const std::pair<platform::TEdit*, const char*> positions[] = {
-      {&d.edtDmX0, "135000"},      {&d.edtDmY0, "72000"},       {&d.Edit23, "40000"},
-      {&d.Edit24, "26000"},        {&d.Edit25, "105000"},        {&d.Edit26, "35000"},
-      {&d.edtUprightS02, "200"},   {&d.edtUprightX0, "5000"},   {&d.edtUprightY0, "125000"},
-      {&d.edtUpTableX0, "5000"},   {&d.edtUpTableY0, "52000"}};
-  for (const auto& [edit, text] : positions) edit->UserSetText(text);
+  testing_support::PlaceInclinedDrawings(d);
   for (platform::TControl* b : std::initializer_list<platform::TControl*>{
            &d.SpeedButton18, &d.SpeedButton17, &d.SpeedButton11, &d.SpeedButton20, &d.SpeedButton22}) {
     gFormMain->itmXmJCD.Click();

@@ -2,12 +2,14 @@
 // connect command.
 #include "ShellFixture.h"
 
+#include <optional>
 #include <typeinfo>
 
 #include "incline/XmJcd.h"
 #include "junction/VornJCD.h"
 #include "kernel/VornHooks.h"
 #include "section/DataExch.h"
+#include "shell/VornAbou.h"
 #include "shell/VornInte.h"
 #include "shell/VornTabl.h"
 #include "platform/DdeClient.h"
@@ -400,25 +402,62 @@ INSTANTIATE_TEST_SUITE_P(Files, AcadConnect,
                                                            "AutoCAD link\r\nAutoCAD.R14.DDE\r\nSystem\r\n"}),
                          testing_support::CaseName());
 
-TEST_F(Shell, ConnectingTheScreenAgainAsksWhetherToClear) {
+// Connecting the screen asks whether to clear its picture whenever the
+// picture holds a drawing, also after other devices were in use (the picture
+// window keeps it); Yes whitens the picture and nothing else, No keeps the
+// old drawing under the new frame.
+struct ScreenAgainCase {
+  const char* name;
+  bool frameOnScreen;                          // a frame drawn on the screen first
+  platform::TSpeedButton TFormMain::*between;  // a device connected in between (or none)
+  bool frameBetween;                           // ... with a frame drawn on it
+  std::optional<MsgResult> answer;             // the question's, when it is asked
+  friend void PrintTo(const ScreenAgainCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ScreenAgain : public Shell, public ::testing::WithParamInterface<ScreenAgainCase> {};
+
+TEST_P(ScreenAgain, AsksWhileThePictureHoldsADrawingAndYesWhitensItOnly) {
+  const ScreenAgainCase& c = GetParam();
   Connect(gFormMain->spdScrn);
-  EXPECT_EQ(gDeviceInUse, dkScrn);
+  if (c.frameOnScreen) gDlgFram->OKBtn.UserClick();
+  if (c.between) {
+    Connect(gFormMain->*c.between);
+    if (c.frameBetween) gDlgFram->OKBtn.UserClick();
+  }
   ASSERT_NE(gFormScrn, nullptr);
-  const int before = whitened;
+  // The recording canvases paint no pixels: one stands for the drawing.
+  platform::Picture& picture = gFormScrn->Image1.Picture();
+  picture.setPixel(10, 10, 0xFF000080u);
+  auto* printer = dynamic_cast<platform::RecordingPrinter*>(&platform::ThePrinter());
+  ASSERT_NE(printer, nullptr);
+  const std::size_t pageWhitened = printer->Page().CallsOf(platform::CanvasCall::Whiten).size();
 
-  dialogs.expect("绘图屏幕已在工作，你想清屏重来吗？", platform::MsgResult::No);
-  gFormMain->spdInit.UserClick();
-  EXPECT_EQ(whitened, before) << "No keeps the old drawing";
-  EXPECT_NE(dynamic_cast<tscreen*>(gCurrentDevice), nullptr);
-
-  dialogs.expect("绘图屏幕已在工作，你想清屏重来吗？", platform::MsgResult::Yes);
-  gFormMain->spdInit.UserClick();
-  EXPECT_EQ(whitened, before + 1);
-
-  // Another kind connected in between: no question.
-  Connect(gFormMain->spdNone);
+  if (c.answer) dialogs.expect("绘图屏幕已在工作，你想清屏重来吗？", *c.answer);
   Connect(gFormMain->spdScrn);
+  dialogs.verifyDone();
+  EXPECT_NE(dynamic_cast<tscreen*>(gCurrentDevice), nullptr);
+  const bool whitened = c.answer == MsgResult::Yes;
+  EXPECT_EQ(picture.pixel(10, 10), whitened ? platform::Picture::kWhite : 0xFF000080u);
+  EXPECT_EQ(gScreenPictureDrawn, c.frameOnScreen && !whitened);
+  EXPECT_EQ(printer->Page().CallsOf(platform::CanvasCall::Whiten).size(), pageWhitened)
+      << "a page in use goes out as drawn";
+  // The new frame draws on the picture and marks it.
+  gDlgFram->OKBtn.UserClick();
+  EXPECT_TRUE(gScreenPictureDrawn);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScreenAgain,
+    ::testing::Values(ScreenAgainCase{"NothingDrawnYet", false, nullptr, false, std::nullopt},
+                      ScreenAgainCase{"FrameOnTheScreenKept", true, nullptr, false, MsgResult::No},
+                      ScreenAgainCase{"FrameOnTheScreenCleared", true, nullptr, false, MsgResult::Yes},
+                      ScreenAgainCase{"AfterPrintingKept", true, &TFormMain::spdPrnt, true, MsgResult::No},
+                      ScreenAgainCase{"AfterPrintingCleared", true, &TFormMain::spdPrnt, true, MsgResult::Yes},
+                      ScreenAgainCase{"AfterTheNullDevice", true, &TFormMain::spdNone, false, MsgResult::Yes},
+                      ScreenAgainCase{"AnEmptyScreenAfterTheNullDevice", false, &TFormMain::spdNone, true,
+                                      std::nullopt}),
+    testing_support::CaseName());
 
 }  // namespace
 
@@ -458,6 +497,101 @@ TEST_F(Shell, EscapeWhilePrintingAbortsTheJobFirst) {
   dialogs.expect("!! Escape").expect("Printing").expect("退出打印");
   gFormMain->UserKeyPress(nullptr, platform::kKeyEscape);
   EXPECT_FALSE(platform::ThePrinter().Printing());
+  EXPECT_TRUE(platform::Application().Terminated());
+}
+
+// ------------------------------------------------------------------ leaving
+
+constexpr const char* kLeaveQuestion = "内存中的图件和未存盘的断面设计将丢失！\r你决定退出吗？";
+
+// Each way out of the program, with the box it shows before it asks.
+struct WayOut {
+  const char* name;
+  void (*leave)();
+  const char* boxFirst = nullptr;
+  friend void PrintTo(const WayOut& w, std::ostream* os) { *os << w.name; }
+};
+
+class LeavingTheProgram : public Shell, public ::testing::WithParamInterface<WayOut> {
+ protected:
+  void Leave() {
+    if (GetParam().boxFirst) dialogs.expect(GetParam().boxFirst);
+    GetParam().leave();
+  }
+  void ExpectQuestion(MsgResult answer) {
+    if (GetParam().boxFirst) dialogs.expect(GetParam().boxFirst);
+    dialogs.expect(kLeaveQuestion, answer);
+    GetParam().leave();
+    dialogs.verifyDone();
+    ASSERT_FALSE(dialogs.shown().empty());
+    EXPECT_EQ(dialogs.shown().back().title, "警告");
+    EXPECT_EQ(dialogs.shown().back().buttons, platform::MsgButtons::OKCancel);
+  }
+};
+
+TEST_P(LeavingTheProgram, EndsAtOnceWithNothingToLose) {
+  Leave();
+  EXPECT_TRUE(platform::Application().Terminated());
+}
+
+TEST_P(LeavingTheProgram, AsksWhileDrawingsAreStoredAndCancelKeepsThem) {
+  DrawingRecord* stored = AddRecord();
+  ExpectQuestion(MsgResult::Cancel);
+  EXPECT_FALSE(platform::Application().Terminated());
+  EXPECT_TRUE(gFormMain->Visible());
+  EXPECT_EQ(gRecordList, stored);
+  ExpectQuestion(MsgResult::OK);
+  EXPECT_TRUE(platform::Application().Terminated());
+}
+
+TEST_P(LeavingTheProgram, AsksWhileTheSectionDesignIsUnsaved) {
+  gDlgSupport->edtB1.UserSetText("3700");
+  ExpectQuestion(MsgResult::Cancel);
+  EXPECT_FALSE(platform::Application().Terminated());
+  EXPECT_EQ(gDlgSupport->edtB1.Text(), "3700");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LeavingTheProgram,
+    ::testing::Values(
+        WayOut{"EscInTheMainWindow", [] { gFormMain->UserKeyPress(nullptr, platform::kKeyEscape); }, "!! Escape"},
+        WayOut{"EscInTheStartUpBox", [] { gFormAbout->UserKeyPress(nullptr, platform::kKeyEscape); }},
+        WayOut{"ExitButton", [] { gFormMain->ExitBtn.UserClick(); }},
+        WayOut{"ExitMenuItem", [] { gFormMain->ExitItem.UserClick(); }},
+        WayOut{"CloseBox", [] { gFormMain->UserClose(); }}),
+    testing_support::CaseName());
+
+TEST_F(Shell, EscapeWhilePrintingAbortsTheJobThenAsks) {
+  AddPoint(1300, 0, 1500, 0, 0, 0, 100);  // a stored end is a stored drawing too
+  Connect(gFormMain->spdPrnt);
+  dialogs.expect("!! Escape").expect("Printing").expect("退出打印").expect(kLeaveQuestion, MsgResult::Cancel);
+  gFormMain->UserKeyPress(nullptr, platform::kKeyEscape);
+  EXPECT_FALSE(platform::ThePrinter().Printing());
+  EXPECT_FALSE(platform::Application().Terminated());
+}
+
+// The section design counts as unsaved from the user's first change of a
+// value or choice to the next save or load; what the program writes into the
+// dialog (the frame's scale, a kind's model values) is no change of the user's.
+TEST_F(Shell, TheSectionDesignIsUnsavedFromTheUsersChangeToTheSaveOrLoad) {
+  gFormMain->spdInit.UserClick();
+  gDlgFram->OKBtn.UserClick();  // writes the sheet's scale into the section dialog
+  EXPECT_FALSE(gSectionDesignChanged);
+
+  gDlgSupport->cboSupport.UserSelect(skSMC_U - 1);
+  EXPECT_TRUE(gSectionDesignChanged);
+  dialogs.expectFile(dir.file("hddm.Dlg"));
+  gFormMain->spdWrtSecDlg.UserClick();
+  dialogs.verifyDone();
+  EXPECT_FALSE(gSectionDesignChanged);
+
+  gDlgSupport->spdCut3.UserClick();
+  EXPECT_TRUE(gSectionDesignChanged);
+  dialogs.expectFile(dir.file("hddm.dlg"), 1).expect("半圆拱U型钢可缩性支架----2");  // the kind's box
+  gFormMain->spdGetSec.UserClick();
+  dialogs.verifyDone();
+  EXPECT_FALSE(gSectionDesignChanged);
+  gFormMain->ExitBtn.UserClick();
   EXPECT_TRUE(platform::Application().Terminated());
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "junction/pmJCD.h"
+#include "support/DialogSteps.h"
 
 using platform::MsgResult;
 
@@ -54,12 +55,7 @@ class HandOver : public Shell {
     TDlgPmJcd& d = *gDlgPmJcd;
     d.edtVR.UserSetText("20000");
     CalcBranchAngle(d.edtbate);
-    d.edtWallH1.UserSetText("1500");
-    d.EdtWallH2.UserSetText("1500");
-    d.EdtWallH3.UserSetText("1400");
-    d.EdtWallHTn.UserSetText("1800");
-    d.LargeSection.btnGetB.UserClick();
-    d.LargeSection.spdSMC.UserClick();
+    testing_support::GiveWallHeights(d);
   }
   std::string Text(const char* name) {
     auto* e = dynamic_cast<platform::TEdit*>(gDlgSupport->FindControl(name));

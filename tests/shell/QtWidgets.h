@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 #include <cmath>
 #include <string>
@@ -36,6 +38,13 @@ inline void ExpectReadable(QWidget* window, QWidget* page, int index) {
       EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << l->text().toStdString();
     } else if (auto* e = qobject_cast<QLineEdit*>(w); e && !qobject_cast<QComboBox*>(w->parentWidget())) {
       EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(e->text()) + 4) << e->text().toStdString();
+    } else if (auto* c = qobject_cast<QComboBox*>(w); c && !c->isEditable()) {
+      // The text shown beside the arrow, as the style lays it out.
+      QStyleOptionComboBox opt;
+      opt.initFrom(c);
+      opt.currentText = c->currentText();
+      const QRect text = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+      EXPECT_GE(text.width(), c->fontMetrics().horizontalAdvance(c->currentText())) << c->currentText().toStdString();
     } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
       EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << b->text().toStdString();
     }

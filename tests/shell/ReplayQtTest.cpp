@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "shell/vornfram.h"
 #include "support/Capture.h"
+#include "support/QtUser.h"
 #include "support/StoredDrawings.h"
 
 namespace {
@@ -29,16 +29,6 @@ template <class W>
 W* Find(platform::qt::QtApplication& app, platform::TForm& form, const char* name) {
   QWidget* window = app.Host().window(form);
   return window ? window->findChild<W*>(name) : nullptr;
-}
-
-// A left click as the mouse makes it: press and release inside the widget.
-void Click(QWidget* w) {
-  const QPointF at(w->width() / 2.0, w->height() / 2.0);
-  const QPointF global = w->mapToGlobal(at);
-  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-  QApplication::sendEvent(w, &release);
 }
 
 TEST(ReplayOnQt, TheStoredJunctionAndLabelArePrintedOnOnePage) {
@@ -78,7 +68,7 @@ TEST(ReplayOnQt, TheStoredJunctionAndLabelArePrintedOnOnePage) {
     EXPECT_EQ(redraw->text(), QString::fromUtf8("重画内存图件"));
     pdf = platform::DataPath("print-001.pdf");
     dialogs.expect("没有设置打印机，图纸已输出到PDF文件：\r" + pdf);
-    Click(redraw);
+    testing_support::Click(redraw);
     dialogs.verifyDone();
     ASSERT_TRUE(std::filesystem::exists(pdf));
 

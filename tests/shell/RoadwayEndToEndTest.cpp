@@ -47,7 +47,6 @@ TEST(RoadwayEndToEnd, ATurnoutRoadwayIsDrawnAndACurveJoinsItsEnd) {
     auto* dk = Find<QRadioButton>(app, *gDlgStTunnel, "rdoLines_2");
     ASSERT_NE(dk, nullptr);
     EXPECT_EQ(dk->text(), QString::fromUtf8("&3单开道岔线路"));
-    dialogs.expect("vornstDK");
     dk->click();
     EXPECT_EQ(gObjectKind, okVornStDK);
     gDlgStTunnel->Place.edtX0.UserSetText("5000");

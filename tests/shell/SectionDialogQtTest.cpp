@@ -68,8 +68,8 @@ TEST(SectionDialogQt, UserDesignsASemicircularSectionAndDrawsIt) {
     }
     pages->setCurrentIndex(0);
     Settle();
-    // The main page of the kinds that show the most fields.
-    for (int k : {3, 5, 10, 12}) {
+    // The main page of every kind that draws.
+    for (int k = 1; k <= 12; ++k) {
       kind->setCurrentIndex(k - 1);
       emit kind->activated(k - 1);
       Settle();

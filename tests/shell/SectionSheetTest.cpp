@@ -33,6 +33,7 @@
 #include "support/CaseNames.h"
 #include "support/Capture.h"
 #include "support/CountingDialogs.h"
+#include "support/DialogSteps.h"
 #include "support/FileSizeLimit.h"
 #include "support/QtApp.h"
 #include "support/RecordingDdeClient.h"
@@ -87,12 +88,7 @@ class SectionSheet : public ::testing::TestWithParam<SheetCase> {
     gDlgFram->OKBtn.UserClick();
     TDlgSupport& d = *gDlgSupport;
     EXPECT_TRUE(d.Visible()) << "the section sheet goes on with the section";
-    d.cboSupport.UserSelect(c.kind - 1);
-    EXPECT_EQ(gSecPara.SupKind, c.kind);
-    d.edtTX.UserSetText("12000");  // clear of the title block
-    d.edtTY.UserSetText("12000");
-    d.edtStoneH0.UserSetText("200");
-    d.edtTrackX.UserSetText("600");  // off the axis: the track has its centre line
+    testing_support::PlaceSection(d, c.kind);
     d.CheckBox2.UserClick();         // the side view
     d.CheckBox3.UserClick();         // the plan view
     gLayerSet = (1u << 19) - 1;

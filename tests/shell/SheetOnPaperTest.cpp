@@ -39,6 +39,7 @@
 #include "shell/VornTabl.h"
 #include "support/Capture.h"
 #include "support/CountingDialogs.h"
+#include "support/DeviceInPlace.h"
 #include "support/RecordingDevice.h"
 #include "support/StoredDrawings.h"
 
@@ -288,15 +289,7 @@ TEST(SheetOnPaper, ThirteenDrawingsStoredAt1To200ComeOutAt1To200OnEveryDevice) {
   Keep(screen, "sheet-screen.png");
 
   // What the sheet holds at 1:200, drawn again on a recording device.
-  SheetRecorder* recorder = nullptr;
-  const tDeviceFactory previous = SetDeviceFactory([&recorder](tDeviceKind) {
-    auto d = std::make_unique<SheetRecorder>();
-    recorder = d.get();
-    return d;
-  });
-  gFormMain->spdNone.UserClick();
-  gFormMain->spdInit.UserClick();
-  SetDeviceFactory(previous);
+  SheetRecorder* recorder = testing_support::ConnectInPlaceOfNull<SheetRecorder>();
   ASSERT_NE(recorder, nullptr);
   EXPECT_EQ(gDlgFram->edtScale02.Text(), "200") << "the connect takes the stored drawings' scale";
   EXPECT_EQ(gDlgFram->edtS21.Text(), "200");

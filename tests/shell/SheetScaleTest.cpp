@@ -176,7 +176,9 @@ TEST_P(RedrawScale, AsksBeforeItChangesTheScale) {
   if (c.question) dialogs.expect(c.question, c.answer);
   gDlgFram->Label14.UserClick();
   dialogs.verifyDone();
-  if (c.question) EXPECT_EQ(dialogs.shown().back().title, "警告");
+  if (c.question) {
+    EXPECT_EQ(dialogs.shown().back().title, "警告");
+  }
   if (c.drawn) {
     EXPECT_DOUBLE_EQ(gMainScale, 1 / std::stod(c.dialogDen));
     EXPECT_FALSE(dev.segments.empty());

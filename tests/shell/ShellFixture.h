@@ -25,6 +25,7 @@
 #include "shell/VornStart.h"
 #include "section/suprtdlg.h"
 #include "shell/vornfram.h"
+#include "support/DeviceInPlace.h"
 #include "support/RecordingDdeClient.h"
 #include "support/RecordingDevice.h"
 #include "support/ScriptedDialogs.h"
@@ -63,14 +64,7 @@ class ShellFiles : public ::testing::Test {
   // Connects the null device as the user does, the connect command making a
   // recording device in its place: its base level is the sheet.
   RecordingDevice& ConnectRecordingDevice() {
-    RecordingDevice* made = nullptr;
-    const tDeviceFactory previous = SetDeviceFactory([&made](tDeviceKind) {
-      auto d = std::make_unique<RecordingDevice>();
-      made = d.get();
-      return d;
-    });
-    Connect(gFormMain->spdNone);
-    SetDeviceFactory(previous);
+    RecordingDevice* made = testing_support::ConnectInPlaceOfNull<RecordingDevice>();
     EXPECT_EQ(gCurrentDevice, made);
     return *made;
   }

@@ -4,6 +4,7 @@
 //
 //   RecordingDevice dev;                           // maps as the null device
 //   RecordingDevice probe{DeviceMapping::Surface}; // maps as the screen, onto `canvas`
+//   RecordingDevice calls{DeviceMapping::Sheet, Logging::Calls};  // the calls alone
 //   dev.Open();
 //   ... draw ...
 //   dev.ops        the path operations (MoveTo, LineTo, EndPath, LineMode,
@@ -18,6 +19,12 @@
 //   dev.texts      each Text call;  dev.cells, each table text with the table
 //                  font height given;  dev.fonts, the table font names given;
 //                  dev.stones, the stones drawn
+//
+// Logging::Calls logs the calls the drawing code makes and no more: besides
+// the operations above the arc modes (ArcMode, SetArcSecondPoint as
+// ArcThrough), Forward, Circle, Text and ArcLengthDim; a dimension is logged
+// and not drawn, so neither its lines and texts nor the dimensions it is drawn
+// with come into the log.
 //
 // On the null device's mapping the base level is the sheet: what passes the
 // transform stack is in sheet millimetres, and nothing is drawn.  On the
@@ -37,10 +44,13 @@
 namespace testing_support {
 
 enum class DeviceMapping { Sheet, Surface };
+enum class Logging { Drawing, Calls };
 
 struct DrawOp {
   enum Kind { MoveTo, LineTo, EndPath, ArcAbout, SetColor, SetPenWidth, LineMode, TextCentred,
-              AlignedDim, OffsetDim, RadiusDim, AngleDim, AngleMark, TableFont, TableText, TextFont };
+              AlignedDim, OffsetDim, RadiusDim, AngleDim, AngleMark, TableFont, TableText, TextFont,
+              // Logging::Calls only
+              ArcMode, ArcThrough, Forward, Circle, Text, ArcLengthDim };
   Kind kind = MoveTo;
   std::vector<double> args;  // local frame
   tPoint from;               // the current point before the operation
@@ -50,8 +60,11 @@ struct DrawOp {
   tPoint sheet;              // MoveTo / LineTo / TextFont: the point through the transform stack
   double direction = 0;      // LineTo: the path's direction after it
   std::string text;          // the text written, the dimension's text, the table font's name
+  double tableHeight = 0;    // TableText: the table font height last given
 
-  bool IsDimension() const { return kind >= AlignedDim && kind <= AngleMark; }
+  bool IsDimension() const { return (kind >= AlignedDim && kind <= AngleMark) || kind == ArcLengthDim; }
+  // A text written into the drawing (a table's texts are not).
+  bool IsText() const { return kind == TextCentred || kind == TextFont || kind == Text; }
 };
 
 struct DrawnSegment {
@@ -76,7 +89,8 @@ class RecordingDevice : public tDevNone {
  public:
   static constexpr double kSurfaceHeight = 1000;
 
-  explicit RecordingDevice(DeviceMapping mapping = DeviceMapping::Sheet) : mapping_(mapping) {
+  explicit RecordingDevice(DeviceMapping mapping = DeviceMapping::Sheet, Logging logging = Logging::Drawing)
+      : mapping_(mapping), calls_(logging == Logging::Calls) {
     if (mapping_ == DeviceMapping::Surface) fCanvas = &canvas;
   }
 
@@ -109,6 +123,18 @@ class RecordingDevice : public tDevNone {
     log(DrawOp::LineMode, {});
     tDevNone::LineMode();
   }
+  void ArcMode() override {
+    if (calls_) log(DrawOp::ArcMode, {});
+    tDevNone::ArcMode();
+  }
+  void SetArcSecondPoint(double X, double Y) override {
+    if (calls_) log(DrawOp::ArcThrough, {X, Y});
+    tDevNone::SetArcSecondPoint(X, Y);
+  }
+  void Forward(double D) override {
+    if (calls_) log(DrawOp::Forward, {D});
+    tDevNone::Forward(D);
+  }
   void ArcAbout(double A, double Cx, double Cy) override {
     log(DrawOp::ArcAbout, {A, Cx, Cy});
     tDevNone::ArcAbout(A, Cx, Cy);
@@ -122,6 +148,10 @@ class RecordingDevice : public tDevNone {
     log(DrawOp::SetPenWidth, {W});
     tDevNone::SetPenWidth(W);
   }
+  void Circle(double X, double Y, double R) override {
+    if (calls_) log(DrawOp::Circle, {X, Y, R});
+    tDevNone::Circle(X, Y, R);
+  }
   void TextCentred(const std::string& S, double X, double Y, double W, double H) override {
     log(DrawOp::TextCentred, {X, Y, W, H}).text = S;
     tDevNone::TextCentred(S, X, Y, W, H);
@@ -129,27 +159,34 @@ class RecordingDevice : public tDevNone {
   void AlignedDim(int Kind, int Where, double X1, double Y1, double X2, double Y2,
                   const std::string& S) override {
     Dimension d(*this, DrawOp::AlignedDim, {X1, Y1, X2, Y2}, S);
-    tDevNone::AlignedDim(Kind, Where, X1, Y1, X2, Y2, S);
+    if (!calls_) tDevNone::AlignedDim(Kind, Where, X1, Y1, X2, Y2, S);
   }
   void OffsetDim(int Kind, int Where, double X1, double Y1, double X2, double Y2, double Row,
                  const std::string& S) override {
     Dimension d(*this, DrawOp::OffsetDim, {X1, Y1, X2, Y2, Row}, S);
-    tDevNone::OffsetDim(Kind, Where, X1, Y1, X2, Y2, Row, S);
+    if (!calls_) tDevNone::OffsetDim(Kind, Where, X1, Y1, X2, Y2, Row, S);
   }
   void RadiusDim(const std::string& S, double X0, double Y0, double R1, double R2,
                  double AngleDeg) override {
     Dimension d(*this, DrawOp::RadiusDim, {X0, Y0, R1, R2, AngleDeg}, S);
-    tDevNone::RadiusDim(S, X0, Y0, R1, R2, AngleDeg);
+    if (!calls_) tDevNone::RadiusDim(S, X0, Y0, R1, R2, AngleDeg);
   }
   void AngleDim(const std::string& S, double X0, double Y0, double R, double A1,
                 double A2) override {
     Dimension d(*this, DrawOp::AngleDim, {X0, Y0, R, A1, A2}, S);
-    tDevNone::AngleDim(S, X0, Y0, R, A1, A2);
+    if (!calls_) tDevNone::AngleDim(S, X0, Y0, R, A1, A2);
   }
   void AngleMark(const std::string& S, double X0, double Y0, double R, double A1,
                  double A2) override {
     Dimension d(*this, DrawOp::AngleMark, {X0, Y0, R, A1, A2}, S);
-    tDevNone::AngleMark(S, X0, Y0, R, A1, A2);
+    if (!calls_) tDevNone::AngleMark(S, X0, Y0, R, A1, A2);
+  }
+  // Drawn with the arc dimension lines and texts it is made of; logged itself
+  // on Logging::Calls.
+  void ArcLengthDim(int Kind, const std::string& S, double X0, double Y0, double R, double A1, double A2,
+                    double Row) override {
+    if (!calls_) return tDevNone::ArcLengthDim(Kind, S, X0, Y0, R, A1, A2, Row);
+    Dimension d(*this, DrawOp::ArcLengthDim, {X0, Y0, R, A1, A2, Row}, S);
   }
 
   void DrawLineSegment() override {
@@ -160,6 +197,7 @@ class RecordingDevice : public tDevNone {
   void Text(const std::string& S, int J, double X, double Y, double W, double H, double Reserved,
             double A) override {
     texts.push_back({S, J, X, Y, W, H, A});
+    if (calls_) log(DrawOp::Text, {double(J), X, Y, W, H, A}).text = S;
     tDevNone::Text(S, J, X, Y, W, H, Reserved, A);
   }
   void TextFont(const std::string& S, const std::string& FontName, int J, double X, double Y, double W,
@@ -176,7 +214,9 @@ class RecordingDevice : public tDevNone {
     if (H > 0) tableFontH_ = H;
   }
   void TableText(const std::string& S, double X, double Y) override {
-    log(DrawOp::TableText, {X, Y}).text = S;
+    DrawOp& op = log(DrawOp::TableText, {X, Y});
+    op.text = S;
+    op.tableHeight = tableFontH_;
     cells.push_back({S, Transform(X, Y), tableFontH_});
     tDevNone::TableText(S, X, Y);
   }
@@ -210,6 +250,35 @@ class RecordingDevice : public tDevNone {
     std::vector<std::string> v;
     for (const DrawOp* op : Ops(DrawOp::TextCentred, Pen)) v.push_back(op->text);
     return v;
+  }
+  // The texts written into the drawing, in order.
+  std::vector<std::string> TextsWritten() const {
+    std::vector<std::string> v;
+    for (const DrawOp& op : ops)
+      if (op.IsText()) v.push_back(op.text);
+    return v;
+  }
+  // The first text, table text or dimension that wrote S; none when nothing did.
+  const DrawOp* FindText(const std::string& S) const {
+    for (const DrawOp& op : ops)
+      if ((op.IsText() || op.IsDimension() || op.kind == DrawOp::TableText) && op.text == S) return &op;
+    return nullptr;
+  }
+  // The dimensions, in order.
+  std::vector<const DrawOp*> Dimensions() const {
+    std::vector<const DrawOp*> v;
+    for (const DrawOp& op : ops)
+      if (op.IsDimension()) v.push_back(&op);
+    return v;
+  }
+  // The operations that put something on the sheet: lines, arcs, texts,
+  // table texts, dimensions, and on Logging::Calls circles.
+  int Drawn() const {
+    int n = 0;
+    for (const DrawOp& op : ops)
+      n += op.kind == DrawOp::LineTo || op.kind == DrawOp::ArcAbout || op.kind == DrawOp::Circle ||
+           op.kind == DrawOp::TableText || op.IsText() || op.IsDimension();
+    return n;
   }
   // Whether a Text call wrote S.
   bool HasText(const std::string& S) const {
@@ -258,6 +327,7 @@ class RecordingDevice : public tDevNone {
   }
 
   DeviceMapping mapping_;
+  bool calls_;  // Logging::Calls
   int color_ = 0;
   double tableFontH_ = 0;
   int dimDepth_ = 0;

@@ -120,7 +120,7 @@ void tVornxmJcd04::DimWallOffsets() {
 
 void tVornxmJcd00::DimLengths() {
   SelectLayerPen(8);
-  const double cb = CosBeta, y = -C1 - gSupportZ1;
+  const double cb = CosBeta, y = -double(C1) - gSupportZ1;
   const double Nx = gPointN.x, Wx = gPointW.x, U2x = gPointU2.x;
   const auto along = [&](double X1, double X2, double Row, const std::string& Text) {
     OffsetDim(3, 1, X1, y, X2, y, Row, Text);

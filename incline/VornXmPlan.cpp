@@ -97,7 +97,7 @@ void tVornxmJcd00::DrawMeterSections() {
   LineTo(Plan(T));
   EndPath();
 
-  const double y = -C1 - gSupportZ1;
+  const double y = -double(C1) - gSupportZ1;
   if (xl > 9999) OffsetDim(3, 1, 0, y, 10000 * cb, y, 1.5, "");
   OffsetDim(2, 1, xl * cb, y, T.x * cb, y, 2.5, "(" + RoundText(T.x - xl) + ")");
   OffsetDim(3, 1, 0, y, xl * cb, y, 2.5, xmjcd::TwoLengths(xl, xl * cb));

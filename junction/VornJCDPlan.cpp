@@ -143,7 +143,7 @@ void OneSidedBranchGrossEnd(tVornJcd00& j, double Phi, double Z3) {
 // junction's support and the branch's left-hand wall.
 void GrossLeftWall(tVornJcd00& j, double yL, double Phi, double StepDir) {
   const double e = Ext();
-  const int z1 = gSupportZ1, zj = gSupportZj, z3 = gSupportZ3;
+  const double z1 = gSupportZ1, zj = gSupportZj, z3 = gSupportZ3;
   const tPoint T = gPointT;
   tVornJcd00::MoveTo(-e, yL + z1);
   tVornJcd00::LineTo(0, yL + z1);
@@ -155,7 +155,7 @@ void GrossLeftWall(tVornJcd00& j, double yL, double Phi, double StepDir) {
 
 void OneSidedGrossOutline(tVornJcd00& j, double yL) {
   const double e = Ext(), U2x = gMainEndX, Phi = gNoseAngle, Lt = gTailLen;
-  const int z1 = gSupportZ1, z2 = gSupportZ2, zj = gSupportZj, z3 = gSupportZ3;
+  const double z1 = gSupportZ1, z2 = gSupportZ2, zj = gSupportZj, z3 = gSupportZ3;
   const tPoint M = gPointM;
   GrossLeftWall(j, yL, Phi, Phi + kPi / 2);
   const double yR = -j.C1;
@@ -247,7 +247,7 @@ double WallDirAtEnd(double Phi) {
 template <class J>
 void SymmetricGrossOutline(J& j, double yL, double yR) {
   const double e = Ext(), Phi = j.NoseAngle, Beta = gBeta, Delt = gDelt;
-  const int z1 = gSupportZ1, z2 = gSupportZ2, zj = gSupportZj, z3 = gSupportZ3;
+  const double z1 = gSupportZ1, z2 = gSupportZ2, zj = gSupportZj, z3 = gSupportZ3;
   const tPoint W = gPointW;
   // The steps at the nose section run along the section lines (offset by the
   // nose angle), so the walls beyond them lie on their curves.
@@ -289,7 +289,7 @@ void SymmetricGrossOutline(J& j, double yL, double yR) {
 
 template <class J>
 void SymmetricNosePillar(J& j) {
-  const int z2 = gSupportZ2, z3 = gSupportZ3, zm = gSupportZm;
+  const double z2 = gSupportZ2, z3 = gSupportZ3, zm = gSupportZm;
   tPoint P0;
   double t;
   BranchEndSection(j.NoseAngle, P0, t);
@@ -470,7 +470,7 @@ void tVornJcd02::DrawTrack() {
 void tVornJcd02::DrawGrossOutline() {
   tVornJcd00::DrawGrossOutline();
   const double e = Ext(), Lt = gTailLen, al = gTurnoutAlpha, Theta = gNoseAngle;
-  const int z1 = gSupportZ1, z2 = gSupportZ2, zj = gSupportZj, z3 = gSupportZ3;
+  const double z1 = gSupportZ1, z2 = gSupportZ2, zj = gSupportZj, z3 = gSupportZ3;
   const tPoint M = gPointM;
   GrossLeftWall(*this, D1, Theta, Theta + kPi / 2);
   const tPoint P = Polar(M, 3 * kPi / 2 - al, D2 + C2 + z2 + 500);

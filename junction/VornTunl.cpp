@@ -112,7 +112,7 @@ namespace {
 // The left wall spans the second track, the branch or the crossover's second
 // track.
 tStraightWalls WallsOverTwoTracks() {
-  return {double(gWidthD1 + gTrackXm1), double(gWidthD2 + gStTrackXm2), double(gWidthC1),
+  return {double(gWidthD1) + gTrackXm1, double(gWidthD2) + gStTrackXm2, double(gWidthC1),
           double(gWidthC2)};
 }
 
@@ -221,7 +221,7 @@ void tTunnel00::DimWidths() {
 
 void tStTunnel00::DimLengths() {
   tVornJcd00::DimLengths();
-  double y = -gWidthC2 - gSupportZ1;
+  double y = -double(gWidthC2) - gSupportZ1;
   if (JcdKind() == okVornStDC) y -= gStTrackXm2 / 2.0;
   OffsetDim(3, 1, 0, y, gRoadLength, y, 1.5, "");
 }

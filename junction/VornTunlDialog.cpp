@@ -181,12 +181,12 @@ void TDlgStTunnel::calculate() {
       gTrackXm1 = 0;
       if (gStTrackXm2 == 0) gStTrackXm2 = kDefaultTrackXm;
       if (equal && kind == okVornStDK) {
-        gWidthD2 = gWidthD1 - gStTrackXm2;
+        gWidthD2 = DiffMm(gWidthD1, gStTrackXm2);
         gWidthC2 = gWidthC1;
       } else if (equal) {
         const int h = HalfXm2();
-        gWidthD2 = gWidthD1 - h;
-        gWidthC2 = gWidthC1 - h;
+        gWidthD2 = DiffMm(gWidthD1, h);
+        gWidthC2 = DiffMm(gWidthC1, h);
       }
       break;
     default:  // DX
@@ -268,12 +268,12 @@ void TDlgStTunnel::edtXm2Change() {
         Bind.Show(edtxm1);
         break;
       case okVornStDK:
-        gWidthD1 = gWidthD2 + gStTrackXm2;
+        gWidthD1 = SumMm(gWidthD2, gStTrackXm2);
         Bind.Show(edtD1);
         break;
       case okVornStDC:
-        gWidthD1 = HalfXm2() + gWidthD2;
-        gWidthC1 = HalfXm2() + gWidthC2;
+        gWidthD1 = SumMm(HalfXm2(), gWidthD2);
+        gWidthC1 = SumMm(HalfXm2(), gWidthC2);
         Bind.Show(edtD1);
         Bind.Show(edtC1);
         break;
@@ -286,8 +286,8 @@ void TDlgStTunnel::edtXm2Change() {
 void TDlgStTunnel::edtd2Change() {
   if (rdoEqu.Checked()) {
     switch (gObjectKind) {
-      case okVornStDK: gWidthD1 = gWidthD2 + gStTrackXm2; break;
-      case okVornStDC: gWidthD1 = HalfXm2() + gWidthD2; break;
+      case okVornStDK: gWidthD1 = SumMm(gWidthD2, gStTrackXm2); break;
+      case okVornStDC: gWidthD1 = SumMm(HalfXm2(), gWidthD2); break;
       default: gWidthD1 = gWidthD2; break;
     }
   }
@@ -296,7 +296,7 @@ void TDlgStTunnel::edtd2Change() {
 }
 
 void TDlgStTunnel::edtc2Change() {
-  if (rdoEqu.Checked()) gWidthC1 = gObjectKind == okVornStDC ? HalfXm2() + gWidthC2 : gWidthC2;
+  if (rdoEqu.Checked()) gWidthC1 = gObjectKind == okVornStDC ? SumMm(HalfXm2(), gWidthC2) : gWidthC2;
   Bind.Show(edtC1);
   calculate();
 }

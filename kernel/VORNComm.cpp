@@ -1,8 +1,10 @@
 #include "kernel/VORNComm.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -386,6 +388,11 @@ std::string RemoveChar(std::string_view S, char Ch) {
 }
 
 bool WithinLimit(double X, double Limit) { return std::isfinite(X) && std::fabs(X) <= Limit; }
+
+int SumMm(long long A, long long B) {
+  return static_cast<int>(std::clamp<long long>(A + B, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+int DiffMm(long long A, long long B) { return SumMm(A, -B); }
 
 std::string OutOfRangeText(const std::string& What, double X) { return What + "超出范围：" + FixText(X); }
 

@@ -353,6 +353,11 @@ inline constexpr int kMaxCount = 10000;           // holes of a ring side, bolts
 inline constexpr double kMaxPointMm = 1e9;        // a picked point's coordinates
 // True for a finite X of at most Limit in magnitude.
 bool WithinLimit(double X, double Limit);
+// Whole millimetres held as int, summed or taken apart without overflow: a
+// result beyond the integers stays at their end, where the layouts refuse it
+// as beyond range.
+int SumMm(long long A, long long B);
+int DiffMm(long long A, long long B);
 // The refusal of an input: What, "超出范围：" and the value as FixText gives it.
 std::string OutOfRangeText(const std::string& What, double X);
 

@@ -174,6 +174,19 @@ TEST(CommonRoutines, RoundTextAndIntToText) {
   EXPECT_EQ(IntToText(-2147483647 - 1), "-2147483648");
 }
 
+TEST(CommonRoutines, WholeMillimetresSumWithoutOverflow) {
+  constexpr int kMin = -2147483647 - 1, kMax = 2147483647;
+  struct Case { long long a, b; int sum, diff; };
+  const Case cases[] = {{1300, 800, 2100, 500},
+                        {kMin, 600, kMin + 600, kMin},   // a width typed at the integers' end
+                        {kMax, 600, kMax, kMax - 600},
+                        {600, kMin, kMin + 600, kMax}};  // minus the smallest integer
+  for (const auto& c : cases) {
+    EXPECT_EQ(SumMm(c.a, c.b), c.sum) << c.a << " + " << c.b;
+    EXPECT_EQ(DiffMm(c.a, c.b), c.diff) << c.a << " - " << c.b;
+  }
+}
+
 TEST(CommonRoutines, AngleDMSText) {
   struct Case { double degrees; tDeviceKind device; const char* want; };
   const Case cases[] = {

@@ -5,7 +5,8 @@
 // shown and hidden; it is modeless and closes itself after a drawing on the
 // screen or AutoCAD.  It has no read step: every edit writes its value into
 // the shared design state whenever its text changes, also when the program
-// writes it, and activation writes the design state back into the edits.
+// writes it, and activation writes the design state back into the edits;
+// both are the rows of one table, Bind (kernel/VornBind.h).
 //
 // The user chooses one of the four layouts (rdoXmJcd), the inclination, the
 // two turnouts and, for the single track turning twice, the turning angle;

@@ -52,13 +52,6 @@ void ChooseOpeningSide(int Side, platform::TSpeedButton& Left, platform::TSpeedB
   Right.setEnabled(Side > 0);
 }
 
-void KeepNumber(platform::TEdit& Edit, int& Value) {
-  Edit.OnChange = [&Edit, &Value] { Value = EditInt(Edit); };
-}
-void KeepNumber(platform::TEdit& Edit, double& Value) {
-  Edit.OnChange = [&Edit, &Value] { Value = EditFloat(Edit); };
-}
-
 Refusal LengthVerdict(const platform::TEdit& Edit, const char* What, bool ZeroAllowed) {
   const std::string& typed = Edit.Text();
   if (!IsFloatText(typed)) return RefusalText(What, "mm", "不是有效的数", typed);
@@ -70,22 +63,11 @@ Refusal LengthVerdict(const platform::TEdit& Edit, const char* What, bool ZeroAl
   return std::nullopt;
 }
 
-bool JudgeLength(platform::TEdit& Edit, const char* What, bool ZeroAllowed, const std::function<bool()>& Applies) {
-  if (Applies && !Applies()) return JudgeEdit(Edit, std::nullopt);
-  return JudgeEdit(Edit, LengthVerdict(Edit, What, ZeroAllowed));
-}
-
 std::function<Refusal()> LengthRule(const platform::TEdit& Edit, const char* What, bool ZeroAllowed,
                                     std::function<bool()> Applies) {
   return [&Edit, What, ZeroAllowed, Applies = std::move(Applies)]() -> Refusal {
     if (Applies && !Applies()) return std::nullopt;
     return LengthVerdict(Edit, What, ZeroAllowed);
-  };
-}
-
-void KeepLength(platform::TEdit& Edit, int& Value, const char* What, bool ZeroAllowed) {
-  Edit.OnChange = [&Edit, &Value, What, ZeroAllowed] {
-    if (JudgeLength(Edit, What, ZeroAllowed)) Value = EditInt(Edit);
   };
 }
 

@@ -10,7 +10,8 @@
 // the text (a radius, a branch half-width or the track distance no layout can
 // have: the edit is marked and the value stays, kernel/EditRefusal.h);
 // ReadDialog copies the whole dialog once more before a junction is made,
-// the refused edits left out.  The user chooses a
+// the refused edits left out.  The keepers, what ToEdtXX shows and what
+// ReadDialog reads are the rows of one table, Bind (kernel/VornBind.h).  The user chooses a
 // layout, car, boundary class and turnout (ToEdtXX then fills in the standard
 // values and the branch angle), adjusts widths, radius and angle, places the
 // junction (typed, picked, or at a stored connection point), chooses the plan

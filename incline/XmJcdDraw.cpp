@@ -110,6 +110,7 @@ void TDlgXmjcd::SpeedButton17Click() {
   table.TakeInputs = [this] {
     gX0 = EditFloat(edtDmX0);
     gY0 = EditFloat(edtDmY0);
+    Bind.Read(edtWallH1, EdtWallHTn);
     Heights.TakeHeights(LargeSection);
   };
   table.Placement = [] { return TablePlacement(); };

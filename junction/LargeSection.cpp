@@ -44,10 +44,6 @@ TSectionHeightGroup::TSectionHeightGroup(platform::TWinControl& Parent)
 }
 
 void TSectionHeightGroup::TakeHeights(const TLargeSectionPage& Page) const {
-  gWallH1 = EditInt(edtWallH1);
-  gWallH2 = EditInt(EdtWallH2);
-  gWallH3 = EditInt(EdtWallH3);
-  gWallHTn = EditInt(EdtWallHTn);
   gFullH1 = EditInt(edtWholeH1);
   gFullH2 = EditInt(edtWholeH2);
   gFullH3 = EditInt(edtWholeH3);

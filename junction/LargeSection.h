@@ -107,9 +107,10 @@ class TSectionHeightGroup : public platform::TGroupBox {
  public:
   explicit TSectionHeightGroup(platform::TWinControl& Parent);
 
-  // The nine heights of the size table into the design state: the walls and
-  // full heights shown here, TN's from the page; a full height not worked
-  // out yet reads 0, which the table leaves open.
+  // The full heights of the size table into the design state: those shown
+  // here, TN's from the page; a full height not worked out yet reads 0,
+  // which the table leaves open.  (The wall heights are rows of the
+  // dialog's table, read with them.)
   void TakeHeights(const TLargeSectionPage& Page) const;
 
   platform::TLabel lblHeightHead{*this, "lblHeightHead"};

@@ -50,6 +50,7 @@ void TDlgPmJcd::SpeedButton16Click() {
   table.TakeInputs = [this] {
     gX0 = EditFloat(Edit1);
     gY0 = EditFloat(Edit2);
+    Bind.Read(edtWallH1, EdtWallHTn);
     Heights.TakeHeights(LargeSection);
   };
   table.Placement = [] { return TablePlacement(); };

@@ -29,9 +29,9 @@ if(NOT DEFINED DRAWING_FILES)
       incline/VornXmPlan.cpp incline/VornXmProfile.cpp
   )
 endif()
-# VornTunl.h and VornArc.h declare the roadways' drawing classes together
-# with their dialogs, so they are not counted as dialog headers; the global
-# names keep the drawings off those dialogs.
+# VornTunl.h declares the straight roadways' drawing classes together with
+# their dialog, so it is not counted as a dialog header; the global names
+# keep the drawings off that dialog.  The curve's dialog has its own header.
 if(NOT DEFINED DIALOG_HEADERS)
   set(DIALOG_HEADERS
       section/suprtdlg.h      # the section design dialog
@@ -39,6 +39,7 @@ if(NOT DEFINED DIALOG_HEADERS)
       junction/pmJCD.h        # the plane-junction dialog
       junction/LargeSection.h # its 大断面 page
       incline/XmJcd.h         # the inclined-junction dialog
+      junction/VornArcDialog.h # the curve dialog
   )
 endif()
 if(NOT DEFINED DIALOG_GLOBALS)

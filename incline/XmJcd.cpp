@@ -64,34 +64,6 @@ TDlgXmjcd::TDlgXmjcd() : TForm("dlgXmjcd") {
   rdoXmJcd.OnClick = Handler(this, &TDlgXmjcd::rdoXmJcdClick);
 
   // --- the edits: each keeps its value in the design state
-  edtbate.OnChange = Handler(this, &TDlgXmjcd::edtbateChange);
-  edtThita20.OnChange = Handler(this, &TDlgXmjcd::edtThita20Change);
-  cboGX1.OnChange = Handler(this, &TDlgXmjcd::cboGX1Change);
-  cboM1.OnChange = Handler(this, &TDlgXmjcd::cboM1Change);
-  cboCR1.OnChange = Handler(this, &TDlgXmjcd::cboCR1Change);
-  cboGx2.OnChange = Handler(this, &TDlgXmjcd::cboGx2Change);
-  cboM2.OnChange = Handler(this, &TDlgXmjcd::cboM2Change);
-  cboCR2.OnChange = Handler(this, &TDlgXmjcd::cboCR2Change);
-  KeepLength(edtxm, gXmTrackXm, "轨中心距", true);
-  KeepNumber(Edtz1, gSupportZ1);
-  KeepNumber(Edtz2, gSupportZ2);
-  KeepNumber(Edtz3, gSupportZ3);
-  KeepNumber(Edtzj, gSupportZj);
-  KeepLength(edtRp, gXmRp, "斜面回转半径Rp");
-  KeepLength(edtRsg, gXmRsg, "高道竖曲线半径Rsg");
-  // Named as its label names it: the low track's, or the single track's.
-  edtRsd.OnChange = [this] {
-    if (JudgeLength(edtRsd, IsDoubleTrackKind(gXmJcdKind) ? "低道竖曲线半径Rsd" : "单道竖曲线半径Rsd"))
-      gXmRsd = EditInt(edtRsd);
-  };
-  KeepNumber(edtig, gXmGradeIg);
-  KeepNumber(Edtid, gXmGradeId);
-  // The gross support on two pages: both show the one value.
-  for (auto [edit, other] : {std::pair{&Edtzm, &edtAddGross}, std::pair{&edtAddGross, &Edtzm}})
-    edit->OnChange = [edit = edit, other = other] {
-      gSupportZm = EditInt(*edit);
-      other->setText(edit->Text());
-    };
   TPlanLayerGroup::KeepLayer(CheckBox5, kFeaturePointsLayer);
   for (platform::TBitBtn* b : {&BitBtn2, &BitBtn3})
     b->OnClick = [this] {
@@ -131,6 +103,52 @@ TDlgXmjcd::TDlgXmjcd() : TForm("dlgXmjcd") {
       .Zj = Edtzj,
       .TableCopiesBack = true,
   });
+  Bind.Add(BindRows()).Keep();
+}
+
+std::vector<tBindRow> TDlgXmjcd::BindRows() {
+  using U = tBindUnit;
+  using W = tBindWay;
+  std::vector<tBindRow> rows;
+  const auto add = [&rows](const std::vector<tBindRow>& more) { rows.insert(rows.end(), more.begin(), more.end()); };
+  add(Place.Rows());
+  add({
+      {&rdoXmJcd, &gXmJcdKind, U::ItemIndex, W::Both, Handler(this, &TDlgXmjcd::rdoXmJcdClick), {}, okVornXmJcd1},
+      // The turnouts; each change computes the angles again.
+      {&cboGX1, &gXmRailType1, U::WholeMm, W::Both, Handler(this, &TDlgXmjcd::cboGX1Change)},
+      {&cboGx2, &gXmRailType2, U::WholeMm, W::Both, Handler(this, &TDlgXmjcd::cboGx2Change)},
+      {&cboM1, &gXmFrogNo1, U::WholeMm, W::Both, Handler(this, &TDlgXmjcd::cboM1Change)},
+      {&cboCR1, &gXmTurnoutRadius1, U::WholeMm, W::Both, Handler(this, &TDlgXmjcd::cboCR1Change)},
+      {&cboM2, &gXmFrogNo2, U::WholeMm, W::Both, Handler(this, &TDlgXmjcd::cboM2Change)},
+      {&cboCR2, &gXmTurnoutRadius2, U::WholeMm, W::Both, Handler(this, &TDlgXmjcd::cboCR2Change)},
+  });
+  add(Widths.Rows());
+  // The gross support on two pages: both show the one value.
+  add({
+      {&Edtz1, &gSupportZ1, U::WholeMm},
+      {&Edtz2, &gSupportZ2, U::WholeMm},
+      {&Edtz3, &gSupportZ3, U::WholeMm},
+      {&Edtzj, &gSupportZj, U::WholeMm},
+      {&edtAddGross, &gSupportZm, U::WholeMm, W::Both, [this] { Edtzm.setText(edtAddGross.Text()); }},
+      {&Edtzm, &gSupportZm, U::WholeMm, W::ReadOnly, [this] { edtAddGross.setText(Edtzm.Text()); }},
+  });
+  add(LargeSection.TableWallRows());
+  add({
+      {&edtRp, &gXmRp, U::WholeMm, W::Both, {}, LengthRule(edtRp, "斜面回转半径Rp")},
+      {&edtRsg, &gXmRsg, U::WholeMm, W::Both, {}, LengthRule(edtRsg, "高道竖曲线半径Rsg")},
+      // Named as its label names it: the low track's, or the single track's.
+      {&edtRsd, &gXmRsd, U::WholeMm, W::Both, {},
+       [this] {
+         return LengthVerdict(edtRsd, IsDoubleTrackKind(gXmJcdKind) ? "低道竖曲线半径Rsd" : "单道竖曲线半径Rsd");
+       }},
+      {&Edtid, &gXmGradeId, U::Mm},
+      {&edtig, &gXmGradeIg, U::Mm},
+      {&edtxm, &gXmTrackXm, U::WholeMm, W::Both, {}, LengthRule(edtxm, "轨中心距", true)},
+      // The inclination and the typed turn; each change computes the angles.
+      {&edtbate, &gInclineBeta, U::Degrees, W::Both, Handler(this, &TDlgXmjcd::edtbateChange)},
+      {&edtThita20, &gXmTheta2, U::Degrees, W::Both, Handler(this, &TDlgXmjcd::edtThita20Change)},
+  });
+  return rows;
 }
 
 // ------------------------------------------------------------ the layout
@@ -153,9 +171,8 @@ void TDlgXmjcd::ShowTrackCount(bool Double) {
 }
 
 void TDlgXmjcd::rdoXmJcdClick() {
-  const int index = rdoXmJcd.ItemIndex();
-  if (index < 0) return;
-  gXmJcdKind = static_cast<tObjectKind>(okVornXmJcd1 + index);
+  // The keeper has taken gXmJcdKind.
+  if (rdoXmJcd.ItemIndex() < 0) return;
   gObjectKind = gXmJcdKind;
   const bool twice = gXmJcdKind == okVornXmJcd2;
   if (gXmJcdKind == okVornXmJcd1 || twice) {
@@ -177,7 +194,7 @@ void TDlgXmjcd::rdoXmJcdClick() {
     edtThita20.setEnabled(false);
     edtThita20.setColor(platform::clSilver);
     ShowTrackCount(true);
-    edtxm.setText(IntToText(gXmTrackXm));
+    Bind.Show(edtxm);
     edtxm.setEnabled(true);
     edtxm.setFontColor(platform::clBlack);
   }
@@ -198,27 +215,16 @@ void TDlgXmjcd::spdleftClick() { ChooseOpeningSide(1, spdleft, spdright); }
 
 // ------------------------------------------------------------ angles
 
-void TDlgXmjcd::edtbateChange() {
-  gInclineBeta = DegToRad(EditFloat(edtbate));
-  calculate();
-}
-
-void TDlgXmjcd::edtThita20Change() {
-  gXmTheta2 = DegToRad(EditFloat(edtThita20));
-  calculate();
-}
-
-void TDlgXmjcd::TakeTurnout(const platform::TComboBox& Box, int& Value) {
-  Value = IntOrZero(Box.Text());
-  calculate();
-}
-
-void TDlgXmjcd::cboGX1Change() { TakeTurnout(cboGX1, gXmRailType1); }
-void TDlgXmjcd::cboM1Change() { TakeTurnout(cboM1, gXmFrogNo1); }
-void TDlgXmjcd::cboCR1Change() { TakeTurnout(cboCR1, gXmTurnoutRadius1); }
-void TDlgXmjcd::cboGx2Change() { TakeTurnout(cboGx2, gXmRailType2); }
-void TDlgXmjcd::cboM2Change() { TakeTurnout(cboM2, gXmFrogNo2); }
-void TDlgXmjcd::cboCR2Change() { TakeTurnout(cboCR2, gXmTurnoutRadius2); }
+// The keepers have taken the inclination, the typed turn and the turnout
+// fields; the angles follow.
+void TDlgXmjcd::edtbateChange() { calculate(); }
+void TDlgXmjcd::edtThita20Change() { calculate(); }
+void TDlgXmjcd::cboGX1Change() { calculate(); }
+void TDlgXmjcd::cboM1Change() { calculate(); }
+void TDlgXmjcd::cboCR1Change() { calculate(); }
+void TDlgXmjcd::cboGx2Change() { calculate(); }
+void TDlgXmjcd::cboM2Change() { calculate(); }
+void TDlgXmjcd::cboCR2Change() { calculate(); }
 
 // Both turnouts are simple turnouts of the 600 mm gauge, whatever gauge the
 // other designs use.  Writing edtThita20 runs its handler, which keeps the

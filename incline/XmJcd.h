@@ -5,7 +5,8 @@
 // shown and hidden; it is modeless and closes itself after a drawing on the
 // screen or AutoCAD.  It has no read step: every edit writes its value into
 // the shared design state whenever its text changes, also when the program
-// writes it, and activation writes the design state back into the edits.
+// writes it, and activation writes the design state back into the edits;
+// both are the rows of one table, Bind (kernel/VornBind.h).
 //
 // The user chooses one of the four layouts (rdoXmJcd), the inclination, the
 // two turnouts and, for the single track turning twice, the turning angle;
@@ -286,14 +287,16 @@ class TDlgXmjcd : public platform::TForm {
   platform::TRadioButton rdoU2{pnlBar, "rdoU2", "主巷反接"};
   platform::TRadioButton rdoU3{pnlBar, "rdoU3", "岔巷连接"};
 
+  // The dialog's controls tied to the design state, in the order the
+  // activation shows them.
+  tBindTable Bind;
+
  private:
+  std::vector<tBindRow> BindRows();
   // An angle kept in radians as the edits show it: degrees, three decimals.
   static std::string Degrees(double A);
   // The plan-layer check boxes of the page 图层 with their layers.
   std::vector<tPlanLayerBox> PlanLayerBoxes();
-  // A turnout's rail, frog number or radius code chosen: into the design
-  // state, and the angles again.
-  void TakeTurnout(const platform::TComboBox& Box, int& Value);
   // The fields of the second track and of the second turnout on or off.
   void ShowTrackCount(bool Double);
 

@@ -38,24 +38,11 @@ void TDlgXmjcd::FormActivate() {
   // Choosing the layout starts kind 18 at its standard turn; a design
   // restored from a record keeps its own.
   const double theta2 = gXmTheta2;
-  Place.ShowPlacement();
-  if (IsInclinedJunction(gXmJcdKind)) rdoXmJcd.setItemIndex(gXmJcdKind - okVornXmJcd1);
-  const std::pair<platform::TComboBox*, const int*> turnouts[] = {
-      {&cboGX1, &gXmRailType1}, {&cboGx2, &gXmRailType2},      {&cboM1, &gXmFrogNo1},
-      {&cboCR1, &gXmTurnoutRadius1}, {&cboM2, &gXmFrogNo2}, {&cboCR2, &gXmTurnoutRadius2}};
-  for (const auto& [box, value] : turnouts) box->setText(IntToText(*value));
-  // Each value read as it is written: a handler may change the next one.
-  const std::pair<platform::TEdit*, const int*> values[] = {
-      {&edtC1, &gWidthC1},      {&edtD1, &gWidthD1},     {&edtC2, &gWidthC2},      {&edtD2, &gWidthD2},
-      {&edtC3, &gWidthC3},      {&edtD3, &gWidthD3},     {&Edtz1, &gSupportZ1},    {&Edtz2, &gSupportZ2},
-      {&Edtz3, &gSupportZ3},    {&Edtzj, &gSupportZj},   {&edtAddGross, &gSupportZm}, {&edtWallH1, &gWallH1},
-      {&EdtWallH2, &gWallH2},   {&EdtWallH3, &gWallH3},  {&EdtWallHTn, &gWallHTn}, {&edtRp, &gXmRp},
-      {&edtRsg, &gXmRsg},       {&edtRsd, &gXmRsd}};
-  for (const auto& [edit, value] : values) edit->setText(IntToText(*value));
-  Edtid.setText(FixText(gXmGradeId));
-  edtig.setText(FixText(gXmGradeIg));
-  edtxm.setText(IntToText(gXmTrackXm));
-  edtbate.setText(Degrees(gInclineBeta));
+  // The state into the edits, each value read as it is written: a handler
+  // may change the next one.  The scale came with the show.
+  Bind.Show(edtX0, edtAng0);
+  if (IsInclinedJunction(gXmJcdKind)) Bind.Show(rdoXmJcd);
+  Bind.Show(cboGX1, edtbate);
   if (gXmJcdKind == okVornXmJcd2) edtThita20.setText(Degrees(theta2));
   // The side buttons show the side in force.
   ChooseOpeningSide(gOpeningSide < 0 ? -1 : 1, spdleft, spdright);
@@ -123,6 +110,7 @@ void TDlgXmjcd::SpeedButton17Click() {
   table.TakeInputs = [this] {
     gX0 = EditFloat(edtDmX0);
     gY0 = EditFloat(edtDmY0);
+    Bind.Read(edtWallH1, EdtWallHTn);
     Heights.TakeHeights(LargeSection);
   };
   table.Placement = [] { return TablePlacement(); };

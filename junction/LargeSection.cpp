@@ -44,10 +44,6 @@ TSectionHeightGroup::TSectionHeightGroup(platform::TWinControl& Parent)
 }
 
 void TSectionHeightGroup::TakeHeights(const TLargeSectionPage& Page) const {
-  gWallH1 = EditInt(edtWallH1);
-  gWallH2 = EditInt(EdtWallH2);
-  gWallH3 = EditInt(EdtWallH3);
-  gWallHTn = EditInt(EdtWallHTn);
   gFullH1 = EditInt(edtWholeH1);
   gFullH2 = EditInt(edtWholeH2);
   gFullH3 = EditInt(edtWholeH3);
@@ -112,11 +108,9 @@ void TLargeSectionPage::Connect(const tLargeSectionHost& Host) {
       {edtWallH30, h.WallH3, gWallH3, &edtWholeH30, &gWidthB3},
       {edtWallHTn0, h.WallHTn, gWallHTn, nullptr, nullptr},
   };
+  tBindTable table;
+  table.Add(TableWallRows()).Keep();
   for (const Wall& w : walls) {
-    w.Table.OnChange = [w] {
-      w.Height = EditInt(w.Table);
-      w.Page.setText(w.Table.Text());
-    };
     w.Page.OnChange = [this, w] {
       w.Height = EditInt(w.Page);
       w.Table.setText(w.Page.Text());
@@ -180,6 +174,21 @@ void TLargeSectionPage::Connect(const tLargeSectionHost& Host) {
     if (!FullHeight(host_->WholeH3, v)) return;
     edtWholeH30.setText(host_->WholeH3.Text());
     gFullH3 = v;
+  };
+}
+
+std::vector<tBindRow> TLargeSectionPage::TableWallRows() {
+  tLargeSectionHost& h = *host_;
+  const auto copy = [](platform::TEdit& Table, platform::TEdit& Page) {
+    return [&Table, &Page] { Page.setText(Table.Text()); };
+  };
+  using U = tBindUnit;
+  using W = tBindWay;
+  return {
+      {&h.WallH1, &gWallH1, U::WholeMm, W::Both, copy(h.WallH1, edtWallH10)},
+      {&h.WallH2, &gWallH2, U::WholeMm, W::Both, copy(h.WallH2, edtWallH20)},
+      {&h.WallH3, &gWallH3, U::WholeMm, W::Both, copy(h.WallH3, edtWallH30)},
+      {&h.WallHTn, &gWallHTn, U::WholeMm, W::Both, copy(h.WallHTn, edtWallHTn0)},
   };
 }
 

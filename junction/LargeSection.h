@@ -53,6 +53,7 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/VornBind.h"
 #include "platform/Forms.h"
 
 class tVornJcd00;
@@ -106,9 +107,10 @@ class TSectionHeightGroup : public platform::TGroupBox {
  public:
   explicit TSectionHeightGroup(platform::TWinControl& Parent);
 
-  // The nine heights of the size table into the design state: the walls and
-  // full heights shown here, TN's from the page; a full height not worked
-  // out yet reads 0, which the table leaves open.
+  // The full heights of the size table into the design state: those shown
+  // here, TN's from the page; a full height not worked out yet reads 0,
+  // which the table leaves open.  (The wall heights are rows of the
+  // dialog's table, read with them.)
   void TakeHeights(const TLargeSectionPage& Page) const;
 
   platform::TLabel lblHeightHead{*this, "lblHeightHead"};
@@ -137,6 +139,10 @@ class TLargeSectionPage : public platform::TPanel {
 
   // Plugs the host in and attaches the handlers (see above).  Once.
   void Connect(const tLargeSectionHost& Host);
+  // The host's wall heights of its 表格 page, rows of its dialog's table:
+  // each keeps its gWallH and copies its text into this page's.  After
+  // Connect.
+  std::vector<tBindRow> TableWallRows();
 
   // The page on the active window; nullptr when the active window has none.
   static TLargeSectionPage* Active();

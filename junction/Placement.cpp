@@ -12,11 +12,21 @@ TPlacementGroup::TPlacementGroup(platform::TWinControl& Parent, std::string X0, 
       edtY0(*this, "edtY0", std::move(Y0)) {
   setLayout(platform::TLayout::Grid, 2);
   pnlScale.setLayout(platform::TLayout::Row);
-  edtX0.OnChange = [this] { gX0 = EditFloat(edtX0); };
-  edtY0.OnChange = [this] { gY0 = EditFloat(edtY0); };
-  edtAng0.OnChange = [this] { gAng0 = DegToRad(EditFloat(edtAng0)); };
+  tBindTable own;
+  own.Add(Rows()).Keep();
   spnScale01.OnExit = [this] { TakeScale(); };
   spnScale02.OnExit = [this] { TakeScale(); };
+}
+
+std::vector<tBindRow> TPlacementGroup::Rows() {
+  using U = tBindUnit;
+  return {
+      {&edtX0, &gX0, U::Mm},
+      {&edtY0, &gY0, U::Mm},
+      {&edtAng0, &gAng0, U::Degrees},
+      {&spnScale01, &gScaleNum, U::WholeMm, tBindWay::ShowOnly},
+      {&spnScale02, &gScaleDen, U::WholeMm, tBindWay::ShowOnly},
+  };
 }
 
 void TPlacementGroup::ShowPlacement() { ShowPlacement({gX0, gY0}, gAng0); }
@@ -42,13 +52,6 @@ void ChooseOpeningSide(int Side, platform::TSpeedButton& Left, platform::TSpeedB
   Right.setEnabled(Side > 0);
 }
 
-void KeepNumber(platform::TEdit& Edit, int& Value) {
-  Edit.OnChange = [&Edit, &Value] { Value = EditInt(Edit); };
-}
-void KeepNumber(platform::TEdit& Edit, double& Value) {
-  Edit.OnChange = [&Edit, &Value] { Value = EditFloat(Edit); };
-}
-
 Refusal LengthVerdict(const platform::TEdit& Edit, const char* What, bool ZeroAllowed) {
   const std::string& typed = Edit.Text();
   if (!IsFloatText(typed)) return RefusalText(What, "mm", "不是有效的数", typed);
@@ -60,41 +63,43 @@ Refusal LengthVerdict(const platform::TEdit& Edit, const char* What, bool ZeroAl
   return std::nullopt;
 }
 
-bool JudgeLength(platform::TEdit& Edit, const char* What, bool ZeroAllowed, const std::function<bool()>& Applies) {
-  if (Applies && !Applies()) return JudgeEdit(Edit, std::nullopt);
-  return JudgeEdit(Edit, LengthVerdict(Edit, What, ZeroAllowed));
-}
-
-void KeepLength(platform::TEdit& Edit, int& Value, const char* What, bool ZeroAllowed) {
-  Edit.OnChange = [&Edit, &Value, What, ZeroAllowed] {
-    if (JudgeLength(Edit, What, ZeroAllowed)) Value = EditInt(Edit);
+std::function<Refusal()> LengthRule(const platform::TEdit& Edit, const char* What, bool ZeroAllowed,
+                                    std::function<bool()> Applies) {
+  return [&Edit, What, ZeroAllowed, Applies = std::move(Applies)]() -> Refusal {
+    if (Applies && !Applies()) return std::nullopt;
+    return LengthVerdict(Edit, What, ZeroAllowed);
   };
 }
 
 THalfWidthGroup::THalfWidthGroup(platform::TWinControl& Parent)
     : TGroupBox(Parent, "grpWidths", "巷道宽度参数") {
   setLayout(platform::TLayout::Grid, 3);
-  KeepNumber(edtC1, gWidthC1);
-  KeepNumber(edtD1, gWidthD1);
+  tBindTable own;
+  own.Add(Rows()).Keep();
+}
+
+std::vector<tBindRow> THalfWidthGroup::Rows() {
+  using U = tBindUnit;
+  using W = tBindWay;
   const auto symmetric = [] { return jcd::Symmetric(gObjectKind); };
   // Widened by the track-centre distance, kind 14's C3 and kind 12's D3 may
   // be typed at 0 or less: the layout judges the sum.
   const auto c3Arc = [] { return gObjectKind != okVornPmJcd6; };
   const auto d3Arc = [] { return gObjectKind != okVornPmJcd4; };
-  edtC2.OnChange = [this, symmetric] {
-    if (JudgeLength(edtC2, "巷道半宽C2", false, symmetric)) gWidthC2 = EditInt(edtC2);
-  };
-  edtC3.OnChange = [this, c3Arc] {
-    if (JudgeLength(edtC3, "巷道半宽C3", false, c3Arc)) gWidthC3 = EditInt(edtC3);
-  };
-  edtD2.OnChange = [this, symmetric] {
-    if (!JudgeLength(edtD2, "巷道半宽D2", false, symmetric)) return;
-    gWidthD2 = EditInt(edtD2);
-    if (symmetric()) edtD3.setText(edtD2.Text());
-  };
-  edtD3.OnChange = [this, symmetric, d3Arc] {
-    if (!JudgeLength(edtD3, "巷道半宽D3", false, d3Arc)) return;
-    gWidthD3 = EditInt(edtD3);
-    if (symmetric()) edtD2.setText(edtD3.Text());
+  return {
+      {&edtC1, &gWidthC1, U::WholeMm},
+      {&edtD1, &gWidthD1, U::WholeMm},
+      {&edtC2, &gWidthC2, U::WholeMm, W::Both, {}, LengthRule(edtC2, "巷道半宽C2", false, symmetric)},
+      {&edtD2, &gWidthD2, U::WholeMm, W::Both,
+       [this, symmetric] {
+         if (symmetric()) edtD3.setText(edtD2.Text());
+       },
+       LengthRule(edtD2, "巷道半宽D2", false, symmetric)},
+      {&edtC3, &gWidthC3, U::WholeMm, W::Both, {}, LengthRule(edtC3, "巷道半宽C3", false, c3Arc)},
+      {&edtD3, &gWidthD3, U::WholeMm, W::Both,
+       [this, symmetric] {
+         if (symmetric()) edtD2.setText(edtD3.Text());
+       },
+       LengthRule(edtD3, "巷道半宽D3", false, d3Arc)},
   };
 }

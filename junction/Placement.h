@@ -11,9 +11,11 @@
 // scale, and the dialog shows the state in them when it is activated.
 
 #include <string>
+#include <vector>
 
 #include "kernel/VORNComm.h"
 #include "kernel/EditRefusal.h"
+#include "kernel/VornBind.h"
 #include "platform/Forms.h"
 
 class TPlacementGroup : public platform::TGroupBox {
@@ -33,6 +35,9 @@ class TPlacementGroup : public platform::TGroupBox {
   // gScale stays as it is while AutoCAD is the selected device.
   bool TakeScale();
   bool AcadKeepsScale = false;
+  // The group's rows of its dialog's table: the insertion point and the
+  // azimuth both ways, the scale shown (the spins are taken when left).
+  std::vector<tBindRow> Rows();
 
   platform::TLabel lblX0{*this, "lblX0", "起始横坐标"};
   platform::TEdit edtX0;
@@ -52,25 +57,17 @@ class TPlacementGroup : public platform::TGroupBox {
 // chosen is disabled, the other enabled.
 void ChooseOpeningSide(int Side, platform::TSpeedButton& Left, platform::TSpeedButton& Right);
 
-// An edit that keeps its number (a whole number, or any number) in a
-// variable of the design state whenever its text changes; text that is no
-// number keeps 0.
-void KeepNumber(platform::TEdit& Edit, int& Value);
-void KeepNumber(platform::TEdit& Edit, double& Value);
-
 // The verdict on a whole number of millimetres typed into Edit that a layout
 // divides by or draws arcs with (a radius, a branch's half-width, a
 // track-centre distance with ZeroAllowed): refused when the text is no whole
 // number, or the number is not above 0 (ZeroAllowed: is below 0), with a
 // message naming What with its unit and the text as typed.
 Refusal LengthVerdict(const platform::TEdit& Edit, const char* What, bool ZeroAllowed = false);
-// The edit judged so (Applies, when given, says whether the rule holds for
-// the layout in force; otherwise the edit only keeps its number): a refused
-// text is marked on the edit and Value keeps what it held; false then.
-bool JudgeLength(platform::TEdit& Edit, const char* What, bool ZeroAllowed = false,
-                 const std::function<bool()>& Applies = {});
-// An edit that keeps such a length in Value, judged on every change.
-void KeepLength(platform::TEdit& Edit, int& Value, const char* What, bool ZeroAllowed = false);
+// The verdict of a row of a dialog's table (kernel/VornBind.h) on such a
+// length: LengthVerdict while Applies (when given) says the rule holds for
+// the layout in force; otherwise every text is taken.
+std::function<Refusal()> LengthRule(const platform::TEdit& Edit, const char* What, bool ZeroAllowed = false,
+                                    std::function<bool()> Applies = {});
 
 // The half-widths of a junction's three roadways ("巷道宽度参数"), track
 // centre to the walls: c and d of 分岔前主巷 (edtC1, edtD1), 分岔后主巷 (edtC2,
@@ -86,6 +83,9 @@ void KeepLength(platform::TEdit& Edit, int& Value, const char* What, bool ZeroAl
 class THalfWidthGroup : public platform::TGroupBox {
  public:
   explicit THalfWidthGroup(platform::TWinControl& Parent);
+
+  // The group's rows of its dialog's table, C1, D1, C2, D2, C3, D3.
+  std::vector<tBindRow> Rows();
 
   platform::TLabel lblRoadHead{*this, "lblRoadHead"};
   platform::TLabel lblC{*this, "lblC", "c"};

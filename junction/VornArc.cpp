@@ -1,5 +1,4 @@
-// The curved roadway: plan layers, dimensions, connection points and record;
-// its dialog.
+// The curved roadway: plan layers, dimensions, connection points and record.
 
 #include "junction/VornArc.h"
 
@@ -11,12 +10,9 @@
 #include "kernel/VornList.h"
 #include "kernel/VornPick.h"
 
-using platform::Handler;
-
 namespace {
 
 constexpr double kStartAngle = 3 * kPi / 2;  // of the curve's start, seen from its centre
-constexpr int kDefaultTrackXm = 1900;        // mm, a double track's when none is set
 
 double Radius() { return gCurveRadius; }
 double EndAngle() { return kStartAngle + gArcTheta; }
@@ -130,124 +126,3 @@ const tRecordFields& CurvedRoadwayRecordFields() {
 }
 
 void tArcTunnel::StoreRecord() { StoreFields(CurvedRoadwayRecordFields()); }
-
-// ------------------------------------------------------------------ dialog
-
-TfrmARC::TfrmARC() : TForm("frmARC") {
-  setCaption("frmARC");
-  for (platform::TGroupBox* g : {&grpCurve, &grpWidth}) g->setLayout(platform::TLayout::Grid, 2);
-  for (platform::TPanel* p : {&pnlPoint, &pnlBottom}) p->setLayout(platform::TLayout::Row);
-  TabSheet1.setLayout(platform::TLayout::Row);
-  SetUpArcCutBar(TrackBar1, gArcTunnelCut);
-  rdoDouble.setItemIndex(0);
-
-  OnShow = Handler(this, &TfrmARC::FormShow);
-  OnActivate = Handler(this, &TfrmARC::FormActivate);
-  OnDeactivate = Handler(this, &TfrmARC::FormDeactivate);
-  edtVR.OnChange = Handler(this, &TfrmARC::edtVRChange);
-  edtThita.OnChange = Handler(this, &TfrmARC::edtThitaChange);
-  edtD1.OnChange = Handler(this, &TfrmARC::edtD1Change);
-  edtC1.OnChange = Handler(this, &TfrmARC::edtC1Change);
-  edtxm.OnChange = Handler(this, &TfrmARC::edtxmChange);
-  edtZ1.OnChange = Handler(this, &TfrmARC::edtZ1Change);
-  rdoDouble.OnClick = Handler(this, &TfrmARC::rdoDoubleClick);
-  for (const tPlanLayerBox& b : PlanLayerBoxes()) TPlanLayerGroup::KeepLayer(*b.Box, b.Layer);
-  SpeedButton7.OnClick = Handler(this, &TfrmARC::SpeedButton7Click);
-  spdCapture.OnClick = Handler(this, &TfrmARC::spdCaptureClick);
-  spdDrawGraph.OnClick = Handler(this, &TfrmARC::spdDrawGraphClick);
-  btnSavePoints.OnClick = Handler(this, &TfrmARC::btnSavePointsClick);
-}
-
-tArcTunnel* TfrmARC::beg() {
-  auto* curve = new tArcTunnel;
-  MakeCurrentObject(curve);
-  return curve;
-}
-
-void TfrmARC::GetPoint0(platform::TEdit& EditX, platform::TEdit& EditY) {
-  ::GetPoint0(*this, EditX, EditY);
-}
-
-void TfrmARC::FormShow() {
-  gObjectKind = okVornArcTunnel;
-  gArcTunnelCut = ArcCutOf(TrackBar1);
-}
-
-void TfrmARC::FormActivate() {
-  Place.ShowPlacement();
-  gObjectKind = okVornArcTunnel;
-  Place.ShowScale();
-  edtC1.setText(IntToText(gWidthC1));
-  edtD1.setText(IntToText(gWidthD1));
-  edtZ1.setText(IntToText(gSupportZ1));
-  edtxm.setText(IntToText(gTrackXm1));
-  edtVR.setText(IntToText(gCurveRadius));
-  edtThita.setText(FixText(RadToDeg(gArcTheta)));
-  // The track count in force, and the track-centre distance that goes with it.
-  rdoDouble.setItemIndex(gArcTrackCount - 1);
-  rdoDoubleClick();
-  // The layer boxes show the layers the plan dialogs share.
-  ShowPlanLayers();
-}
-
-std::vector<tPlanLayerBox> TfrmARC::PlanLayerBoxes() {
-  return {{&chkPurify, 0}, {&chkRoute, 1}, {&chkGross, 2}, {&chkWidth, 7}, {&chkLength, 8}, {&chkRadius, 9}};
-}
-
-void TfrmARC::ShowPlanLayers() { ShowPlanLayerBoxes(PlanLayerBoxes()); }
-
-void TfrmARC::FormDeactivate() { Place.TakeScale(); }
-
-void TfrmARC::edtVRChange() {
-  if (JudgeLength(edtVR, "曲线半径R")) gCurveRadius = EditInt(edtVR);
-}
-void TfrmARC::edtThitaChange() { gArcTheta = DegToRad(EditFloat(edtThita)); }
-// The walls are arcs at the radius less or more their half-widths.
-void TfrmARC::edtD1Change() {
-  if (JudgeLength(edtD1, "巷道宽度D1")) gWidthD1 = EditInt(edtD1);
-}
-void TfrmARC::edtC1Change() {
-  if (JudgeLength(edtC1, "巷道宽度C1")) gWidthC1 = EditInt(edtC1);
-}
-void TfrmARC::edtxmChange() {
-  if (JudgeLength(edtxm, "中心距", true)) gTrackXm1 = EditInt(edtxm);
-}
-void TfrmARC::edtZ1Change() { gSupportZ1 = EditInt(edtZ1); }
-
-void TfrmARC::rdoDoubleClick() {
-  gArcTrackCount = rdoDouble.ItemIndex() + 1;
-  if (gArcTrackCount > 1) {
-    if (gTrackXm1 == 0) gTrackXm1 = kDefaultTrackXm;
-    edtxm.setText(IntToText(gTrackXm1));
-    edtxm.setEnabled(true);
-  } else {
-    edtxm.setText("0");
-    gTrackXm1 = 0;
-    edtxm.setEnabled(false);
-  }
-}
-
-void TfrmARC::SpeedButton7Click() { GetPoint0(Place.edtX0, Place.edtY0); }
-
-// The curve continues the stored roadway from its end.
-void TfrmARC::spdCaptureClick() {
-  gCapturedPoint = FindPoint(EditFloat(Place.edtX0), EditFloat(Place.edtY0), EditFloat(edtD1));
-  if (!gCapturedPoint) return;
-  const ConnPoint p = *gCapturedPoint;
-  Place.ShowPlacement({p.X, p.Y}, p.Alf);
-  edtC1.setText(IntToText(p.C));
-  edtxm.setText(IntToText(p.M));
-  edtD1.setText(IntToText(p.D));
-}
-
-void TfrmARC::spdDrawGraphClick() {
-  tJcdDrawCommand plan;
-  plan.Create = [] { return new tArcTunnel; };
-  plan.Placement = [] { return PlanPlacement(false); };
-  plan.ShowAgain = true;
-  RunJcdDrawCommand(*this, plan);
-}
-
-void TfrmARC::btnSavePointsClick() {
-  if (auto* object = dynamic_cast<tVornJcd00*>(gCurrentObject)) object->AddConnectionPoints();
-}

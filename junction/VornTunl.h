@@ -25,6 +25,7 @@
 
 #include "junction/Placement.h"
 #include "junction/VornJCD.h"
+#include "kernel/VornBind.h"
 #include "platform/Forms.h"
 
 // ------------------------------------------------------------------ classes
@@ -298,7 +299,12 @@ class TDlgStTunnel : public platform::TForm {
   platform::TRadioButton rdoU2{pnlBottom, "rdoU2", "巷道反接"};
   platform::TBitBtn BitBtn2{pnlBottom, "BitBtn2", "返回主窗口"};
 
+  // The dialog's controls tied to the design state; the edits in the order
+  // calculate shows them.
+  tBindTable Bind;
+
  private:
+  std::vector<tBindRow> BindRows();
   // The turnout panel on (enabled, its texts black) or off (white).
   void TurnoutPanel(bool On);
 };

@@ -61,19 +61,7 @@ TDlgStTunnel::TDlgStTunnel() : TForm("DlgStTunnel") {
   OnActivate = Handler(this, &TDlgStTunnel::FormActivate);
   OnDeactivate = Handler(this, &TDlgStTunnel::FormDeactivate);
   rdoLines.OnClick = Handler(this, &TDlgStTunnel::rdoLinesClick);
-  edtLnth.OnChange = Handler(this, &TDlgStTunnel::edtLnthChange);
-  edtC1.OnChange = Handler(this, &TDlgStTunnel::edtC1Change);
-  edtD1.OnChange = Handler(this, &TDlgStTunnel::edtD1Change);
-  edtxm1.OnChange = Handler(this, &TDlgStTunnel::edtxm1Change);
-  edtXm2.OnChange = Handler(this, &TDlgStTunnel::edtXm2Change);
-  edtd2.OnChange = Handler(this, &TDlgStTunnel::edtd2Change);
-  edtc2.OnChange = Handler(this, &TDlgStTunnel::edtc2Change);
-  edtZ1.OnChange = Handler(this, &TDlgStTunnel::edtZ1Change);
-  edtVR.OnChange = Handler(this, &TDlgStTunnel::edtVRChange);
-  cboGX1.OnChange = Handler(this, &TDlgStTunnel::cboGX1Change);
-  cboM1.OnChange = Handler(this, &TDlgStTunnel::cboM1Change);
-  cboCR1.OnChange = Handler(this, &TDlgStTunnel::cboCR1Change);
-  cboCS1.OnChange = Handler(this, &TDlgStTunnel::cboCS1Change);
+  Bind.Add(BindRows()).Keep();
   cboDc1.OnChange = Handler(this, &TDlgStTunnel::cboDc1Change);
   chkPurify.OnClick = Handler(this, &TDlgStTunnel::chkPurifyClick);
   chkRoute.OnClick = Handler(this, &TDlgStTunnel::chkRouteClick);
@@ -87,6 +75,35 @@ TDlgStTunnel::TDlgStTunnel() : TForm("DlgStTunnel") {
   Button1.OnClick = Handler(this, &TDlgStTunnel::Button1Click);
   spdDrawGraph.OnClick = Handler(this, &TDlgStTunnel::spdDrawGraphClick);
   BitBtn2.OnClick = Handler(this, &TDlgStTunnel::BitBtn2Click);
+}
+
+std::vector<tBindRow> TDlgStTunnel::BindRows() {
+  using U = tBindUnit;
+  using W = tBindWay;
+  const auto after = [this](void (TDlgStTunnel::*Handler)()) { return platform::Handler(this, Handler); };
+  std::vector<tBindRow> rows = Place.Rows();
+  rows.insert(rows.end(), {
+      // The turnout: the combos run nothing when the program writes them.
+      {&cboGX1, &gRailType, U::WholeMm, W::Both, after(&TDlgStTunnel::cboGX1Change)},
+      {&cboM1, &gFrogNo, U::WholeMm, W::Both, after(&TDlgStTunnel::cboM1Change)},
+      {&cboCR1, &gTurnoutRadiusM, U::WholeMm, W::Both, after(&TDlgStTunnel::cboCR1Change)},
+      {&cboCS1, &gCrossoverSpacing, U::WholeMm, W::Both, after(&TDlgStTunnel::cboCS1Change)},
+      // The branch curve's radius of a turnout layout.
+      {&edtVR, &gCurveRadius, U::WholeMm, W::Both, {}, LengthRule(edtVR, "曲线半径R")},
+      // The length and the widths, in the order calculate shows them: each
+      // edit's handler runs calculate again.
+      {&edtLnth, &gRoadLength, U::WholeMm},
+      {&edtC1, &gWidthC1, U::WholeMm, W::Both, after(&TDlgStTunnel::edtC1Change)},
+      {&edtc2, &gWidthC2, U::WholeMm, W::Both, after(&TDlgStTunnel::edtc2Change)},
+      {&edtD1, &gWidthD1, U::WholeMm, W::Both, after(&TDlgStTunnel::edtD1Change)},
+      {&edtd2, &gWidthD2, U::WholeMm, W::Both, after(&TDlgStTunnel::edtd2Change)},
+      {&edtxm1, &gTrackXm1, U::WholeMm, W::Both, after(&TDlgStTunnel::edtxm1Change),
+       LengthRule(edtxm1, "起点轨道中心距", true)},
+      {&edtXm2, &gStTrackXm2, U::WholeMm, W::Both, after(&TDlgStTunnel::edtXm2Change),
+       LengthRule(edtXm2, "终点轨道中心距", true)},
+      {&edtZ1, &gSupportZ1, U::WholeMm},
+  });
+  return rows;
 }
 
 void TDlgStTunnel::TurnoutPanel(bool On) {
@@ -120,13 +137,10 @@ void TDlgStTunnel::DcInit() {
     if (d->Kind == tkDX) gStTrackXm2 = gTrackXm1 = d->Spacing * 100;
     // The model and radius shown are the ones now in force.
     cboDc1.setItemIndex(d->Kind - tkDK);
-    edtVR.setText(IntToText(gCurveRadius));
+    Bind.Show(edtVR);
   }
   cboCS1.setEnabled(gCrossoverSpacing != 0);
-  cboCS1.setText(IntToText(gCrossoverSpacing));
-  cboCR1.setText(IntToText(gTurnoutRadiusM));
-  cboM1.setText(IntToText(gFrogNo));
-  cboGX1.setText(IntToText(gRailType));
+  Bind.Show(cboGX1, cboCS1);
   lblDC1.setCaption("");
 }
 
@@ -198,13 +212,7 @@ void TDlgStTunnel::calculate() {
     edtLnth.setEnabled(false);
   }
 
-  edtLnth.setText(RoundText(gRoadLength));
-  edtC1.setText(IntToText(gWidthC1));
-  edtc2.setText(IntToText(gWidthC2));
-  edtD1.setText(IntToText(gWidthD1));
-  edtd2.setText(IntToText(gWidthD2));
-  edtxm1.setText(IntToText(gTrackXm1));
-  edtXm2.setText(IntToText(gStTrackXm2));
+  Bind.Show(edtLnth, edtXm2);
 }
 
 tStTunnel00* TDlgStTunnel::beg() {
@@ -222,16 +230,13 @@ void TDlgStTunnel::GetPoint0(platform::TEdit& EditX, platform::TEdit& EditY) {
 
 void TDlgStTunnel::FormShow() { gObjectKind = gStTunnelKind; }
 
+// The rows one by one, in the order the dialog has always shown them.
 void TDlgStTunnel::FormActivate() {
-  Place.ShowPlacement();
+  Bind.Show(Place.edtX0, Place.edtAng0);
   gObjectKind = gStTunnelKind;
-  Place.ShowScale();
-  cboGX1.setText(IntToText(gRailType));
-  edtC1.setText(IntToText(gWidthC1));
-  edtD1.setText(IntToText(gWidthD1));
-  edtZ1.setText(IntToText(gSupportZ1));
-  edtXm2.setText(IntToText(gStTrackXm2));
-  edtLnth.setText(RoundText(gRoadLength));
+  for (const platform::TControl* c : std::initializer_list<const platform::TControl*>{
+           &Place.spnScale01, &Place.spnScale02, &cboGX1, &edtC1, &edtD1, &edtZ1, &edtXm2, &edtLnth})
+    Bind.Show(*c);
 }
 
 void TDlgStTunnel::FormDeactivate() { Place.TakeScale(); }
@@ -246,45 +251,31 @@ void TDlgStTunnel::rdoLinesClick() {
 
 // ------------------------------------------------------------ the edits
 
-void TDlgStTunnel::edtLnthChange() { gRoadLength = EditFloat(edtLnth); }
-
-void TDlgStTunnel::edtC1Change() {
-  gWidthC1 = EditInt(edtC1);
-  calculate();
-}
-
-void TDlgStTunnel::edtD1Change() {
-  gWidthD1 = EditInt(edtD1);
-  calculate();
-}
-
-void TDlgStTunnel::edtxm1Change() {
-  if (!JudgeLength(edtxm1, "起点轨道中心距", true)) return;
-  gTrackXm1 = EditInt(edtxm1);
-  calculate();
-}
+// Each edit's keeper (its row) has taken its value when its handler runs.
+void TDlgStTunnel::edtLnthChange() { Bind.Read(edtLnth); }
+void TDlgStTunnel::edtC1Change() { calculate(); }
+void TDlgStTunnel::edtD1Change() { calculate(); }
+void TDlgStTunnel::edtxm1Change() { calculate(); }
 
 // With equal widths the start follows the end: a double track's start
 // distance, a simple turnout's D1 over the branch, a symmetric turnout's
 // half-widths about its switch.
 void TDlgStTunnel::edtXm2Change() {
-  if (!JudgeLength(edtXm2, "终点轨道中心距", true)) return;
-  gStTrackXm2 = EditInt(edtXm2);
   if (rdoEqu.Checked()) {
     switch (gObjectKind) {
       case okVornStTunnel2:
         gTrackXm1 = gStTrackXm2;
-        edtxm1.setText(IntToText(gTrackXm1));
+        Bind.Show(edtxm1);
         break;
       case okVornStDK:
         gWidthD1 = SumMm(gWidthD2, gStTrackXm2);
-        edtD1.setText(IntToText(gWidthD1));
+        Bind.Show(edtD1);
         break;
       case okVornStDC:
         gWidthD1 = SumMm(HalfXm2(), gWidthD2);
         gWidthC1 = SumMm(HalfXm2(), gWidthC2);
-        edtD1.setText(IntToText(gWidthD1));
-        edtC1.setText(IntToText(gWidthC1));
+        Bind.Show(edtD1);
+        Bind.Show(edtC1);
         break;
       default: break;
     }
@@ -293,7 +284,6 @@ void TDlgStTunnel::edtXm2Change() {
 }
 
 void TDlgStTunnel::edtd2Change() {
-  gWidthD2 = EditInt(edtd2);
   if (rdoEqu.Checked()) {
     switch (gObjectKind) {
       case okVornStDK: gWidthD1 = SumMm(gWidthD2, gStTrackXm2); break;
@@ -301,45 +291,33 @@ void TDlgStTunnel::edtd2Change() {
       default: gWidthD1 = gWidthD2; break;
     }
   }
-  edtD1.setText(IntToText(gWidthD1));
+  Bind.Show(edtD1);
   calculate();
 }
 
 void TDlgStTunnel::edtc2Change() {
-  gWidthC2 = EditInt(edtc2);
   if (rdoEqu.Checked()) gWidthC1 = gObjectKind == okVornStDC ? SumMm(HalfXm2(), gWidthC2) : gWidthC2;
-  edtC1.setText(IntToText(gWidthC1));
+  Bind.Show(edtC1);
   calculate();
 }
 
-void TDlgStTunnel::edtZ1Change() { gSupportZ1 = EditInt(edtZ1); }
-// The branch curve's radius of a turnout layout.
-void TDlgStTunnel::edtVRChange() {
-  if (JudgeLength(edtVR, "曲线半径R")) gCurveRadius = EditInt(edtVR);
-}
+void TDlgStTunnel::edtZ1Change() { Bind.Read(edtZ1); }
+void TDlgStTunnel::edtVRChange() { Bind.Read(edtVR); }
 
 // ------------------------------------------------------------ the turnout
 
-void TDlgStTunnel::cboGX1Change() {
-  gRailType = IntOrZero(cboGX1.Text());
-  calculate();
-}
-
-void TDlgStTunnel::cboM1Change() {
-  gFrogNo = IntOrZero(cboM1.Text());
-  calculate();
-}
+// The keepers have taken the turnout fields.
+void TDlgStTunnel::cboGX1Change() { calculate(); }
+void TDlgStTunnel::cboM1Change() { calculate(); }
 
 void TDlgStTunnel::cboCR1Change() {
-  const int cr = IntOrZero(cboCR1.Text());
-  gTurnoutRadiusM = cr;
+  const int cr = gTurnoutRadiusM;
   gTurnoutKeyNo = gTurnoutKind == tkDX ? cr * 100 + gCrossoverSpacing : cr;
   calculate();
 }
 
 void TDlgStTunnel::cboCS1Change() {
-  const int cs = IntOrZero(cboCS1.Text());
-  gCrossoverSpacing = cs;
+  const int cs = gCrossoverSpacing;
   gTrackXm1 = gStTrackXm2 = cs * 100;
   gTurnoutKeyNo = gTurnoutRadiusM * 100 + cs;
   calculate();

@@ -145,27 +145,9 @@ TDlgPmJcd::TDlgPmJcd() : TForm("DlgPmJcd") {
     for (int c = 1; c <= p->Classes(); ++c) p->Button(c).OnClick = [this, c] { procJcdSpd(c); };
 
   // --- the edits (pmJCDEdits.cpp)
-  cboGX.OnChange = Handler(this, &TDlgPmJcd::cboGXChange);
-  cboM.OnChange = Handler(this, &TDlgPmJcd::cboMChange);
-  cboCR.OnChange = Handler(this, &TDlgPmJcd::cboCRChange);
-  KeepLength(edtVR, gCurveRadius, "曲线半径R");
-  KeepLength(edtxm, gTrackXm1, "轨道中心距", true);
-  KeepNumber(Edtz1, gSupportZ1);
-  KeepNumber(Edtz2, gSupportZ2);
-  KeepNumber(Edtz3, gSupportZ3);
-  KeepNumber(Edtzj, gSupportZj);
-  KeepNumber(edtAddGross, gSupportZm);
-  edtbate.OnChange = Handler(this, &TDlgPmJcd::edtbateChange);
   edtbate.OnDblClick = Handler(this, &TDlgPmJcd::edtbateDblClick);
   BitBtn2.OnClick = [this] { Layers.CheckAll(); };
   BitBtn3.OnClick = [this] { Layers.CheckAll(); };
-  for (int n = 0; n < static_cast<int>(LineStyles.size()); ++n) {
-    TLineStyleRow& row = *LineStyles[static_cast<std::size_t>(n)];
-    row.Color.OnChange = [&row, n] {
-      if (row.Color.ItemIndex() >= 0) gLayerColor[static_cast<std::size_t>(n)] = static_cast<uint8_t>(row.Color.ItemIndex());
-    };
-    row.Width.OnChange = [&row, n] { gLayerWidth[static_cast<std::size_t>(n)] = row.Width.Value(); };
-  }
   spdleft.OnClick = Handler(this, &TDlgPmJcd::spdleftClick);
   spdright.OnClick = Handler(this, &TDlgPmJcd::spdrightClick);
 
@@ -198,6 +180,45 @@ TDlgPmJcd::TDlgPmJcd() : TForm("DlgPmJcd") {
       .Zj = Edtzj,
       .TableCopiesBack = false,
   });
+  Bind.Add(BindRows()).Keep();
+}
+
+std::vector<tBindRow> TDlgPmJcd::BindRows() {
+  using U = tBindUnit;
+  using W = tBindWay;
+  std::vector<tBindRow> rows;
+  const auto add = [&rows](const std::vector<tBindRow>& more) { rows.insert(rows.end(), more.begin(), more.end()); };
+  // The layout, where it is placed, the turnout.
+  add({{&rdoPmJcd, &gJunctionType, U::ItemIndex, W::Both, Handler(this, &TDlgPmJcd::rdoPmJcdClick), {}, 1}});
+  add(Place.Rows());
+  add({
+      {&cboGX, &gRailType, U::WholeMm, W::Both, Handler(this, &TDlgPmJcd::cboGXChange)},
+      {&cboM, &gFrogNo, U::WholeMm, W::Both, Handler(this, &TDlgPmJcd::cboMChange)},
+      {&cboCR, &gTurnoutRadiusM, U::WholeMm, W::Both, Handler(this, &TDlgPmJcd::cboCRChange)},
+  });
+  // The roadways: half-widths, supports, the curve.
+  add(Widths.Rows());
+  add({
+      {&Edtz1, &gSupportZ1, U::WholeMm},
+      {&Edtz2, &gSupportZ2, U::WholeMm},
+      {&Edtz3, &gSupportZ3, U::WholeMm},
+      {&Edtzj, &gSupportZj, U::WholeMm},
+      {&edtAddGross, &gSupportZm, U::WholeMm},
+      {&edtVR, &gCurveRadius, U::WholeMm, W::Both, {}, LengthRule(edtVR, "曲线半径R")},
+  });
+  // The wall heights once the widths are known: the page 大断面 derives each
+  // roadway's full height from its width and wall.
+  add(LargeSection.TableWallRows());
+  add({
+      {&edtxm, &gTrackXm1, U::WholeMm, W::Both, {}, LengthRule(edtxm, "轨道中心距", true)},
+      {&edtbate, &gBeta, U::Degrees, W::Both, Handler(this, &TDlgPmJcd::edtbateChange)},
+  });
+  // The pens of the page 线形, shown when the dialog is activated.
+  for (std::size_t n = 0; n < LineStyles.size(); ++n) {
+    TLineStyleRow& row = *LineStyles[n];
+    add({{&row.Color, &gLayerColor[n], U::ItemIndex}, {&row.Width, &gLayerWidth[n], U::WholeMm}});
+  }
+  return rows;
 }
 
 // The standard values of the start-up design state (type 1, car 1, class 1).
@@ -235,9 +256,7 @@ void TDlgPmJcd::read_data(int Type, int Car, int Boundary, int& C1, int& D1, int
 void TDlgPmJcd::ToEdtXX() {
   const int kind = gPmJcdKind;
   // The placement and the layout.
-  rdoPmJcd.setItemIndex(gJunctionType - 1);
-  Place.ShowPlacement();
-  Place.ShowScale();
+  Bind.Show(rdoPmJcd, Place.spnScale02);
 
   // The turnout and rail of the layout and car.
   if (const auto t = TurnoutDefaults(kind, gMineCar)) {
@@ -247,24 +266,17 @@ void TDlgPmJcd::ToEdtXX() {
     gCurveRadius = t->Radius;
   }
   gRailType = gMineCar == 3 ? 24 : 18;
-  cboGX.setText(IntToText(gRailType));
+  Bind.Show(cboGX);
   if (rdoPmJcd.ItemIndex() >= 0) edtPmJcd.setText(platform::PlainCaption(rdoPmJcd.Items()[rdoPmJcd.ItemIndex()]));
   const bool turnout = kind != okVornPmJcd7 && kind != okVornPmJcd8;
   for (platform::TControl* c : std::initializer_list<platform::TControl*>{&cboM, &cboCR, &cboGX, &edtGJ})
     c->setVisible(turnout);
   edtDC.setText(!turnout ? "无" : kind >= okVornPmJcd5 ? "DC" : "DK");
 
-  // The values into the edits, whose handlers keep them.
-  cboM.setText(IntToText(gFrogNo));
-  cboCR.setText(IntToText(gTurnoutRadiusM));
-  // Each value read as it is written: a handler (D2's of the symmetric
-  // kinds, which copies into D3) may change the next one.
-  const std::pair<platform::TEdit*, const int*> values[] = {
-      {&edtC1, &gWidthC1},    {&edtD1, &gWidthD1},     {&edtC2, &gWidthC2},       {&edtD2, &gWidthD2},
-      {&edtC3, &gWidthC3},    {&edtD3, &gWidthD3},     {&Edtz1, &gSupportZ1},     {&Edtz2, &gSupportZ2},
-      {&Edtz3, &gSupportZ3},  {&Edtzj, &gSupportZj},   {&edtAddGross, &gSupportZm}, {&edtVR, &gCurveRadius},
-  };
-  for (const auto& [edit, value] : values) edit->setText(IntToText(*value));
+  // The values into the edits, whose handlers keep them; each value is read
+  // as it is written, since a handler (D2's of the symmetric kinds, which
+  // copies into D3) may change the next one.
+  Bind.Show(cboM, edtVR);
 
   // Track-centre distances of the three roadways, and their full widths.
   const int xm = gTrackXm1;
@@ -291,46 +303,25 @@ void TDlgPmJcd::ToEdtXX() {
   gWidthB1 = b1;
   gWidthB2 = b2;
   gWidthB3 = b3;
-  // The wall heights once the widths are known: the page 大断面 derives each
-  // roadway's full height from its width and wall.
-  const std::pair<platform::TEdit*, const int*> walls[] = {
-      {&edtWallH1, &gWallH1}, {&EdtWallH2, &gWallH2}, {&EdtWallH3, &gWallH3}, {&EdtWallHTn, &gWallHTn}};
-  for (const auto& [edit, value] : walls) edit->setText(IntToText(*value));
-
-  edtxm.setText(IntToText(gTrackXm1));
+  // The wall heights once the widths are known.
+  Bind.Show(edtWallH1, edtxm);
   CalcBranchAngle(edtbate);
-  edtbate.setText(FixText(RadToDeg(gBeta)));
+  Bind.Show(edtbate);
 }
 
+// The rows the read takes: the layout and the placement, the turnout, the
+// half-widths and supports, the radius, the track distance and the angle;
+// not the scale (taken when its spins are left), the gross support, the wall
+// heights (the 表格 page's own) nor the pens.  An edit holding a refused
+// value leaves the design's value as it is.
 void TDlgPmJcd::ReadDialog() {
-  gX0 = EditFloat(edtX0);
-  gY0 = EditFloat(edtY0);
-  gAng0 = DegToRad(EditFloat(edtAng0));
+  Bind.Read(rdoPmJcd, edtAng0);
+  Bind.Read(cboGX, Edtzj);
+  Bind.Read(edtVR);
+  Bind.Read(edtxm, edtbate);
   gOpeningSide = spdright.Enabled() ? 1 : -1;
-  const int index = std::max(rdoPmJcd.ItemIndex(), 0);
-  gJunctionType = index + 1;
-  gPmJcdKind = static_cast<tObjectKind>(okVornPmJcd1 + index);
+  gPmJcdKind = static_cast<tObjectKind>(okVornPmJcd1 + gJunctionType - 1);
   gObjectKind = gPmJcdKind;
-  gSupportZ1 = EditInt(Edtz1);
-  gSupportZ2 = EditInt(Edtz2);
-  gSupportZ3 = EditInt(Edtz3);
-  gSupportZj = EditInt(Edtzj);
-  gFrogNo = IntOrZero(cboM.Text());
-  gTurnoutRadiusM = IntOrZero(cboCR.Text());
-  gRailType = IntOrZero(cboGX.Text());
-  // An edit holding a refused value leaves the design's value as it is.
-  const auto take = [](const platform::TEdit& edit, int& value) {
-    if (!edit.Refused()) value = EditInt(edit);
-  };
-  take(edtD1, gWidthD1);
-  take(edtD2, gWidthD2);
-  take(edtD3, gWidthD3);
-  take(edtC3, gWidthC3);
-  take(edtC2, gWidthC2);
-  take(edtC1, gWidthC1);
-  take(edtVR, gCurveRadius);
-  gBeta = DegToRad(EditFloat(edtbate));
-  take(edtxm, gTrackXm1);
 }
 
 tVornJcd00* TDlgPmJcd::NewJunction() {
@@ -364,10 +355,10 @@ void TDlgPmJcd::procJcdSpd(int n) {
   cboBJChange();
 }
 
+// The keeper has taken gJunctionType.
 void TDlgPmJcd::rdoPmJcdClick() {
   const int index = rdoPmJcd.ItemIndex();
   if (index < 0) return;
-  gJunctionType = index + 1;
   gPmJcdKind = static_cast<tObjectKind>(okVornPmJcd1 + index);
   gObjectKind = gPmJcdKind;
   // The first class before the car, whose handler looks the widths up at
@@ -409,9 +400,8 @@ void TDlgPmJcd::cboBJChange() {
 
 void TDlgPmJcd::edtbateChange() {
   const double deg = FloatOrZero(edtbate.Text());
-  // The value typed is the design's, also outside the angles a branch can
-  // take: the drawing refuses it then, and the hint says so meanwhile.
-  gBeta = DegToRad(deg);
+  // The keeper has taken the value typed, also outside the angles a branch
+  // can take: the drawing refuses it then, and the hint says so meanwhile.
   if (!(deg > 0 && deg < 90)) {
     edtbate.setHint("巷道转角β应大于0°、小于90°");
     return;

@@ -10,7 +10,8 @@
 // the text (a radius, a branch half-width or the track distance no layout can
 // have: the edit is marked and the value stays, kernel/EditRefusal.h);
 // ReadDialog copies the whole dialog once more before a junction is made,
-// the refused edits left out.  The user chooses a
+// the refused edits left out.  The keepers, what ToEdtXX shows and what
+// ReadDialog reads are the rows of one table, Bind (kernel/VornBind.h).  The user chooses a
 // layout, car, boundary class and turnout (ToEdtXX then fills in the standard
 // values and the branch angle), adjusts widths, radius and angle, places the
 // junction (typed, picked, or at a stored connection point), chooses the plan
@@ -301,13 +302,19 @@ class TDlgPmJcd : public platform::TForm {
   platform::TButton btnSavePoints{pnlBar, "btnSavePoints", "保存连接点信息"};
   platform::TButton btnHelp{pnlBar, "btnHelp", "&H帮助"};
 
+  // The dialog's controls tied to the design state, in the order ToEdtXX
+  // shows them.
+  tBindTable Bind;
+
  private:
+  // The rows of Bind.
+  std::vector<tBindRow> BindRows();
   // The standard half-widths of the type, car and class chosen, and the
   // values that follow from them (ToEdtXX).
   void TakeStandardValues();
-  // A turnout field chosen: its number into the design state, the turnout
-  // looked up, "无" beside a turnout the table lacks.
-  void TakeTurnout(const platform::TComboBox& Box, int& Value);
+  // A turnout field chosen (its number already taken): the turnout looked
+  // up, "无" beside a turnout the table lacks.
+  void TakeTurnout();
   // The ends joined to the point P: the branch (rdoU3) or roadway 2 (rdoU2).
   void JoinBranch(const ConnPoint& P);
   void JoinMainEnd(const ConnPoint& P);

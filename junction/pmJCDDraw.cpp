@@ -20,10 +20,8 @@ void TDlgPmJcd::FormShow() {
 void TDlgPmJcd::FormActivate() {
   // Back from another design dialog, a pick must come here again.
   gObjectKind = gPmJcdKind;
-  for (std::size_t n = 0; n < LineStyles.size(); ++n) {
-    LineStyles[n]->Color.setItemIndex(gLayerColor[n]);
-    LineStyles[n]->Width.setValue(gLayerWidth[n]);
-  }
+  // The pens of the page 线形.
+  Bind.Show(LineStyles.front()->Color, LineStyles.back()->Width);
 }
 
 void TDlgPmJcd::FormDeactivate() { Place.TakeScale(); }
@@ -52,6 +50,7 @@ void TDlgPmJcd::SpeedButton16Click() {
   table.TakeInputs = [this] {
     gX0 = EditFloat(Edit1);
     gY0 = EditFloat(Edit2);
+    Bind.Read(edtWallH1, EdtWallHTn);
     Heights.TakeHeights(LargeSection);
   };
   table.Placement = [] { return TablePlacement(); };

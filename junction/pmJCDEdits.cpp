@@ -6,16 +6,16 @@
 
 // ------------------------------------------------------------ the turnout
 
-void TDlgPmJcd::TakeTurnout(const platform::TComboBox& Box, int& Value) {
-  Value = IntOrZero(Box.Text());
+// The keeper has taken the field's number.
+void TDlgPmJcd::TakeTurnout() {
   LookupTurnout(gTurnoutKind, gTrackGauge, gRailType, gFrogNo, gTurnoutRadiusM, gTurnoutA, gTurnoutB,
                 gTurnoutAlpha);
   lblDC1.setCaption(gTurnoutAlpha < kMinTurnoutAlpha ? "无" : "");
 }
 
-void TDlgPmJcd::cboGXChange() { TakeTurnout(cboGX, gRailType); }
-void TDlgPmJcd::cboMChange() { TakeTurnout(cboM, gFrogNo); }
-void TDlgPmJcd::cboCRChange() { TakeTurnout(cboCR, gTurnoutRadiusM); }
+void TDlgPmJcd::cboGXChange() { TakeTurnout(); }
+void TDlgPmJcd::cboMChange() { TakeTurnout(); }
+void TDlgPmJcd::cboCRChange() { TakeTurnout(); }
 
 // ------------------------------------------------------------ the side
 

@@ -18,7 +18,7 @@
 #include "platform/WorkDir.h"
 #include "section/DataExch.h"
 #include "shell/VornAbou.h"
-#include "junction/VornArc.h"
+#include "junction/VornArcDialog.h"
 #include "shell/VornInte.h"
 #include "shell/VornPickBack.h"
 #include "shell/VornTabl.h"

@@ -6,7 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 #include "platform/WorkDir.h"
-#include "junction/VornArc.h"
+#include "junction/VornArcDialog.h"
 #include "shell/VornInte.h"
 #include "shell/VornTabl.h"
 #include "junction/VornTunl.h"

@@ -12,7 +12,7 @@
 #include "section/DataExch.h"
 #include "shell/VORNmain.h"
 #include "shell/VornAbou.h"
-#include "junction/VornArc.h"
+#include "junction/VornArcDialog.h"
 #include "shell/VornInte.h"
 #include "shell/VornPickBack.h"
 #include "shell/VornTabl.h"

@@ -16,7 +16,7 @@
 
 #include "incline/VornXm.h"
 #include "incline/XmJcd.h"
-#include "junction/VornArc.h"
+#include "junction/VornArcDialog.h"
 #include "junction/VornJCD.h"
 #include "junction/VornJCDCommand.h"
 #include "junction/VornTunl.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "incline/XmJcd.h"
-#include "junction/VornArc.h"
+#include "junction/VornArcDialog.h"
 #include "junction/VornTunl.h"
 #include "junction/pmJCD.h"
 #include "kernel/VORNComm.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "JcdTestSupport.h"
-#include "junction/VornArc.h"
+#include "junction/VornArcDialog.h"
 #include "junction/VornJCDCommand.h"
 #include "junction/VornTunl.h"
 #include "kernel/VornPick.h"

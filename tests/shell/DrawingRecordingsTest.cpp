@@ -56,7 +56,7 @@
 #include <vector>
 
 #include "incline/XmJcd.h"
-#include "junction/VornArc.h"
+#include "junction/VornArcDialog.h"
 #include "junction/VornJCD.h"
 #include "junction/VornTunl.h"
 #include "junction/pmJCD.h"

@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "incline/XmJcd.h"
-#include "junction/VornArc.h"
+#include "junction/VornArcDialog.h"
 #include "junction/VornTunl.h"
 #include "support/CaseNames.h"
 

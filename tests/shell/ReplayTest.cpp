@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "incline/VornXm.h"
-#include "junction/VornArc.h"
+#include "junction/VornArcDialog.h"
 #include "junction/VornJCDCommand.h"
 #include "junction/VornTunl.h"
 #include "junction/pmJCD.h"

@@ -10,7 +10,7 @@
 
 #include "ProgramOnQt.h"
 #include "QtWidgets.h"
-#include "junction/VornArc.h"
+#include "junction/VornArcDialog.h"
 #include "junction/VornTunl.h"
 #include "kernel/VORNScrn.h"
 #include "kernel/VornGeom.h"

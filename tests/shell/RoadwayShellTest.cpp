@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "junction/VornArc.h"
+#include "junction/VornArcDialog.h"
 #include "junction/VornJCDCommand.h"
 #include "junction/VornTunl.h"
 #include "kernel/VornAcad.h"

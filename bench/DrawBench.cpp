@@ -83,8 +83,8 @@ void BM_ThroughScreenDevice(benchmark::State& state) {
 BENCHMARK(BM_ThroughScreenDevice)->Unit(benchmark::kMillisecond);
 
 // The same pixel primitives painted straight with one QPainter: in the plain
-// mode (the cheapest painting of them), and, as the picture was once
-// painted, the mask mode in the painter's AND raster operation.
+// mode (the cheapest painting of them), and, for comparison, the mask mode
+// in the painter's AND raster operation.
 void Straight(benchmark::State& state, testing_support::Straight how) {
   QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
   for (auto _ : state) {

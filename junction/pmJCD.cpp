@@ -280,22 +280,22 @@ void TDlgPmJcd::ToEdtXX() {
 
   // Track-centre distances of the three roadways, and their full widths.
   const int xm = gTrackXm1;
-  int b1 = gWidthC1 + gWidthD1 + xm, b2 = gWidthC2 + gWidthD2, b3 = gWidthC3 + gWidthD3;
+  int b1 = SumMm(SumMm(gWidthC1, gWidthD1), xm), b2 = SumMm(gWidthC2, gWidthD2), b3 = SumMm(gWidthC3, gWidthD3);
   switch (kind) {
     case okVornPmJcd1:
     case okVornPmJcd2:
     case okVornPmJcd5:
       gTrackXm1 = 0;
-      b1 = gWidthC1 + gWidthD1;
+      b1 = SumMm(gWidthC1, gWidthD1);
       break;
     case okVornPmJcd3:
       gTrackXm2 = xm;
-      b2 += xm;
+      b2 = SumMm(b2, xm);
       break;
     case okVornPmJcd4:
     case okVornPmJcd6:
       gTrackXm3 = xm;
-      b3 += xm;
+      b3 = SumMm(b3, xm);
       break;
     default:  // kinds 15, 16: the distances as they are
       break;

@@ -185,7 +185,7 @@ THoleTextInputs HoleTextInputs(TDlgSupport& Dlg) {
     in.Out[i] = EditInt(OutEdits(Dlg)[i]);
     in.ToB[i] = EditInt(Dlg.Ring1[s].ToB);
   }
-  // The numbers as a drawing of the layout now writes them.
+  // The numbers the layout's drawing gives the holes.
   in.Numbers = DrawnHoleNumbers(in.CentreHole);
   return in;
 }

@@ -108,8 +108,6 @@ void TLargeSectionPage::Connect(const tLargeSectionHost& Host) {
       {edtWallH30, h.WallH3, gWallH3, &edtWholeH30, &gWidthB3},
       {edtWallHTn0, h.WallHTn, gWallHTn, nullptr, nullptr},
   };
-  tBindTable table;
-  table.Add(TableWallRows()).Keep();
   for (const Wall& w : walls) {
     w.Page.OnChange = [this, w] {
       w.Height = EditInt(w.Page);

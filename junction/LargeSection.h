@@ -37,9 +37,10 @@
 //       .TableCopiesBack = false,               // true for the inclined dialog
 //   });
 //
-// Connect attaches the page's handlers and those of the host's 表格 page:
-// the host's wall-height edits keep gWallH1 ... gWallHTn and copy their text
-// into this page's, whose handlers copy back, so both pages always show the
+// Connect attaches the page's handlers and those of the host's 表格 page;
+// the host's wall-height edits, rows of its dialog's table (TableWallRows),
+// keep gWallH1 ... gWallHTn and copy their text into this page's, whose
+// handlers copy back, so both pages always show the
 // same wall heights; this page's full heights copy into the host's.  With
 // TableCopiesBack the host's full-height edits copy back as well (digits
 // only, above 1000; 岔道's also keeps gFullH3), as the inclined dialog's do;

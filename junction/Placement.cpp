@@ -12,8 +12,6 @@ TPlacementGroup::TPlacementGroup(platform::TWinControl& Parent, std::string X0, 
       edtY0(*this, "edtY0", std::move(Y0)) {
   setLayout(platform::TLayout::Grid, 2);
   pnlScale.setLayout(platform::TLayout::Row);
-  tBindTable own;
-  own.Add(Rows()).Keep();
   spnScale01.OnExit = [this] { TakeScale(); };
   spnScale02.OnExit = [this] { TakeScale(); };
 }
@@ -74,8 +72,6 @@ std::function<Refusal()> LengthRule(const platform::TEdit& Edit, const char* Wha
 THalfWidthGroup::THalfWidthGroup(platform::TWinControl& Parent)
     : TGroupBox(Parent, "grpWidths", "巷道宽度参数") {
   setLayout(platform::TLayout::Grid, 3);
-  tBindTable own;
-  own.Add(Rows()).Keep();
 }
 
 std::vector<tBindRow> THalfWidthGroup::Rows() {

@@ -6,9 +6,10 @@
 // Every junction and roadway dialog places its drawing by an insertion point,
 // an azimuth and a drawing scale S01 : S02.  TPlacementGroup holds these
 // fields as one control group with the same names in every dialog (edtX0,
-// edtY0, edtAng0, spnScale01, spnScale02): the edits write gX0, gY0 and gAng0
-// (typed in degrees) whenever their text changes, leaving a spin takes the
-// scale, and the dialog shows the state in them when it is activated.
+// edtY0, edtAng0, spnScale01, spnScale02): through the group's rows of the
+// dialog's table the edits write gX0, gY0 and gAng0 (typed in degrees)
+// whenever their text changes, leaving a spin takes the scale, and the dialog
+// shows the state in them when it is activated.
 
 #include <string>
 #include <vector>
@@ -72,7 +73,8 @@ std::function<Refusal()> LengthRule(const platform::TEdit& Edit, const char* Wha
 // The half-widths of a junction's three roadways ("巷道宽度参数"), track
 // centre to the walls: c and d of 分岔前主巷 (edtC1, edtD1), 分岔后主巷 (edtC2,
 // edtD2) and 岔巷 (edtC3, edtD3), a row each under the heads c and d, the same
-// names in both junction dialogs.  Each edit keeps gWidthC1 ... gWidthD3;
+// names in both junction dialogs.  Through the group's rows of the dialog's
+// table each edit keeps gWidthC1 ... gWidthD3;
 // while the object kind is one of the symmetric layouts (13 to 15) D2 and D3
 // copy into each other, so that they stay equal.  The branch's half-widths
 // (and roadway 2's in the symmetric layouts), whose walls are drawn as arcs,

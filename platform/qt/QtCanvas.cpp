@@ -93,9 +93,7 @@ QtCanvas::Face& QtCanvas::CurrentFace() {
   auto it = faces_.find(key);
   if (it == faces_.end()) {
     if (faces_.size() >= kMaxFaces) {
-      // The painters may still point at a face that goes.
-      for (auto& layer : layers_)
-        if (layer) layer->font = nullptr;
+      // The image's painter may still point at a face that goes.
       font_ = nullptr;
       faces_.clear();
     }
@@ -387,31 +385,23 @@ void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 void QtCanvas::TextOut(int x, int y, const std::string& text) {
   Face& face = CurrentFace();
   const Shaped& s = Shape(face, text);
-  // Texts are written in the font colour, black, without a background.
-  if (QPainter* p = Target(kBlack, true)) {
-    const Face*& painterFont = current_ ? current_->font : font_;
-    const int escapement = CurrentFont().escapement;
-    QPointF at(x, y);
-    if (escapement != 0) {
-      p->translate(x, y);
-      p->rotate(-escapement / 10.0);
-      at = QPointF(0, 0);
-    }
-    if (s.runs.isEmpty()) {
-      SetFont(*p, painterFont, face);
-      p->drawText(at + QPointF(0, face.ascent), QString::fromStdString(text));
-    } else {
-      for (const QGlyphRun& run : s.runs) p->drawGlyphRun(at + s.offset, run);
-    }
-    if (escapement != 0) {
-      p->resetTransform();
-      const int r = s.width + 2 * face.height + 4;
-      Mark(x - r, y - r, x + r, y + r);
-    } else {
-      const int r = face.height / 2 + 4;
-      Mark(x - r, y - r, x + s.width + r, y + face.height + r);
-    }
+  // Texts are written in the font colour, black, without a background: in
+  // either mode straight onto the image.
+  QPainter& p = *Target(kBlack, true);
+  const int escapement = CurrentFont().escapement;
+  QPointF at(x, y);
+  if (escapement != 0) {
+    p.translate(x, y);
+    p.rotate(-escapement / 10.0);
+    at = QPointF(0, 0);
   }
+  if (s.runs.isEmpty()) {
+    SetFont(p, font_, face);
+    p.drawText(at + QPointF(0, face.ascent), QString::fromStdString(text));
+  } else {
+    for (const QGlyphRun& run : s.runs) p.drawGlyphRun(at + s.offset, run);
+  }
+  if (escapement != 0) p.resetTransform();
   Drawn();
 }
 

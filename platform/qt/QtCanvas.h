@@ -103,7 +103,6 @@ class QtCanvas : public StatefulCanvas {
     uint32_t* pixels = nullptr;
     QPainter painter;
     PenState pen;
-    const Face* font = nullptr;
     std::vector<uint8_t> dirty;     // a flag per tile
     int dirtyTiles = 0;             // how many are flagged
     int tilesLo = 0, tilesHi = -1;  // the range of tile indexes flagged

@@ -281,15 +281,15 @@ void TDlgSupport::WireHandlers() {
   ReturnBtn.OnClick = Handler(this, &TDlgSupport::ReturnBtnClick);
   ExchangBtn.OnClick = Handler(this, &TDlgSupport::ExchangBtnClick);
 
-  // Rings: every distance, spacing and count edit; ring 1's also on leaving.
+  // Rings: the distance and count edits keep their rows; the spacings judge
+  // and lay out as they did; ring 1's edits also on leaving.
+  Bind.Add(BindRows()).Keep();
   for (int r = 1; r <= 4; ++r)
     for (int s = sdTop; s <= sdBtm; ++s) {
       TRingSideEdits& side = Rings(r)[s];
-      for (platform::TEdit* e : {&side.ToB, &side.Dist, &side.Holes}) {
-        auto handler = [this, r, s, e] { RingEditChange(r, static_cast<THoleSide>(s), *e); };
-        e->OnChange = handler;
-        if (r == 1) e->OnExit = handler;
-      }
+      side.Dist.OnChange = [this, r, s, e = &side.Dist] { RingEditChange(r, static_cast<THoleSide>(s), *e); };
+      if (r == 1)
+        for (platform::TEdit* e : {&side.ToB, &side.Dist, &side.Holes}) e->OnExit = e->OnChange;
     }
   for (platform::TSpinEdit* s : DelaySpins()) s->OnChange = Handler(this, &TDlgSupport::SegSpinChange);
   spdProf_2.OnClick = [this] { spdProfClick(2); };

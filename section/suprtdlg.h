@@ -30,6 +30,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kernel/EditRefusal.h"
+#include "kernel/VornBind.h"
 #include "kernel/VornPick.h"
 #include "platform/Forms.h"
 #include "section/SecPara.h"
@@ -560,6 +562,17 @@ class TDlgSupport : public platform::TForm {
   // Set while the dialog writes ring outputs or fills the ring defaults: the
   // ring edits' handlers then do not recompute (the writer recomputes once).
   bool fRingsQuiet = false;
+
+  // The controls bound to the design state (suprtdlgBind.cpp).
+  tBindTable Bind;
+  std::vector<tBindRow> BindRows();
+  // A ring edit's verdict on its text, whether the layout can take it yet,
+  // and the layout run after it took the text (suprtdlgHoles.cpp); the name
+  // the messages give the edit.
+  Refusal RingVerdict(int Ring, THoleSide Side, const platform::TEdit& Edit);
+  bool RingReady(int Ring, THoleSide Side, const platform::TEdit& Edit);
+  void RingLaidOut(int Ring, THoleSide Side, platform::TEdit& Edit);
+  std::string RingEditName(int Ring, THoleSide Side, const platform::TEdit& Edit);
 };
 
 // Bolts per metre of roadway for a spacing in mm ("6.667根"); empty when the

@@ -1,0 +1,46 @@
+// The section dialog's link to the design state: one table of rows, in the
+// order their handlers run (kernel/VornBind.h).
+//
+// The blast-hole rings: each ring's distance from the contour and hole count
+// per side (ring by ring, top, left, right, floor), judged as typed and laid
+// out again; then the spacings the layout gives back, shown read-only in the
+// order the layout writes them: the tops of the four rings, the walls ring by
+// ring, the floors.
+
+#include "kernel/VornBind.h"
+#include "section/SecHoles.h"
+#include "section/suprtdlg.h"
+
+std::vector<tBindRow> TDlgSupport::BindRows() {
+  using U = tBindUnit;
+  using W = tBindWay;
+  std::vector<tBindRow> rows;
+  for (int r = 1; r <= 4; ++r) {
+    TRingRef ring = HoleRing(gHolePara, r);
+    for (int s = sdTop; s <= sdBtm; ++s) {
+      const auto i = static_cast<std::size_t>(s);
+      const auto side = static_cast<THoleSide>(s);
+      TRingSideEdits& edits = Rings(r)[s];
+      for (auto [edit, held] : {std::pair<platform::TEdit*, tBindHeld>{&edits.ToB, &ring.ToB[i]},
+                                std::pair<platform::TEdit*, tBindHeld>{&edits.Holes, &ring.Holes[i]}})
+        rows.push_back({.Control = edit,
+                        .Held = held,
+                        .Unit = U::WholeMm,
+                        .Way = W::Both,
+                        .After = [this, r, side, edit] { RingLaidOut(r, side, *edit); },
+                        .Verdict = [this, r, side, edit] { return RingVerdict(r, side, *edit); },
+                        .Ready = [this, r, side, edit] { return RingReady(r, side, *edit); }});
+    }
+  }
+  const auto spacing = [&rows](TRingGroup& Group, int Ring, THoleSide Side) {
+    rows.push_back({&Group[Side].Dist, &HoleRing(gHolePara, Ring).Dist[static_cast<std::size_t>(Side)], U::WholeMm,
+                    W::ShowOnly, {}, {}});
+  };
+  for (int r = 1; r <= 4; ++r) spacing(Rings(r), r, sdTop);
+  for (int r = 1; r <= 4; ++r) {
+    spacing(Rings(r), r, sdLt);
+    spacing(Rings(r), r, sdRt);
+  }
+  for (int r = 1; r <= 4; ++r) spacing(Rings(r), r, sdBtm);
+  return rows;
+}

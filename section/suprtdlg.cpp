@@ -267,11 +267,6 @@ void TDlgSupport::WireHandlers() {
   edtCenterX.OnChange = Handler(this, &TDlgSupport::edtCenterXChange);
   edtHaunchY.OnChange = Handler(this, &TDlgSupport::edtHaunchYChange);
   chkConc.OnClick = Handler(this, &TDlgSupport::chkConcClick);
-  edtTX.OnChange = Handler(this, &TDlgSupport::edtTXChange);
-  edtTY.OnChange = Handler(this, &TDlgSupport::edtTYChange);
-  edtTwS01.OnChange = Handler(this, &TDlgSupport::edtTwS01Change);
-  edtTwS02.OnChange = Handler(this, &TDlgSupport::edtTwS02Change);
-  edtAng0.OnChange = Handler(this, &TDlgSupport::edtAng0Change);
   edtR1.OnKeyUp = Handler(this, &TDlgSupport::edtR1KeyUp);
   edtR2.OnKeyUp = Handler(this, &TDlgSupport::edtR2KeyUp);
   edtL2l.OnKeyUp = Handler(this, &TDlgSupport::edtL2lKeyUp);
@@ -281,9 +276,19 @@ void TDlgSupport::WireHandlers() {
   ReturnBtn.OnClick = Handler(this, &TDlgSupport::ReturnBtnClick);
   ExchangBtn.OnClick = Handler(this, &TDlgSupport::ExchangBtnClick);
 
-  // Rings: the distance and count edits keep their rows; the spacings judge
-  // and lay out as they did; ring 1's edits also on leaving.
+  // The placement, the scale and the rings' distances and counts keep their
+  // rows; the spacings judge and lay out by hand; ring 1's edits also on
+  // leaving.
   Bind.Add(BindRows()).Keep();
+  // The scale's keepers copy it to the frame first.
+  edtTwS01.OnChange = [this, keep = edtTwS01.OnChange] {
+    edtTwS01Change();
+    keep(&edtTwS01);
+  };
+  edtTwS02.OnChange = [this, keep = edtTwS02.OnChange] {
+    edtTwS02Change();
+    keep(&edtTwS02);
+  };
   for (int r = 1; r <= 4; ++r)
     for (int s = sdTop; s <= sdBtm; ++s) {
       TRingSideEdits& side = Rings(r)[s];

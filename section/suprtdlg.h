@@ -579,6 +579,9 @@ class TDlgSupport : public platform::TForm {
 // spacing is 10 mm or less (no spacing is given).
 std::string PerMetreText(int Count, double Spacing);
 
+// A term of the scale: a whole number above 0.
+Refusal ScaleTerm(const platform::TEdit& Edit, const char* What);
+
 // The frame dialog's edit by name (through the kernel's hook); nullptr
 // without the frame dialog.
 platform::TEdit* FrameEdit(std::string_view Name);

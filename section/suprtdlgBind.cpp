@@ -1,6 +1,8 @@
 // The section dialog's link to the design state: one table of rows, in the
 // order their handlers run (kernel/VornBind.h).
 //
+// The scale and the insertion point.
+//
 // The blast-hole rings: each ring's distance from the contour and hole count
 // per side (ring by ring, top, left, right, floor), judged as typed and laid
 // out again; then the spacings the layout gives back, shown read-only in the
@@ -15,6 +17,15 @@ std::vector<tBindRow> TDlgSupport::BindRows() {
   using U = tBindUnit;
   using W = tBindWay;
   std::vector<tBindRow> rows;
+  // The scale and where the section is placed: taken as typed, never shown
+  // (the draw command reads the scale and the insertion point again).
+  rows.insert(rows.end(), {
+      {&edtTwS01, &gScaleNum, U::WholeMm, W::ReadOnly, {}, [this] { return ScaleTerm(edtTwS01, "比例前项"); }},
+      {&edtTwS02, &gScaleDen, U::WholeMm, W::ReadOnly, {}, [this] { return ScaleTerm(edtTwS02, "比例后项"); }},
+      {&edtTX, &gX0, U::Mm, W::ReadOnly, {}, [this] { return RequireNumber(edtTX, "插入点X", "mm"); }},
+      {&edtTY, &gY0, U::Mm, W::ReadOnly, {}, [this] { return RequireNumber(edtTY, "插入点Y", "mm"); }},
+      {&edtAng0, &gAng0, U::Degrees, W::ReadOnly, {}, [this] { return RequireNumber(edtAng0, "底板方向", "度"); }},
+  });
   for (int r = 1; r <= 4; ++r) {
     TRingRef ring = HoleRing(gHolePara, r);
     for (int s = sdTop; s <= sdBtm; ++s) {

@@ -378,37 +378,25 @@ void TDlgSupport::chkConcClick() {
 
 // ------------------------------------------------------ scale, placement
 
-void TDlgSupport::edtTXChange() {
-  if (JudgeEdit(edtTX, RequireNumber(edtTX, "插入点X", "mm"))) gX0 = EditFloat(edtTX);
-}
-void TDlgSupport::edtTYChange() {
-  if (JudgeEdit(edtTY, RequireNumber(edtTY, "插入点Y", "mm"))) gY0 = EditFloat(edtTY);
-}
+// The placement and the scale keep their rows (suprtdlgBind.cpp); the
+// handlers by name take the edit as it stands.
+void TDlgSupport::edtTXChange() { Bind.Read(edtTX); }
+void TDlgSupport::edtTYChange() { Bind.Read(edtTY); }
+void TDlgSupport::edtAng0Change() { Bind.Read(edtAng0); }
 
-namespace {
-// A term of the scale: a whole number above 0.
 Refusal ScaleTerm(const platform::TEdit& Edit, const char* What) {
   int v = 0;
   if (!ParseUnsigned(Edit.Text(), v) || v <= 0) return RefusalText(What, "", "应为正整数", Edit.Text());
   return std::nullopt;
 }
-}  // namespace
 
+// The scale goes to the frame dialog's edits as typed, before its row judges
+// it (a refused term shows there too).
 void TDlgSupport::edtTwS01Change() {
   if (platform::TEdit* e = FrameEdit("edtS01")) e->setText(edtTwS01.Text());
   if (platform::TEdit* e = FrameEdit("edtS02")) e->setText(edtTwS02.Text());
-  if (JudgeEdit(edtTwS01, ScaleTerm(edtTwS01, "比例前项"))) gScaleNum = EdtToInt(edtTwS01);
 }
-
-void TDlgSupport::edtTwS02Change() {
-  if (platform::TEdit* e = FrameEdit("edtS01")) e->setText(edtTwS01.Text());
-  if (platform::TEdit* e = FrameEdit("edtS02")) e->setText(edtTwS02.Text());
-  if (JudgeEdit(edtTwS02, ScaleTerm(edtTwS02, "比例后项"))) gScaleDen = EdtToInt(edtTwS02);
-}
-
-void TDlgSupport::edtAng0Change() {
-  if (JudgeEdit(edtAng0, RequireNumber(edtAng0, "底板方向", "度"))) gAng0 = DegToRad(EditFloat(edtAng0));
-}
+void TDlgSupport::edtTwS02Change() { edtTwS01Change(); }
 
 // ------------------------------------------------------------ key release
 

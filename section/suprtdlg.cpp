@@ -264,8 +264,6 @@ void TDlgSupport::WireHandlers() {
   edtUISec.OnChange = Handler(this, &TDlgSupport::edtUISecChange);
   edtL1.OnChange = Handler(this, &TDlgSupport::edtL1Change);
   edtStoneH0.OnChange = Handler(this, &TDlgSupport::edtStoneH0Change);
-  edtCenterX.OnChange = Handler(this, &TDlgSupport::edtCenterXChange);
-  edtHaunchY.OnChange = Handler(this, &TDlgSupport::edtHaunchYChange);
   chkConc.OnClick = Handler(this, &TDlgSupport::chkConcClick);
   edtR1.OnKeyUp = Handler(this, &TDlgSupport::edtR1KeyUp);
   edtR2.OnKeyUp = Handler(this, &TDlgSupport::edtR2KeyUp);
@@ -276,9 +274,9 @@ void TDlgSupport::WireHandlers() {
   ReturnBtn.OnClick = Handler(this, &TDlgSupport::ReturnBtnClick);
   ExchangBtn.OnClick = Handler(this, &TDlgSupport::ExchangBtnClick);
 
-  // The placement, the scale and the rings' distances and counts keep their
-  // rows; the spacings judge and lay out by hand; ring 1's edits also on
-  // leaving.
+  // The placement, the scale, the centre and haunch lines and the rings'
+  // distances and counts keep their rows; the spacings judge and lay out by
+  // hand; ring 1's edits also on leaving.
   Bind.Add(BindRows()).Keep();
   // The scale's keepers copy it to the frame first.
   edtTwS01.OnChange = [this, keep = edtTwS01.OnChange] {

@@ -1,7 +1,7 @@
 // The section dialog's link to the design state: one table of rows, in the
 // order their handlers run (kernel/VornBind.h).
 //
-// The scale and the insertion point.
+// The scale and the insertion point; the centre and haunch lines.
 //
 // The blast-hole rings: each ring's distance from the contour and hole count
 // per side (ring by ring, top, left, right, floor), judged as typed and laid
@@ -25,6 +25,14 @@ std::vector<tBindRow> TDlgSupport::BindRows() {
       {&edtTX, &gX0, U::Mm, W::ReadOnly, {}, [this] { return RequireNumber(edtTX, "插入点X", "mm"); }},
       {&edtTY, &gY0, U::Mm, W::ReadOnly, {}, [this] { return RequireNumber(edtTY, "插入点Y", "mm"); }},
       {&edtAng0, &gAng0, U::Degrees, W::ReadOnly, {}, [this] { return RequireNumber(edtAng0, "底板方向", "度"); }},
+  });
+  // The centre and haunch lines: shown in whole mm, taken as typed, the
+  // section computed again.
+  rows.insert(rows.end(), {
+      {&edtCenterX, &gCenterX, U::WholeMm, W::Both, [this] { Recompute(); },
+       [this] { return RequireNumber(edtCenterX, "中线位置", "mm"); }},
+      {&edtHaunchY, &gHaunchY, U::WholeMm, W::Both, [this] { Recompute(); },
+       [this] { return RequireNumber(edtHaunchY, "腰线位置", "mm"); }},
   });
   for (int r = 1; r <= 4; ++r) {
     TRingRef ring = HoleRing(gHolePara, r);

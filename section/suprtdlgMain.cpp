@@ -360,17 +360,9 @@ void TDlgSupport::edtStoneH0Change() {
   if (taken) edtStoneH.setText(edtStoneH0.Text());
 }
 
-void TDlgSupport::edtCenterXChange() {
-  if (!JudgeEdit(edtCenterX, RequireNumber(edtCenterX, "中线位置", "mm"))) return;
-  gCenterX = EditFloat(edtCenterX);
-  Recompute();
-}
-
-void TDlgSupport::edtHaunchYChange() {
-  if (!JudgeEdit(edtHaunchY, RequireNumber(edtHaunchY, "腰线位置", "mm"))) return;
-  gHaunchY = EditFloat(edtHaunchY);
-  Recompute();
-}
+// The centre and haunch lines keep their rows (suprtdlgBind.cpp).
+void TDlgSupport::edtCenterXChange() { Bind.Read(edtCenterX); }
+void TDlgSupport::edtHaunchYChange() { Bind.Read(edtHaunchY); }
 
 void TDlgSupport::chkConcClick() {
   if (IsBoltedKind(Kind())) gSecPara.Conc = chkConc.Checked();

@@ -68,8 +68,8 @@ void TDlgSupport::ShowSecPara() {
   SetEdt(edtGroS, dmReadOnly, FixText(s.GroS * 1e-6));
   edtsupport.setText(cboSupport.Text());
   SetEdt(edtGroZ, dmReadOnly, FixText(s.GroZ));
-  SetEdt(edtCenterX, dmEditable, IntText(gCenterX));
-  SetEdt(edtHaunchY, dmEditable, IntText(gHaunchY));
+  for (platform::TEdit* e : {&edtCenterX, &edtHaunchY}) ApplyDispMode(*e, dmEditable);
+  Bind.Show(edtCenterX, edtHaunchY);
 
   // 2. The frame dialog's kind, areas and scale.
   SetFrameEdt("EdtSupport0", -1, cboSupport.Text());

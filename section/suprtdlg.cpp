@@ -246,8 +246,6 @@ void TDlgSupport::WireHandlers() {
   cboMdl.OnChange = Handler(this, &TDlgSupport::cboMdlChange);
   cboUI.OnChange = Handler(this, &TDlgSupport::cboUIChange);
   cboBk.OnChange = Handler(this, &TDlgSupport::cboBkChange);
-  edtB1.OnChange = Handler(this, &TDlgSupport::edtB1Change);
-  edtH1.OnChange = Handler(this, &TDlgSupport::edtH1Change);
   edtAz.OnChange = Handler(this, &TDlgSupport::edtAzChange);
   edtH30.OnChange = Handler(this, &TDlgSupport::edtH30Change);
   edtAf1.OnChange = Handler(this, &TDlgSupport::edtAf1Change);
@@ -274,8 +272,8 @@ void TDlgSupport::WireHandlers() {
   ReturnBtn.OnClick = Handler(this, &TDlgSupport::ReturnBtnClick);
   ExchangBtn.OnClick = Handler(this, &TDlgSupport::ExchangBtnClick);
 
-  // The placement, the scale, the centre and haunch lines and the rings'
-  // distances and counts keep their rows; the spacings judge and lay out by
+  // The placement, the scale, the net height and width, the centre and
+  // haunch lines and the rings' distances and counts keep their rows; the spacings judge and lay out by
   // hand; ring 1's edits also on leaving.
   Bind.Add(BindRows()).Keep();
   // The scale's keepers copy it to the frame first.

@@ -527,6 +527,16 @@ class TDlgSupport : public platform::TForm {
   // text), then the copy is computed.  A refusal marks Edit and changes
   // nothing; otherwise the section is committed and shown.  True when taken.
   bool ChangeSection(platform::TEdit& Edit, const std::function<std::optional<std::string>(TSecPara&)>& Change);
+  // ChangeSection in its two steps, for a row of the table: the verdict on
+  // the copy (kept until committed), and the commit with the display.
+  Refusal JudgeSectionCopy(const platform::TEdit& Edit, const std::function<Refusal(TSecPara&)>& Change);
+  void CommitSectionCopy();
+  struct TSectionCopy {
+    TSecPara Para;
+    double Perim = 0;
+    bool Computes = false;
+  };
+  TSectionCopy fSectionCopy;
   // ShowSecPara and the rings laid out again on the new section (rings the
   // new section cannot hold stay as they were, without a message while the
   // size is being typed: the drawing reports them), then the main-page edits

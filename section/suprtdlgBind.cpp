@@ -1,7 +1,8 @@
 // The section dialog's link to the design state: one table of rows, in the
 // order their handlers run (kernel/VornBind.h).
 //
-// The scale and the insertion point; the centre and haunch lines.
+// The scale and the insertion point; the net height and width, the centre
+// and haunch lines.
 //
 // The blast-hole rings: each ring's distance from the contour and hole count
 // per side (ring by ring, top, left, right, floor), judged as typed and laid
@@ -26,9 +27,25 @@ std::vector<tBindRow> TDlgSupport::BindRows() {
       {&edtTY, &gY0, U::Mm, W::ReadOnly, {}, [this] { return RequireNumber(edtTY, "插入点Y", "mm"); }},
       {&edtAng0, &gAng0, U::Degrees, W::ReadOnly, {}, [this] { return RequireNumber(edtAng0, "底板方向", "度"); }},
   });
-  // The centre and haunch lines: shown in whole mm, taken as typed, the
-  // section computed again.
+  // The net height before the width; then the centre and haunch lines.
+  // Shown in whole mm, taken as typed.  A size is judged on a copy of the
+  // section computed with it, and the copy committed after the keeper took
+  // it; the lines compute the section again.
   rows.insert(rows.end(), {
+      {&edtH1, &gSecPara.H1, U::WholeMm, W::Both, [this] { CommitSectionCopy(); },
+       [this] {
+         return JudgeSectionCopy(edtH1, [this](TSecPara& p) {
+           p.H1 = EditFloat(edtH1);
+           return RequirePositive(edtH1, "中线净高H1", "mm");
+         });
+       }},
+      {&edtB1, &gSecPara.B1, U::WholeMm, W::Both, [this] { CommitSectionCopy(); },
+       [this] {
+         return JudgeSectionCopy(edtB1, [this](TSecPara& p) {
+           p.B1 = EditFloat(edtB1);
+           return RequirePositive(edtB1, "底部净宽B1", "mm");
+         });
+       }},
       {&edtCenterX, &gCenterX, U::WholeMm, W::Both, [this] { Recompute(); },
        [this] { return RequireNumber(edtCenterX, "中线位置", "mm"); }},
       {&edtHaunchY, &gHaunchY, U::WholeMm, W::Both, [this] { Recompute(); },

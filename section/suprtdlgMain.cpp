@@ -143,17 +143,28 @@ Refusal Shown(const platform::TEdit& Edit, Refusal Verdict) { return Edit.Visibl
 
 }  // namespace
 
-bool TDlgSupport::ChangeSection(platform::TEdit& Edit, const std::function<Refusal(TSecPara&)>& Change) {
-  TSecPara p = gSecPara;
-  double perim = gSecPerim;
-  Refusal verdict = Change(p);
+Refusal TDlgSupport::JudgeSectionCopy(const platform::TEdit& Edit, const std::function<Refusal(TSecPara&)>& Change) {
+  TSectionCopy& c = fSectionCopy;
+  c.Para = gSecPara;
+  c.Perim = gSecPerim;
+  Refusal verdict = Change(c.Para);
   verdict = Shown(Edit, verdict);  // the section is judged all the same
-  const bool computes = p.SupKind >= skSMC_B && p.SupKind <= skTV_C;  // a kind has been chosen
-  if (!verdict && computes) verdict = ComputeSection(p, perim, EdtToInt(edtStoneH0));
-  if (!JudgeEdit(Edit, verdict)) return false;
-  gSecPara = p;
-  gSecPerim = perim;
-  if (computes) ShowSection();
+  c.Computes = c.Para.SupKind >= skSMC_B && c.Para.SupKind <= skTV_C;  // a kind has been chosen
+  if (!verdict && c.Computes) verdict = ComputeSection(c.Para, c.Perim, EdtToInt(edtStoneH0));
+  return verdict;
+}
+
+void TDlgSupport::CommitSectionCopy() {
+  // The display runs other edits' handlers, which judge copies of their own.
+  const TSectionCopy c = fSectionCopy;
+  gSecPara = c.Para;
+  gSecPerim = c.Perim;
+  if (c.Computes) ShowSection();
+}
+
+bool TDlgSupport::ChangeSection(platform::TEdit& Edit, const std::function<Refusal(TSecPara&)>& Change) {
+  if (!JudgeEdit(Edit, JudgeSectionCopy(Edit, Change))) return false;
+  CommitSectionCopy();
   return true;
 }
 
@@ -176,19 +187,9 @@ void TDlgSupport::ShowSection() {
   }
 }
 
-void TDlgSupport::edtB1Change() {
-  ChangeSection(edtB1, [&](TSecPara& p) -> Refusal {
-    p.B1 = EditFloat(edtB1);
-    return RequirePositive(edtB1, "底部净宽B1", "mm");
-  });
-}
-
-void TDlgSupport::edtH1Change() {
-  ChangeSection(edtH1, [&](TSecPara& p) -> Refusal {
-    p.H1 = EditFloat(edtH1);
-    return RequirePositive(edtH1, "中线净高H1", "mm");
-  });
-}
+// The net width and height keep their rows (suprtdlgBind.cpp).
+void TDlgSupport::edtB1Change() { Bind.Read(edtB1); }
+void TDlgSupport::edtH1Change() { Bind.Read(edtH1); }
 
 void TDlgSupport::edtAzChange() {
   ChangeSection(edtAz, [&](TSecPara& p) -> Refusal {

@@ -62,8 +62,8 @@ void TDlgSupport::ShowSecPara() {
   const int kind = s.SupKind;
 
   // 1. Sizes, areas (m²), support thickness, centre and haunch lines.
-  SetEdt(edtH1, dmEditable, IntText(s.H1));
-  SetEdt(edtB1, dmEditable, IntText(s.B1));
+  for (platform::TEdit* e : {&edtH1, &edtB1}) ApplyDispMode(*e, dmEditable);
+  Bind.Show(edtH1, edtB1);
   SetEdt(edtNetS, dmReadOnly, FixText(s.NetS * 1e-6));
   SetEdt(edtGroS, dmReadOnly, FixText(s.GroS * 1e-6));
   edtsupport.setText(cboSupport.Text());

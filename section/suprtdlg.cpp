@@ -256,8 +256,6 @@ void TDlgSupport::WireHandlers() {
   edtBz.OnChange = Handler(this, &TDlgSupport::edtBzChange);
   edtBd.OnChange = Handler(this, &TDlgSupport::edtBdChange);
   edtBw.OnChange = Handler(this, &TDlgSupport::edtBwChange);
-  edtDl.OnChange = Handler(this, &TDlgSupport::edtDlChange);
-  edtDr.OnChange = Handler(this, &TDlgSupport::edtDrChange);
   edtUC.OnChange = Handler(this, &TDlgSupport::edtUCChange);
   edtUISec.OnChange = Handler(this, &TDlgSupport::edtUISecChange);
   edtL1.OnChange = Handler(this, &TDlgSupport::edtL1Change);
@@ -272,8 +270,9 @@ void TDlgSupport::WireHandlers() {
   ReturnBtn.OnClick = Handler(this, &TDlgSupport::ReturnBtnClick);
   ExchangBtn.OnClick = Handler(this, &TDlgSupport::ExchangBtnClick);
 
-  // The placement, the scale, the net height and width, the centre and
-  // haunch lines and the rings' distances and counts keep their rows; the spacings judge and lay out by
+  // The placement, the scale, the net height and width, the floor
+  // recesses, the centre and haunch lines and the rings' distances and
+  // counts keep their rows; the spacings judge and lay out by
   // hand; ring 1's edits also on leaving.
   Bind.Add(BindRows()).Keep();
   // The scale's keepers copy it to the frame first.

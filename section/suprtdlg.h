@@ -531,6 +531,9 @@ class TDlgSupport : public platform::TForm {
   // the copy (kept until committed), and the commit with the display.
   Refusal JudgeSectionCopy(const platform::TEdit& Edit, const std::function<Refusal(TSecPara&)>& Change);
   void CommitSectionCopy();
+  // The verdict on a floor recess typed into Edit (Dl or Dr), on the copy.
+  Refusal RecessVerdict(platform::TEdit& Edit, const platform::TLabel& Label, const char* Field,
+                        double TSecPara::*Held);
   struct TSectionCopy {
     TSecPara Para;
     double Perim = 0;

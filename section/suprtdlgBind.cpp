@@ -2,7 +2,7 @@
 // order their handlers run (kernel/VornBind.h).
 //
 // The scale and the insertion point; the net height and width, the centre
-// and haunch lines.
+// and haunch lines; the floor recesses.
 //
 // The blast-hole rings: each ring's distance from the contour and hole count
 // per side (ring by ring, top, left, right, floor), judged as typed and laid
@@ -50,6 +50,22 @@ std::vector<tBindRow> TDlgSupport::BindRows() {
        [this] { return RequireNumber(edtCenterX, "中线位置", "mm"); }},
       {&edtHaunchY, &gHaunchY, U::WholeMm, W::Both, [this] { Recompute(); },
        [this] { return RequireNumber(edtHaunchY, "腰线位置", "mm"); }},
+  });
+  // The floor recesses, judged on a copy as the sizes are, each copied to
+  // its twin on the junction page once taken.
+  rows.insert(rows.end(), {
+      {&edtDl, &gSecPara.Dl, U::WholeMm, W::Both,
+       [this] {
+         CommitSectionCopy();
+         pnlJCDDM3.edtDl.setText(edtDl.Text());
+       },
+       [this] { return RecessVerdict(edtDl, lblDl, "左窝深", &TSecPara::Dl); }},
+      {&edtDr, &gSecPara.Dr, U::WholeMm, W::Both,
+       [this] {
+         CommitSectionCopy();
+         pnlJCDDM2.edtDr.setText(edtDr.Text());
+       },
+       [this] { return RecessVerdict(edtDr, lblDr, "右窝深", &TSecPara::Dr); }},
   });
   for (int r = 1; r <= 4; ++r) {
     TRingRef ring = HoleRing(gHolePara, r);

@@ -299,20 +299,16 @@ void TDlgSupport::edtBwChange() {
   });
 }
 
-void TDlgSupport::edtDlChange() {
-  const bool taken = ChangeSection(edtDl, [&](TSecPara& p) -> Refusal {
-    p.Dl = EditFloat(edtDl);
-    return RequireNotNegative(edtDl, InputCaption(lblDl, "左窝深"), "mm");
-  });
-  if (taken) pnlJCDDM3.edtDl.setText(edtDl.Text());
-}
+// The floor recesses keep their rows (suprtdlgBind.cpp).
+void TDlgSupport::edtDlChange() { Bind.Read(edtDl); }
+void TDlgSupport::edtDrChange() { Bind.Read(edtDr); }
 
-void TDlgSupport::edtDrChange() {
-  const bool taken = ChangeSection(edtDr, [&](TSecPara& p) -> Refusal {
-    p.Dr = EditFloat(edtDr);
-    return RequireNotNegative(edtDr, InputCaption(lblDr, "右窝深"), "mm");
+Refusal TDlgSupport::RecessVerdict(platform::TEdit& Edit, const platform::TLabel& Label, const char* Field,
+                                   double TSecPara::*Held) {
+  return JudgeSectionCopy(Edit, [&](TSecPara& p) -> Refusal {
+    p.*Held = EditFloat(Edit);
+    return RequireNotNegative(Edit, InputCaption(Label, Field), "mm");
   });
-  if (taken) pnlJCDDM2.edtDr.setText(edtDr.Text());
 }
 
 void TDlgSupport::edtUCChange() {

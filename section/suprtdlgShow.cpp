@@ -176,14 +176,14 @@ constexpr int dmByKind = -1;  // decided by the kind and the model (below)
 struct TSupportRow {
   platform::TEdit TDlgSupport::*Edit;
   platform::TLabel TDlgSupport::*Label;
-  double (*Value)(const TSecPara&);
+  double (*Value)(const TSecPara&);  // none: the edit shows through its row of the table
   TShown Bolted, TopBolted, Steel;
 };
 
 constexpr TSupportRow kSupportRows[] = {
-    {&TDlgSupport::edtDl, &TDlgSupport::lblDl, [](const TSecPara& p) { return p.Dl; },
+    {&TDlgSupport::edtDl, &TDlgSupport::lblDl, nullptr,
      {dmEditable, "左墙窝深"}, {dmEditable, "左墙窝深"}, {dmEditable, "左腿窝深"}},
-    {&TDlgSupport::edtDr, &TDlgSupport::lblDr, [](const TSecPara& p) { return p.Dr; },
+    {&TDlgSupport::edtDr, &TDlgSupport::lblDr, nullptr,
      {dmEditable, "右墙窝深"}, {dmEditable, "右墙窝深"}, {dmEditable, "右腿窝深"}},
     {&TDlgSupport::edtBz, &TDlgSupport::lblBz, [](const TSecPara& p) { return p.Bz; },
      {dmEditable, "锚深"}, {dmEditable, "锚深"}, {dmEditable, "背板厚"}},
@@ -244,7 +244,12 @@ void TDlgSupport::ShowSupportFields() {
     if (mode == dmByKind)
       mode = row.Edit == &TDlgSupport::edtL1 ? (kind == skTS_I || kind == skTF_I ? dmEditable : dmReadOnly)
                                              : (legsTyped ? dmEditable : dmReadOnly);
-    SetEdt(edit, mode, IntText(row.Value(gSecPara)));
+    if (row.Value) {
+      SetEdt(edit, mode, IntText(row.Value(gSecPara)));
+    } else {
+      ApplyDispMode(edit, mode);
+      Bind.Show(edit);  // a row of the dialog's table
+    }
     SetLbl(this->*row.Label, shown.Caption);
   }
 }

@@ -246,16 +246,12 @@ void TDlgSupport::WireHandlers() {
   cboMdl.OnChange = Handler(this, &TDlgSupport::cboMdlChange);
   cboUI.OnChange = Handler(this, &TDlgSupport::cboUIChange);
   cboBk.OnChange = Handler(this, &TDlgSupport::cboBkChange);
-  edtAz.OnChange = Handler(this, &TDlgSupport::edtAzChange);
   edtH30.OnChange = Handler(this, &TDlgSupport::edtH30Change);
   edtAf1.OnChange = Handler(this, &TDlgSupport::edtAf1Change);
   edtB2.OnChange = Handler(this, &TDlgSupport::edtB2Change);
   edtH0.OnChange = Handler(this, &TDlgSupport::edtH0Change);
   edtR1.OnChange = Handler(this, &TDlgSupport::edtR1Change);
   edtR2.OnChange = Handler(this, &TDlgSupport::edtR2Change);
-  edtBz.OnChange = Handler(this, &TDlgSupport::edtBzChange);
-  edtBd.OnChange = Handler(this, &TDlgSupport::edtBdChange);
-  edtBw.OnChange = Handler(this, &TDlgSupport::edtBwChange);
   edtUC.OnChange = Handler(this, &TDlgSupport::edtUCChange);
   edtUISec.OnChange = Handler(this, &TDlgSupport::edtUISecChange);
   edtL1.OnChange = Handler(this, &TDlgSupport::edtL1Change);
@@ -270,9 +266,9 @@ void TDlgSupport::WireHandlers() {
   ReturnBtn.OnClick = Handler(this, &TDlgSupport::ReturnBtnClick);
   ExchangBtn.OnClick = Handler(this, &TDlgSupport::ExchangBtnClick);
 
-  // The placement, the scale, the net height and width, the floor
-  // recesses, the centre and haunch lines and the rings' distances and
-  // counts keep their rows; the spacings judge and lay out by
+  // The placement, the scale, the net height and width, the support fields
+  // (recesses, bolts or boards, thickness), the centre and haunch lines and
+  // the rings' distances and counts keep their rows; the spacings judge and lay out by
   // hand; ring 1's edits also on leaving.
   Bind.Add(BindRows()).Keep();
   // The scale's keepers copy it to the frame first.

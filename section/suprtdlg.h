@@ -531,9 +531,14 @@ class TDlgSupport : public platform::TForm {
   // the copy (kept until committed), and the commit with the display.
   Refusal JudgeSectionCopy(const platform::TEdit& Edit, const std::function<Refusal(TSecPara&)>& Change);
   void CommitSectionCopy();
-  // The verdict on a floor recess typed into Edit (Dl or Dr), on the copy.
-  Refusal RecessVerdict(platform::TEdit& Edit, const platform::TLabel& Label, const char* Field,
-                        double TSecPara::*Held);
+  // The verdict on a support field typed into Edit, on the copy: its text
+  // judged (Typed), the copy computed with it; not negative, or a spacing (a
+  // whole number above 0), named as its label shows it.
+  Refusal FieldVerdict(const platform::TEdit& Edit, double TSecPara::*Held, const Refusal& Typed);
+  Refusal NotNegativeField(const platform::TEdit& Edit, const platform::TLabel& Label, const char* Field,
+                           double TSecPara::*Held);
+  Refusal SpacingField(const platform::TEdit& Edit, const platform::TLabel& Label, const char* Field,
+                       double TSecPara::*Held);
   struct TSectionCopy {
     TSecPara Para;
     double Perim = 0;

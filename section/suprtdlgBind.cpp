@@ -59,14 +59,38 @@ std::vector<tBindRow> TDlgSupport::BindRows() {
          CommitSectionCopy();
          pnlJCDDM3.edtDl.setText(edtDl.Text());
        },
-       [this] { return RecessVerdict(edtDl, lblDl, "左窝深", &TSecPara::Dl); }},
+       [this] { return NotNegativeField(edtDl, lblDl, "左窝深", &TSecPara::Dl); }},
       {&edtDr, &gSecPara.Dr, U::WholeMm, W::Both,
        [this] {
          CommitSectionCopy();
          pnlJCDDM2.edtDr.setText(edtDr.Text());
        },
-       [this] { return RecessVerdict(edtDr, lblDr, "右窝深", &TSecPara::Dr); }},
+       [this] { return NotNegativeField(edtDr, lblDr, "右窝深", &TSecPara::Dr); }},
   });
+  // The bolts' or boards' depth, spacing and width, on the kinds that have
+  // them (on the others the edit waits, unjudged); the support thickness.
+  const std::function<bool()> boltsOrBoards = [] {
+    return IsBoltedKind(gSecPara.SupKind) || IsSteelKind(gSecPara.SupKind);
+  };
+  const std::function<bool()> boardWidth = [] { return IsSteelKind(gSecPara.SupKind) || gSecPara.SupKind == skTV_A; };
+  const auto field = [this, &rows](platform::TEdit& Edit, double TSecPara::*Held, std::function<bool()> Applies,
+                             std::function<Refusal()> Verdict) {
+    rows.push_back({.Control = &Edit,
+                    .Held = &(gSecPara.*Held),
+                    .Unit = U::WholeMm,
+                    .Way = W::Both,
+                    .After = [this] { CommitSectionCopy(); },
+                    .Verdict = [Applies, Verdict]() -> Refusal {
+                      return Applies && !Applies() ? std::nullopt : Verdict();
+                    },
+                    .Ready = Applies});
+  };
+  field(edtBz, &TSecPara::Bz, boltsOrBoards,
+        [this] { return NotNegativeField(edtBz, lblBz, "Bz", &TSecPara::Bz); });
+  field(edtBd, &TSecPara::Bd, boltsOrBoards, [this] { return SpacingField(edtBd, lblBd, "Bd", &TSecPara::Bd); });
+  field(edtAz, &TSecPara::Az, nullptr,
+        [this] { return NotNegativeField(edtAz, lblAz, "支护厚度Az", &TSecPara::Az); });
+  field(edtBw, &TSecPara::Bw, boardWidth, [this] { return NotNegativeField(edtBw, lblBw, "Bw", &TSecPara::Bw); });
   for (int r = 1; r <= 4; ++r) {
     TRingRef ring = HoleRing(gHolePara, r);
     for (int s = sdTop; s <= sdBtm; ++s) {

@@ -111,7 +111,8 @@ Refusal TDlgSupport::RingVerdict(int Ring, THoleSide Side, const platform::TEdit
   const std::string& typed = Edit.Text();
   if (!IsIntegerText(typed) || (IntOrZero(typed) == 0 && typed.find_first_not_of("-0") != std::string::npos))
     return RefusalText(RingEditName(Ring, Side, Edit), count ? "" : "mm", "应为整数", typed);
-  if (EdtToInt(Edit) < 0) return RefusalText(RingEditName(Ring, Side, Edit), count ? "" : "mm", "不能为负数", typed);
+  if (EdtToInt(Edit) < 0)
+    return RefusalText(RingEditName(Ring, Side, Edit), count ? "" : "mm", "不能为负数", typed);
   return std::nullopt;
 }
 

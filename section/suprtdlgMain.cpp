@@ -191,12 +191,8 @@ void TDlgSupport::ShowSection() {
 void TDlgSupport::edtB1Change() { Bind.Read(edtB1); }
 void TDlgSupport::edtH1Change() { Bind.Read(edtH1); }
 
-void TDlgSupport::edtAzChange() {
-  ChangeSection(edtAz, [&](TSecPara& p) -> Refusal {
-    p.Az = EditFloat(edtAz);
-    return RequireNotNegative(edtAz, InputCaption(lblAz, "支护厚度Az"), "mm");
-  });
-}
+// The support thickness keeps its row (suprtdlgBind.cpp).
+void TDlgSupport::edtAzChange() { Bind.Read(edtAz); }
 
 void TDlgSupport::edtH30Change() {
   const int kind = Kind();
@@ -271,44 +267,35 @@ void TDlgSupport::edtR2Change() {
   });
 }
 
-void TDlgSupport::edtBzChange() {
-  if (!HasBoltsOrBoards(Kind())) return;
-  ChangeSection(edtBz, [&](TSecPara& p) -> Refusal {
-    p.Bz = EditFloat(edtBz);
-    return RequireNotNegative(edtBz, InputCaption(lblBz, "Bz"), "mm");
-  });
-}
-
-void TDlgSupport::edtBdChange() {
-  if (!HasBoltsOrBoards(Kind())) return;
-  // A spacing: a whole number above 0.
-  ChangeSection(edtBd, [&](TSecPara& p) -> Refusal {
-    const std::string name = InputCaption(lblBd, "Bd");
-    p.Bd = EditFloat(edtBd);
-    if (!IsIntegerText(edtBd.Text()) || !(IntOrZero(edtBd.Text()) > 0))
-      return RefusalText(name, "mm", "应为正整数", edtBd.Text());
-    return {};
-  });
-}
-
-void TDlgSupport::edtBwChange() {
-  if (!IsSteelKind(Kind()) && Kind() != skTV_A) return;
-  ChangeSection(edtBw, [&](TSecPara& p) -> Refusal {
-    p.Bw = EditFloat(edtBw);
-    return RequireNotNegative(edtBw, InputCaption(lblBw, "Bw"), "mm");
-  });
-}
+// The bolt or board depth, spacing and width keep their rows
+// (suprtdlgBind.cpp), on the kinds that have them.
+void TDlgSupport::edtBzChange() { Bind.Read(edtBz); }
+void TDlgSupport::edtBdChange() { Bind.Read(edtBd); }
+void TDlgSupport::edtBwChange() { Bind.Read(edtBw); }
 
 // The floor recesses keep their rows (suprtdlgBind.cpp).
 void TDlgSupport::edtDlChange() { Bind.Read(edtDl); }
 void TDlgSupport::edtDrChange() { Bind.Read(edtDr); }
 
-Refusal TDlgSupport::RecessVerdict(platform::TEdit& Edit, const platform::TLabel& Label, const char* Field,
-                                   double TSecPara::*Held) {
+Refusal TDlgSupport::FieldVerdict(const platform::TEdit& Edit, double TSecPara::*Held, const Refusal& Typed) {
   return JudgeSectionCopy(Edit, [&](TSecPara& p) -> Refusal {
     p.*Held = EditFloat(Edit);
-    return RequireNotNegative(Edit, InputCaption(Label, Field), "mm");
+    return Typed;
   });
+}
+
+Refusal TDlgSupport::NotNegativeField(const platform::TEdit& Edit, const platform::TLabel& Label, const char* Field,
+                                      double TSecPara::*Held) {
+  return FieldVerdict(Edit, Held, RequireNotNegative(Edit, InputCaption(Label, Field), "mm"));
+}
+
+Refusal TDlgSupport::SpacingField(const platform::TEdit& Edit, const platform::TLabel& Label, const char* Field,
+                                  double TSecPara::*Held) {
+  // A spacing: a whole number above 0.
+  Refusal typed;
+  if (!IsIntegerText(Edit.Text()) || !(IntOrZero(Edit.Text()) > 0))
+    typed = RefusalText(InputCaption(Label, Field), "mm", "应为正整数", Edit.Text());
+  return FieldVerdict(Edit, Held, typed);
 }
 
 void TDlgSupport::edtUCChange() {

@@ -68,7 +68,8 @@ std::vector<tBindRow> TDlgSupport::BindRows() {
        [this] { return NotNegativeField(edtDr, lblDr, "右窝深", &TSecPara::Dr); }},
   });
   // The bolts' or boards' depth, spacing and width, on the kinds that have
-  // them (on the others the edit waits, unjudged); the support thickness.
+  // them (on the others the edit waits, unjudged); the support thickness;
+  // the U-steel overlap.
   const std::function<bool()> boltsOrBoards = [] {
     return IsBoltedKind(gSecPara.SupKind) || IsSteelKind(gSecPara.SupKind);
   };
@@ -91,6 +92,10 @@ std::vector<tBindRow> TDlgSupport::BindRows() {
   field(edtAz, &TSecPara::Az, nullptr,
         [this] { return NotNegativeField(edtAz, lblAz, "支护厚度Az", &TSecPara::Az); });
   field(edtBw, &TSecPara::Bw, boardWidth, [this] { return NotNegativeField(edtBw, lblBw, "Bw", &TSecPara::Bw); });
+  // The overlap of the U-steel pieces (and of kind 9's legs).
+  field(edtUC, &TSecPara::UC,
+        [] { return gSecPara.SupKind == skSMC_U || gSecPara.SupKind == skC3_U || gSecPara.SupKind == skTS_I; },
+        [this] { return NotNegativeField(edtUC, lblUc, "搭接长度", &TSecPara::UC); });
   for (int r = 1; r <= 4; ++r) {
     TRingRef ring = HoleRing(gHolePara, r);
     for (int s = sdTop; s <= sdBtm; ++s) {

@@ -298,13 +298,8 @@ Refusal TDlgSupport::SpacingField(const platform::TEdit& Edit, const platform::T
   return FieldVerdict(Edit, Held, typed);
 }
 
-void TDlgSupport::edtUCChange() {
-  if (!IsUSteelKind(Kind()) && Kind() != skTS_I) return;
-  ChangeSection(edtUC, [&](TSecPara& p) -> Refusal {
-    p.UC = EditFloat(edtUC);
-    return RequireNotNegative(edtUC, InputCaption(lblUc, "搭接长度"), "mm");
-  });
-}
+// The U-steel overlap keeps its row (suprtdlgBind.cpp).
+void TDlgSupport::edtUCChange() { Bind.Read(edtUC); }
 
 void TDlgSupport::edtUISecChange() {
   const int kind = Kind();

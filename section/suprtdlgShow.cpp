@@ -80,7 +80,8 @@ void TDlgSupport::ShowSecPara() {
 
   // 3. The U-steel overlap.
   if (kind == skSMC_U || kind == skC3_U || kind == skTS_I) {
-    SetEdt(edtUC, dmEditable, IntText(s.UC));
+    ApplyDispMode(edtUC, dmEditable);
+    Bind.Show(edtUC);
     SetLbl(lblUc, "搭接长度");
   } else {
     SetEdt(edtUC, dmHidden, "");

@@ -96,6 +96,17 @@ std::vector<tBindRow> TDlgSupport::BindRows() {
   field(edtUC, &TSecPara::UC,
         [] { return gSecPara.SupKind == skSMC_U || gSecPara.SupKind == skC3_U || gSecPara.SupKind == skTS_I; },
         [this] { return NotNegativeField(edtUC, lblUc, "搭接长度", &TSecPara::UC); });
+  // The ballast on the floor, as typed (the section is computed from its
+  // edit), copied to the facilities page's edit once taken.
+  rows.push_back({&edtStoneH0, &gSecPara.StoneH0, U::WholeMm, W::ReadOnly,
+                  [this] {
+                    CommitSectionCopy();
+                    edtStoneH.setText(edtStoneH0.Text());
+                  },
+                  [this] {
+                    return FieldVerdict(edtStoneH0, &TSecPara::StoneH0,
+                                        RequireNotNegative(edtStoneH0, "碴面厚度", "mm"));
+                  }});
   for (int r = 1; r <= 4; ++r) {
     TRingRef ring = HoleRing(gHolePara, r);
     for (int s = sdTop; s <= sdBtm; ++s) {

@@ -331,13 +331,8 @@ void TDlgSupport::edtL1Change() {
   if (platform::TEdit* f04 = FrameEdit("edtF04")) SetEdt(*f04, dmReadOnly, "梁长");
 }
 
-void TDlgSupport::edtStoneH0Change() {
-  const bool taken = ChangeSection(edtStoneH0, [&](TSecPara& p) -> Refusal {
-    p.StoneH0 = EditFloat(edtStoneH0);
-    return RequireNotNegative(edtStoneH0, "碴面厚度", "mm");
-  });
-  if (taken) edtStoneH.setText(edtStoneH0.Text());
-}
+// The ballast thickness keeps its row (suprtdlgBind.cpp).
+void TDlgSupport::edtStoneH0Change() { Bind.Read(edtStoneH0); }
 
 // The centre and haunch lines keep their rows (suprtdlgBind.cpp).
 void TDlgSupport::edtCenterXChange() { Bind.Read(edtCenterX); }

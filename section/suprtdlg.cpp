@@ -254,7 +254,6 @@ void TDlgSupport::WireHandlers() {
   edtR2.OnChange = Handler(this, &TDlgSupport::edtR2Change);
   edtUISec.OnChange = Handler(this, &TDlgSupport::edtUISecChange);
   edtL1.OnChange = Handler(this, &TDlgSupport::edtL1Change);
-  chkConc.OnClick = Handler(this, &TDlgSupport::chkConcClick);
   edtR1.OnKeyUp = Handler(this, &TDlgSupport::edtR1KeyUp);
   edtR2.OnKeyUp = Handler(this, &TDlgSupport::edtR2KeyUp);
   edtL2l.OnKeyUp = Handler(this, &TDlgSupport::edtL2lKeyUp);
@@ -265,7 +264,7 @@ void TDlgSupport::WireHandlers() {
   ExchangBtn.OnClick = Handler(this, &TDlgSupport::ExchangBtnClick);
 
   // The placement, the scale, the net height and width, the support fields
-  // (recesses, bolts or boards, thickness, U-steel overlap), the ballast, the centre and haunch lines and
+  // (recesses, bolts or boards, thickness, U-steel overlap), the ballast, the concrete filling, the centre and haunch lines and
   // the rings' distances and counts keep their rows; the spacings judge and lay out by
   // hand; ring 1's edits also on leaving.
   Bind.Add(BindRows()).Keep();

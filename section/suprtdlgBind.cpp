@@ -96,6 +96,13 @@ std::vector<tBindRow> TDlgSupport::BindRows() {
   field(edtUC, &TSecPara::UC,
         [] { return gSecPara.SupKind == skSMC_U || gSecPara.SupKind == skC3_U || gSecPara.SupKind == skTS_I; },
         [this] { return NotNegativeField(edtUC, lblUc, "搭接长度", &TSecPara::UC); });
+  // The concrete filling: shown on the bolted kinds and kind 13, taken on
+  // the bolted kinds.
+  rows.push_back({.Control = &chkConc,
+                  .Held = &gSecPara.Conc,
+                  .Unit = U::Checked,
+                  .Way = W::Both,
+                  .Ready = [] { return IsBoltedKind(gSecPara.SupKind); }});
   // The ballast on the floor, as typed (the section is computed from its
   // edit), copied to the facilities page's edit once taken.
   rows.push_back({&edtStoneH0, &gSecPara.StoneH0, U::WholeMm, W::ReadOnly,

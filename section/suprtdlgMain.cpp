@@ -338,9 +338,8 @@ void TDlgSupport::edtStoneH0Change() { Bind.Read(edtStoneH0); }
 void TDlgSupport::edtCenterXChange() { Bind.Read(edtCenterX); }
 void TDlgSupport::edtHaunchYChange() { Bind.Read(edtHaunchY); }
 
-void TDlgSupport::chkConcClick() {
-  if (IsBoltedKind(Kind())) gSecPara.Conc = chkConc.Checked();
-}
+// The concrete filling keeps its row (suprtdlgBind.cpp).
+void TDlgSupport::chkConcClick() { Bind.Read(chkConc); }
 
 // ------------------------------------------------------ scale, placement
 

@@ -92,7 +92,7 @@ void TDlgSupport::ShowSecPara() {
   const bool conc = IsBoltedKind(kind) || kind == skTV_C;
   pnlConc.setVisible(conc);
   pnlConc.setEnabled(conc);
-  if (conc) chkConc.setChecked(s.Conc);
+  if (conc) Bind.Show(chkConc);
 
   // 5. Frame rows, support fields, shape fields.
   if (IsSteelKind(kind)) {

@@ -245,7 +245,6 @@ void TDlgSupport::WireHandlers() {
   cboSupport.OnChange = Handler(this, &TDlgSupport::cboSupportChange);
   cboMdl.OnChange = Handler(this, &TDlgSupport::cboMdlChange);
   cboUI.OnChange = Handler(this, &TDlgSupport::cboUIChange);
-  cboBk.OnChange = Handler(this, &TDlgSupport::cboBkChange);
   edtH30.OnChange = Handler(this, &TDlgSupport::edtH30Change);
   edtAf1.OnChange = Handler(this, &TDlgSupport::edtAf1Change);
   edtB2.OnChange = Handler(this, &TDlgSupport::edtB2Change);
@@ -264,7 +263,7 @@ void TDlgSupport::WireHandlers() {
   ExchangBtn.OnClick = Handler(this, &TDlgSupport::ExchangBtnClick);
 
   // The placement, the scale, the net height and width, the support fields
-  // (recesses, bolts or boards, thickness, U-steel overlap), the ballast, the concrete filling, the centre and haunch lines and
+  // (recesses, bolts or boards, thickness, U-steel overlap), the ballast, the concrete filling and the bolt drawing, the centre and haunch lines and
   // the rings' distances and counts keep their rows; the spacings judge and lay out by
   // hand; ring 1's edits also on leaving.
   Bind.Add(BindRows()).Keep();

@@ -531,6 +531,8 @@ class TDlgSupport : public platform::TForm {
   // the copy (kept until committed), and the commit with the display.
   Refusal JudgeSectionCopy(const platform::TEdit& Edit, const std::function<Refusal(TSecPara&)>& Change);
   void CommitSectionCopy();
+  // The picture of the bolts as cboBk draws them, on the kinds with one.
+  void ShowBoltPicture();
   // The verdict on a support field typed into Edit, on the copy: its text
   // judged (Typed), the copy computed with it; not negative, or a spacing (a
   // whole number above 0), named as its label shows it.

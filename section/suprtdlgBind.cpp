@@ -103,6 +103,8 @@ std::vector<tBindRow> TDlgSupport::BindRows() {
                   .Unit = U::Checked,
                   .Way = W::Both,
                   .Ready = [] { return IsBoltedKind(gSecPara.SupKind); }});
+  // How the bolts are drawn, with its picture.
+  rows.push_back({&cboBk, &gSecPara.Bk, U::ItemIndex, W::Both, [this] { ShowBoltPicture(); }, {}});
   // The ballast on the floor, as typed (the section is computed from its
   // edit), copied to the facilities page's edit once taken.
   rows.push_back({&edtStoneH0, &gSecPara.StoneH0, U::WholeMm, W::ReadOnly,

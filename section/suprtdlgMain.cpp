@@ -107,12 +107,13 @@ void TDlgSupport::cboUIChange() {
   Recompute();
 }
 
-void TDlgSupport::cboBkChange() {
-  const int index = cboBk.ItemIndex();
-  if (index < 0) return;
-  gSecPara.Bk = static_cast<uint8_t>(index);
+// The bolt drawing keeps its row (suprtdlgBind.cpp); by name it runs as a
+// choice of the user's does.
+void TDlgSupport::cboBkChange() { cboBk.OnChange(&cboBk); }
+
+void TDlgSupport::ShowBoltPicture() {
   const int kind = Kind();
-  if (kind == skSMC_A || kind == skC3_A || kind == skARC_A) LoadSectionPicture(BoltPictureFile(kind, index));
+  if (kind == skSMC_A || kind == skC3_A || kind == skARC_A) LoadSectionPicture(BoltPictureFile(kind, gSecPara.Bk));
 }
 
 // ----------------------------------------------------------- value edits

@@ -223,7 +223,8 @@ void TDlgSupport::ShowSupportFields() {
   if (group == sgBare) {
     SetCbo(cboBk, dmHidden, 3);
   } else {
-    SetCbo(cboBk, dmEditable, gSecPara.Bk);
+    Bind.Show(cboBk);
+    ApplyDispMode(cboBk, dmEditable);
   }
   SetLbl(lblBk, kBkCaption[group]);
 

@@ -2,7 +2,10 @@
 // order their handlers run (kernel/VornBind.h).
 //
 // The scale and the insertion point; the net height and width, the centre
-// and haunch lines; the floor recesses.
+// and haunch lines; the support fields (floor recesses, bolts or boards,
+// support thickness, U-steel overlap), the concrete filling, the bolt
+// drawing and the ballast.  A size or support field is judged on a copy of
+// the section computed with it; what runs after commits the copy.
 //
 // The blast-hole rings: each ring's distance from the contour and hole count
 // per side (ring by ring, top, left, right, floor), judged as typed and laid

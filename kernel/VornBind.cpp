@@ -203,6 +203,7 @@ void tBindTable::Keep() {
           if (!edit) throw std::logic_error("tBindTable: a verdict on " + r.Control->Name() + ", no edit");
           if (!JudgeEdit(*edit, r.Verdict())) return;
         }
+        if (r.Ready && !r.Ready()) continue;
         if (!ReadRow(r)) continue;
         if (r.After) r.After();
       }

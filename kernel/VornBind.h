@@ -25,6 +25,7 @@
 // A row with a verdict judges an edit's text before the keeper takes it
 // (kernel/EditRefusal.h): a refused text marks the edit and leaves the
 // state and what runs after as they were, and Read leaves a refused edit out.
+// A row that is not ready lets its keeper wait for more of the text.
 //
 //   tBindTable Bind;
 //   Bind.Add({&edtVR, &gCurveRadius, tBindUnit::WholeMm, tBindWay::Both,
@@ -71,6 +72,11 @@ struct tBindRow {
   std::function<Refusal()> Verdict;
   // The state's value of item 0 (unit ItemIndex).
   int Offset = 0;
+  // Whether the keeper takes an accepted text now; empty: always.  False
+  // leaves the state and what runs after as they were, the text accepted (a
+  // "2" on the way to "20" the state cannot hold yet).  Show and Read do not
+  // ask.
+  std::function<bool()> Ready = {};
 };
 
 class tBindTable {

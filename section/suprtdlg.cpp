@@ -245,33 +245,14 @@ void TDlgSupport::WireHandlers() {
   cboSupport.OnChange = Handler(this, &TDlgSupport::cboSupportChange);
   cboMdl.OnChange = Handler(this, &TDlgSupport::cboMdlChange);
   cboUI.OnChange = Handler(this, &TDlgSupport::cboUIChange);
-  cboBk.OnChange = Handler(this, &TDlgSupport::cboBkChange);
-  edtB1.OnChange = Handler(this, &TDlgSupport::edtB1Change);
-  edtH1.OnChange = Handler(this, &TDlgSupport::edtH1Change);
-  edtAz.OnChange = Handler(this, &TDlgSupport::edtAzChange);
   edtH30.OnChange = Handler(this, &TDlgSupport::edtH30Change);
   edtAf1.OnChange = Handler(this, &TDlgSupport::edtAf1Change);
   edtB2.OnChange = Handler(this, &TDlgSupport::edtB2Change);
   edtH0.OnChange = Handler(this, &TDlgSupport::edtH0Change);
   edtR1.OnChange = Handler(this, &TDlgSupport::edtR1Change);
   edtR2.OnChange = Handler(this, &TDlgSupport::edtR2Change);
-  edtBz.OnChange = Handler(this, &TDlgSupport::edtBzChange);
-  edtBd.OnChange = Handler(this, &TDlgSupport::edtBdChange);
-  edtBw.OnChange = Handler(this, &TDlgSupport::edtBwChange);
-  edtDl.OnChange = Handler(this, &TDlgSupport::edtDlChange);
-  edtDr.OnChange = Handler(this, &TDlgSupport::edtDrChange);
-  edtUC.OnChange = Handler(this, &TDlgSupport::edtUCChange);
   edtUISec.OnChange = Handler(this, &TDlgSupport::edtUISecChange);
   edtL1.OnChange = Handler(this, &TDlgSupport::edtL1Change);
-  edtStoneH0.OnChange = Handler(this, &TDlgSupport::edtStoneH0Change);
-  edtCenterX.OnChange = Handler(this, &TDlgSupport::edtCenterXChange);
-  edtHaunchY.OnChange = Handler(this, &TDlgSupport::edtHaunchYChange);
-  chkConc.OnClick = Handler(this, &TDlgSupport::chkConcClick);
-  edtTX.OnChange = Handler(this, &TDlgSupport::edtTXChange);
-  edtTY.OnChange = Handler(this, &TDlgSupport::edtTYChange);
-  edtTwS01.OnChange = Handler(this, &TDlgSupport::edtTwS01Change);
-  edtTwS02.OnChange = Handler(this, &TDlgSupport::edtTwS02Change);
-  edtAng0.OnChange = Handler(this, &TDlgSupport::edtAng0Change);
   edtR1.OnKeyUp = Handler(this, &TDlgSupport::edtR1KeyUp);
   edtR2.OnKeyUp = Handler(this, &TDlgSupport::edtR2KeyUp);
   edtL2l.OnKeyUp = Handler(this, &TDlgSupport::edtL2lKeyUp);
@@ -281,15 +262,26 @@ void TDlgSupport::WireHandlers() {
   ReturnBtn.OnClick = Handler(this, &TDlgSupport::ReturnBtnClick);
   ExchangBtn.OnClick = Handler(this, &TDlgSupport::ExchangBtnClick);
 
-  // Rings: every distance, spacing and count edit; ring 1's also on leaving.
+  // The placement, the scale, the net height and width, the support fields
+  // (recesses, bolts or boards, thickness, U-steel overlap), the ballast, the concrete filling and the bolt drawing, the centre and haunch lines and
+  // the rings' distances and counts keep their rows; the spacings judge and lay out by
+  // hand; ring 1's edits also on leaving.
+  Bind.Add(BindRows()).Keep();
+  // The scale's keepers copy it to the frame first.
+  edtTwS01.OnChange = [this, keep = edtTwS01.OnChange] {
+    edtTwS01Change();
+    keep(&edtTwS01);
+  };
+  edtTwS02.OnChange = [this, keep = edtTwS02.OnChange] {
+    edtTwS02Change();
+    keep(&edtTwS02);
+  };
   for (int r = 1; r <= 4; ++r)
     for (int s = sdTop; s <= sdBtm; ++s) {
       TRingSideEdits& side = Rings(r)[s];
-      for (platform::TEdit* e : {&side.ToB, &side.Dist, &side.Holes}) {
-        auto handler = [this, r, s, e] { RingEditChange(r, static_cast<THoleSide>(s), *e); };
-        e->OnChange = handler;
-        if (r == 1) e->OnExit = handler;
-      }
+      side.Dist.OnChange = [this, r, s, e = &side.Dist] { RingEditChange(r, static_cast<THoleSide>(s), *e); };
+      if (r == 1)
+        for (platform::TEdit* e : {&side.ToB, &side.Dist, &side.Holes}) e->OnExit = e->OnChange;
     }
   for (platform::TSpinEdit* s : DelaySpins()) s->OnChange = Handler(this, &TDlgSupport::SegSpinChange);
   spdProf_2.OnClick = [this] { spdProfClick(2); };

@@ -30,6 +30,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kernel/EditRefusal.h"
+#include "kernel/VornBind.h"
 #include "kernel/VornPick.h"
 #include "platform/Forms.h"
 #include "section/SecPara.h"
@@ -525,6 +527,26 @@ class TDlgSupport : public platform::TForm {
   // text), then the copy is computed.  A refusal marks Edit and changes
   // nothing; otherwise the section is committed and shown.  True when taken.
   bool ChangeSection(platform::TEdit& Edit, const std::function<std::optional<std::string>(TSecPara&)>& Change);
+  // ChangeSection in its two steps, for a row of the table: the verdict on
+  // the copy (kept until committed), and the commit with the display.
+  Refusal JudgeSectionCopy(const platform::TEdit& Edit, const std::function<Refusal(TSecPara&)>& Change);
+  void CommitSectionCopy();
+  // The picture of the bolts as cboBk draws them, on the kinds with one.
+  void ShowBoltPicture();
+  // The verdict on a support field typed into Edit, on the copy: its text
+  // judged (Typed), the copy computed with it; not negative, or a spacing (a
+  // whole number above 0), named as its label shows it.
+  Refusal FieldVerdict(const platform::TEdit& Edit, double TSecPara::*Held, const Refusal& Typed);
+  Refusal NotNegativeField(const platform::TEdit& Edit, const platform::TLabel& Label, const char* Field,
+                           double TSecPara::*Held);
+  Refusal SpacingField(const platform::TEdit& Edit, const platform::TLabel& Label, const char* Field,
+                       double TSecPara::*Held);
+  struct TSectionCopy {
+    TSecPara Para;
+    double Perim = 0;
+    bool Computes = false;
+  };
+  TSectionCopy fSectionCopy;
   // ShowSecPara and the rings laid out again on the new section (rings the
   // new section cannot hold stay as they were, without a message while the
   // size is being typed: the drawing reports them), then the main-page edits
@@ -560,11 +582,25 @@ class TDlgSupport : public platform::TForm {
   // Set while the dialog writes ring outputs or fills the ring defaults: the
   // ring edits' handlers then do not recompute (the writer recomputes once).
   bool fRingsQuiet = false;
+
+  // The controls bound to the design state (suprtdlgBind.cpp).
+  tBindTable Bind;
+  std::vector<tBindRow> BindRows();
+  // A ring edit's verdict on its text, whether the layout can take it yet,
+  // and the layout run after it took the text (suprtdlgHoles.cpp); the name
+  // the messages give the edit.
+  Refusal RingVerdict(int Ring, THoleSide Side, const platform::TEdit& Edit);
+  bool RingReady(int Ring, THoleSide Side, const platform::TEdit& Edit);
+  void RingLaidOut(int Ring, THoleSide Side, platform::TEdit& Edit);
+  std::string RingEditName(int Ring, THoleSide Side, const platform::TEdit& Edit);
 };
 
 // Bolts per metre of roadway for a spacing in mm ("6.667根"); empty when the
 // spacing is 10 mm or less (no spacing is given).
 std::string PerMetreText(int Count, double Spacing);
+
+// A term of the scale: a whole number above 0.
+Refusal ScaleTerm(const platform::TEdit& Edit, const char* What);
 
 // The frame dialog's edit by name (through the kernel's hook); nullptr
 // without the frame dialog.

@@ -201,10 +201,7 @@ void TDlgSupport::spdDrawClick() {
 
   tVornObject::SetColor(7);
   tVornObject::SetPenWidth(0.2);
-  gScaleNum = EdtToInt(edtTwS01);
-  gScaleDen = EdtToInt(edtTwS02);
-  gX0 = EditFloat(edtTX);
-  gY0 = EditFloat(edtTY);
+  Bind.Read(edtTwS01, edtTY);
   gScale = static_cast<double>(gScaleNum) / gScaleDen;
   TakeDrawingInputs();
   ClearDrawnHoles();

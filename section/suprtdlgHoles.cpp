@@ -61,81 +61,88 @@ bool TDlgSupport::CalcuTop(platform::TEdit*) { return LayOutRings(true); }
 
 bool TDlgSupport::LayOutRings(bool Report) {
   const THolePara before = gHolePara;
-  for (int r = 1; r <= 4; ++r) {
-    TRingRef ring = HoleRing(gHolePara, r);
-    for (int s = sdTop; s <= sdBtm; ++s) {
-      const auto i = static_cast<std::size_t>(s);
-      ring.ToB[i] = EdtToInt(Rings(r)[s].ToB);
-      ring.Holes[i] = EdtToInt(Rings(r)[s].Holes);
-    }
-  }
+  Bind.Read(Ring1[sdTop].ToB, Ring4[sdBtm].Holes);
   std::string refusal;
   if (!::LayOutRings(refusal)) {
     gHolePara = before;
     if (Report && !refusal.empty()) platform::ShowMessage(refusal);
     return false;
   }
-  // The spacings, read-only: the tops of the four rings, the walls, the floors.
+  // The spacings, read-only.
   tQuietRings quiet(fRingsQuiet);
-  auto show = [this](int r, THoleSide s) {
-    SetEdt(Rings(r)[s].Dist, dmReadOnly, RoundText(HoleRing(gHolePara, r).Dist[static_cast<std::size_t>(s)]));
-  };
-  for (int r = 1; r <= 4; ++r) show(r, sdTop);
-  for (int r = 1; r <= 4; ++r) {
-    show(r, sdLt);
-    show(r, sdRt);
-  }
-  for (int r = 1; r <= 4; ++r) show(r, sdBtm);
+  for (int r = 1; r <= 4; ++r)
+    for (TRingSideEdits& side : Rings(r).Sides) ApplyDispMode(side.Dist, dmReadOnly);
+  Bind.Show(Ring1[sdTop].Dist, Ring4[sdBtm].Dist);
   return true;
 }
 
 void TDlgSupport::ShowRingDefaults(const THolePara& Defaults) {
-  THolePara d = Defaults;
+  const THolePara held = gHolePara;
   {
     // Each edit's handler would recompute from all ring edits; the layout is
     // computed once, when all of them hold the defaults.
     tQuietRings quiet(fRingsQuiet);
     for (int r = 1; r <= 4; ++r) {
-      TRingRef ring = HoleRing(d, r);
-      for (int s = sdTop; s <= sdBtm; ++s) {
-        const auto i = static_cast<std::size_t>(s);
-        SetEdt(Rings(r)[s].ToB, dmEditable, RoundText(ring.ToB[i]));
-        SetEdt(Rings(r)[s].Holes, dmEditable, IntToText(ring.Holes[i]));
+      TRingRef ring = HoleRing(gHolePara, r);
+      const TRingRef d = HoleRing(const_cast<THolePara&>(Defaults), r);
+      ring.ToB = d.ToB;
+      ring.Holes = d.Holes;
+      for (TRingSideEdits& side : Rings(r).Sides) {
+        ApplyDispMode(side.ToB, dmEditable);
+        ApplyDispMode(side.Holes, dmEditable);
       }
     }
+    Bind.Show(Ring1[sdTop].ToB, Ring4[sdBtm].Holes);
   }
+  // The layout takes the defaults from the edits, as a typed value.
+  gHolePara = held;
   CalcuTop();
 }
 
-void TDlgSupport::RingEditChange(int Ring, THoleSide Side, platform::TEdit& Edit) {
-  if (fRingsQuiet) return;
+std::string TDlgSupport::RingEditName(int Ring, THoleSide Side, const platform::TEdit& Edit) {
   const TRingSideEdits& side = Rings(Ring)[Side];
-  const bool count = &Edit == &side.Holes;
   static const char* const kRingNames[4] = {"周边眼", "二圈", "三圈", "四圈"};  // as the layout names them
-  const std::string name = kRingNames[Ring - 1] + side.Caption.Caption() + (count ? "眼数" : "距轮廓");
-  // A count or a distance is a whole number the layout can hold.
+  return kRingNames[Ring - 1] + side.Caption.Caption() + (&Edit == &side.Holes ? "眼数" : "距轮廓");
+}
+
+Refusal TDlgSupport::RingVerdict(int Ring, THoleSide Side, const platform::TEdit& Edit) {
+  const bool count = &Edit == &Rings(Ring)[Side].Holes;
+  // A count or a distance is a whole number the layout can hold, not negative.
   const std::string& typed = Edit.Text();
-  if (!IsIntegerText(typed) || (IntOrZero(typed) == 0 && typed.find_first_not_of("-0") != std::string::npos)) {
-    JudgeEdit(Edit, RefusalText(name, count ? "" : "mm", "应为整数", typed));
-    return;
-  }
-  const int v = EdtToInt(Edit);
-  // Distances of the two outer rings and every spacing keep 20 mm at least;
-  // the other distances and the counts must not be negative.  Below that the
-  // layout waits for the rest of the number (the drawing takes it as typed).
+  if (!IsIntegerText(typed) || (IntOrZero(typed) == 0 && typed.find_first_not_of("-0") != std::string::npos))
+    return RefusalText(RingEditName(Ring, Side, Edit), count ? "" : "mm", "应为整数", typed);
+  if (EdtToInt(Edit) < 0)
+    return RefusalText(RingEditName(Ring, Side, Edit), count ? "" : "mm", "不能为负数", typed);
+  return std::nullopt;
+}
+
+bool TDlgSupport::RingReady(int Ring, THoleSide Side, const platform::TEdit& Edit) {
+  const TRingSideEdits& side = Rings(Ring)[Side];
+  // Distances of the two outer rings and every spacing keep 20 mm at least.
+  // Below that the layout waits for the rest of the number (the drawing
+  // takes it as typed).
   const bool outerDistance = &Edit == &side.ToB && Ring <= 2;
   const int least = outerDistance || &Edit == &side.Dist ? 20 : 0;
-  if (v < least) {
-    JudgeEdit(Edit, v < 0 ? Refusal(RefusalText(name, count ? "" : "mm", "不能为负数", typed)) : std::nullopt);
-    return;
-  }
+  return EdtToInt(Edit) >= least;
+}
+
+void TDlgSupport::RingLaidOut(int Ring, THoleSide Side, platform::TEdit& Edit) {
+  if (fRingsQuiet) return;
   // The layout's refusal marks the edit instead of a box per keystroke.
   Refusal verdict;
   {
     platform::MessageCapture capture;
-    if (!CalcuTop(&Edit)) verdict = capture.Texts().empty() ? name + "无法布置：" + typed : capture.Texts().front();
+    if (!CalcuTop(&Edit))
+      verdict = capture.Texts().empty() ? RingEditName(Ring, Side, Edit) + "无法布置：" + Edit.Text()
+                                        : capture.Texts().front();
   }
   JudgeEdit(Edit, verdict);
+}
+
+void TDlgSupport::RingEditChange(int Ring, THoleSide Side, platform::TEdit& Edit) {
+  if (fRingsQuiet) return;
+  if (!JudgeEdit(Edit, RingVerdict(Ring, Side, Edit)) || !RingReady(Ring, Side, Edit)) return;
+  RingLaidOut(Ring, Side, Edit);
 }
 
 void TDlgSupport::spdProfClick(int Ring) {

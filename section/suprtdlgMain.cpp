@@ -107,12 +107,13 @@ void TDlgSupport::cboUIChange() {
   Recompute();
 }
 
-void TDlgSupport::cboBkChange() {
-  const int index = cboBk.ItemIndex();
-  if (index < 0) return;
-  gSecPara.Bk = static_cast<uint8_t>(index);
+// The bolt drawing keeps its row (suprtdlgBind.cpp); by name it runs as a
+// choice of the user's does.
+void TDlgSupport::cboBkChange() { cboBk.OnChange(&cboBk); }
+
+void TDlgSupport::ShowBoltPicture() {
   const int kind = Kind();
-  if (kind == skSMC_A || kind == skC3_A || kind == skARC_A) LoadSectionPicture(BoltPictureFile(kind, index));
+  if (kind == skSMC_A || kind == skC3_A || kind == skARC_A) LoadSectionPicture(BoltPictureFile(kind, gSecPara.Bk));
 }
 
 // ----------------------------------------------------------- value edits
@@ -143,17 +144,28 @@ Refusal Shown(const platform::TEdit& Edit, Refusal Verdict) { return Edit.Visibl
 
 }  // namespace
 
-bool TDlgSupport::ChangeSection(platform::TEdit& Edit, const std::function<Refusal(TSecPara&)>& Change) {
-  TSecPara p = gSecPara;
-  double perim = gSecPerim;
-  Refusal verdict = Change(p);
+Refusal TDlgSupport::JudgeSectionCopy(const platform::TEdit& Edit, const std::function<Refusal(TSecPara&)>& Change) {
+  TSectionCopy& c = fSectionCopy;
+  c.Para = gSecPara;
+  c.Perim = gSecPerim;
+  Refusal verdict = Change(c.Para);
   verdict = Shown(Edit, verdict);  // the section is judged all the same
-  const bool computes = p.SupKind >= skSMC_B && p.SupKind <= skTV_C;  // a kind has been chosen
-  if (!verdict && computes) verdict = ComputeSection(p, perim, EdtToInt(edtStoneH0));
-  if (!JudgeEdit(Edit, verdict)) return false;
-  gSecPara = p;
-  gSecPerim = perim;
-  if (computes) ShowSection();
+  c.Computes = c.Para.SupKind >= skSMC_B && c.Para.SupKind <= skTV_C;  // a kind has been chosen
+  if (!verdict && c.Computes) verdict = ComputeSection(c.Para, c.Perim, EdtToInt(edtStoneH0));
+  return verdict;
+}
+
+void TDlgSupport::CommitSectionCopy() {
+  // The display runs other edits' handlers, which judge copies of their own.
+  const TSectionCopy c = fSectionCopy;
+  gSecPara = c.Para;
+  gSecPerim = c.Perim;
+  if (c.Computes) ShowSection();
+}
+
+bool TDlgSupport::ChangeSection(platform::TEdit& Edit, const std::function<Refusal(TSecPara&)>& Change) {
+  if (!JudgeEdit(Edit, JudgeSectionCopy(Edit, Change))) return false;
+  CommitSectionCopy();
   return true;
 }
 
@@ -176,26 +188,12 @@ void TDlgSupport::ShowSection() {
   }
 }
 
-void TDlgSupport::edtB1Change() {
-  ChangeSection(edtB1, [&](TSecPara& p) -> Refusal {
-    p.B1 = EditFloat(edtB1);
-    return RequirePositive(edtB1, "底部净宽B1", "mm");
-  });
-}
+// The net width and height keep their rows (suprtdlgBind.cpp).
+void TDlgSupport::edtB1Change() { Bind.Read(edtB1); }
+void TDlgSupport::edtH1Change() { Bind.Read(edtH1); }
 
-void TDlgSupport::edtH1Change() {
-  ChangeSection(edtH1, [&](TSecPara& p) -> Refusal {
-    p.H1 = EditFloat(edtH1);
-    return RequirePositive(edtH1, "中线净高H1", "mm");
-  });
-}
-
-void TDlgSupport::edtAzChange() {
-  ChangeSection(edtAz, [&](TSecPara& p) -> Refusal {
-    p.Az = EditFloat(edtAz);
-    return RequireNotNegative(edtAz, InputCaption(lblAz, "支护厚度Az"), "mm");
-  });
-}
+// The support thickness keeps its row (suprtdlgBind.cpp).
+void TDlgSupport::edtAzChange() { Bind.Read(edtAz); }
 
 void TDlgSupport::edtH30Change() {
   const int kind = Kind();
@@ -270,57 +268,39 @@ void TDlgSupport::edtR2Change() {
   });
 }
 
-void TDlgSupport::edtBzChange() {
-  if (!HasBoltsOrBoards(Kind())) return;
-  ChangeSection(edtBz, [&](TSecPara& p) -> Refusal {
-    p.Bz = EditFloat(edtBz);
-    return RequireNotNegative(edtBz, InputCaption(lblBz, "Bz"), "mm");
+// The bolt or board depth, spacing and width keep their rows
+// (suprtdlgBind.cpp), on the kinds that have them.
+void TDlgSupport::edtBzChange() { Bind.Read(edtBz); }
+void TDlgSupport::edtBdChange() { Bind.Read(edtBd); }
+void TDlgSupport::edtBwChange() { Bind.Read(edtBw); }
+
+// The floor recesses keep their rows (suprtdlgBind.cpp).
+void TDlgSupport::edtDlChange() { Bind.Read(edtDl); }
+void TDlgSupport::edtDrChange() { Bind.Read(edtDr); }
+
+Refusal TDlgSupport::FieldVerdict(const platform::TEdit& Edit, double TSecPara::*Held, const Refusal& Typed) {
+  return JudgeSectionCopy(Edit, [&](TSecPara& p) -> Refusal {
+    p.*Held = EditFloat(Edit);
+    return Typed;
   });
 }
 
-void TDlgSupport::edtBdChange() {
-  if (!HasBoltsOrBoards(Kind())) return;
+Refusal TDlgSupport::NotNegativeField(const platform::TEdit& Edit, const platform::TLabel& Label, const char* Field,
+                                      double TSecPara::*Held) {
+  return FieldVerdict(Edit, Held, RequireNotNegative(Edit, InputCaption(Label, Field), "mm"));
+}
+
+Refusal TDlgSupport::SpacingField(const platform::TEdit& Edit, const platform::TLabel& Label, const char* Field,
+                                  double TSecPara::*Held) {
   // A spacing: a whole number above 0.
-  ChangeSection(edtBd, [&](TSecPara& p) -> Refusal {
-    const std::string name = InputCaption(lblBd, "Bd");
-    p.Bd = EditFloat(edtBd);
-    if (!IsIntegerText(edtBd.Text()) || !(IntOrZero(edtBd.Text()) > 0))
-      return RefusalText(name, "mm", "应为正整数", edtBd.Text());
-    return {};
-  });
+  Refusal typed;
+  if (!IsIntegerText(Edit.Text()) || !(IntOrZero(Edit.Text()) > 0))
+    typed = RefusalText(InputCaption(Label, Field), "mm", "应为正整数", Edit.Text());
+  return FieldVerdict(Edit, Held, typed);
 }
 
-void TDlgSupport::edtBwChange() {
-  if (!IsSteelKind(Kind()) && Kind() != skTV_A) return;
-  ChangeSection(edtBw, [&](TSecPara& p) -> Refusal {
-    p.Bw = EditFloat(edtBw);
-    return RequireNotNegative(edtBw, InputCaption(lblBw, "Bw"), "mm");
-  });
-}
-
-void TDlgSupport::edtDlChange() {
-  const bool taken = ChangeSection(edtDl, [&](TSecPara& p) -> Refusal {
-    p.Dl = EditFloat(edtDl);
-    return RequireNotNegative(edtDl, InputCaption(lblDl, "左窝深"), "mm");
-  });
-  if (taken) pnlJCDDM3.edtDl.setText(edtDl.Text());
-}
-
-void TDlgSupport::edtDrChange() {
-  const bool taken = ChangeSection(edtDr, [&](TSecPara& p) -> Refusal {
-    p.Dr = EditFloat(edtDr);
-    return RequireNotNegative(edtDr, InputCaption(lblDr, "右窝深"), "mm");
-  });
-  if (taken) pnlJCDDM2.edtDr.setText(edtDr.Text());
-}
-
-void TDlgSupport::edtUCChange() {
-  if (!IsUSteelKind(Kind()) && Kind() != skTS_I) return;
-  ChangeSection(edtUC, [&](TSecPara& p) -> Refusal {
-    p.UC = EditFloat(edtUC);
-    return RequireNotNegative(edtUC, InputCaption(lblUc, "搭接长度"), "mm");
-  });
-}
+// The U-steel overlap keeps its row (suprtdlgBind.cpp).
+void TDlgSupport::edtUCChange() { Bind.Read(edtUC); }
 
 void TDlgSupport::edtUISecChange() {
   const int kind = Kind();
@@ -352,63 +332,37 @@ void TDlgSupport::edtL1Change() {
   if (platform::TEdit* f04 = FrameEdit("edtF04")) SetEdt(*f04, dmReadOnly, "梁长");
 }
 
-void TDlgSupport::edtStoneH0Change() {
-  const bool taken = ChangeSection(edtStoneH0, [&](TSecPara& p) -> Refusal {
-    p.StoneH0 = EditFloat(edtStoneH0);
-    return RequireNotNegative(edtStoneH0, "碴面厚度", "mm");
-  });
-  if (taken) edtStoneH.setText(edtStoneH0.Text());
-}
+// The ballast thickness keeps its row (suprtdlgBind.cpp).
+void TDlgSupport::edtStoneH0Change() { Bind.Read(edtStoneH0); }
 
-void TDlgSupport::edtCenterXChange() {
-  if (!JudgeEdit(edtCenterX, RequireNumber(edtCenterX, "中线位置", "mm"))) return;
-  gCenterX = EditFloat(edtCenterX);
-  Recompute();
-}
+// The centre and haunch lines keep their rows (suprtdlgBind.cpp).
+void TDlgSupport::edtCenterXChange() { Bind.Read(edtCenterX); }
+void TDlgSupport::edtHaunchYChange() { Bind.Read(edtHaunchY); }
 
-void TDlgSupport::edtHaunchYChange() {
-  if (!JudgeEdit(edtHaunchY, RequireNumber(edtHaunchY, "腰线位置", "mm"))) return;
-  gHaunchY = EditFloat(edtHaunchY);
-  Recompute();
-}
-
-void TDlgSupport::chkConcClick() {
-  if (IsBoltedKind(Kind())) gSecPara.Conc = chkConc.Checked();
-}
+// The concrete filling keeps its row (suprtdlgBind.cpp).
+void TDlgSupport::chkConcClick() { Bind.Read(chkConc); }
 
 // ------------------------------------------------------ scale, placement
 
-void TDlgSupport::edtTXChange() {
-  if (JudgeEdit(edtTX, RequireNumber(edtTX, "插入点X", "mm"))) gX0 = EditFloat(edtTX);
-}
-void TDlgSupport::edtTYChange() {
-  if (JudgeEdit(edtTY, RequireNumber(edtTY, "插入点Y", "mm"))) gY0 = EditFloat(edtTY);
-}
+// The placement and the scale keep their rows (suprtdlgBind.cpp); the
+// handlers by name take the edit as it stands.
+void TDlgSupport::edtTXChange() { Bind.Read(edtTX); }
+void TDlgSupport::edtTYChange() { Bind.Read(edtTY); }
+void TDlgSupport::edtAng0Change() { Bind.Read(edtAng0); }
 
-namespace {
-// A term of the scale: a whole number above 0.
 Refusal ScaleTerm(const platform::TEdit& Edit, const char* What) {
   int v = 0;
   if (!ParseUnsigned(Edit.Text(), v) || v <= 0) return RefusalText(What, "", "应为正整数", Edit.Text());
   return std::nullopt;
 }
-}  // namespace
 
+// The scale goes to the frame dialog's edits as typed, before its row judges
+// it (a refused term shows there too).
 void TDlgSupport::edtTwS01Change() {
   if (platform::TEdit* e = FrameEdit("edtS01")) e->setText(edtTwS01.Text());
   if (platform::TEdit* e = FrameEdit("edtS02")) e->setText(edtTwS02.Text());
-  if (JudgeEdit(edtTwS01, ScaleTerm(edtTwS01, "比例前项"))) gScaleNum = EdtToInt(edtTwS01);
 }
-
-void TDlgSupport::edtTwS02Change() {
-  if (platform::TEdit* e = FrameEdit("edtS01")) e->setText(edtTwS01.Text());
-  if (platform::TEdit* e = FrameEdit("edtS02")) e->setText(edtTwS02.Text());
-  if (JudgeEdit(edtTwS02, ScaleTerm(edtTwS02, "比例后项"))) gScaleDen = EdtToInt(edtTwS02);
-}
-
-void TDlgSupport::edtAng0Change() {
-  if (JudgeEdit(edtAng0, RequireNumber(edtAng0, "底板方向", "度"))) gAng0 = DegToRad(EditFloat(edtAng0));
-}
+void TDlgSupport::edtTwS02Change() { edtTwS01Change(); }
 
 // ------------------------------------------------------------ key release
 

@@ -62,14 +62,14 @@ void TDlgSupport::ShowSecPara() {
   const int kind = s.SupKind;
 
   // 1. Sizes, areas (m²), support thickness, centre and haunch lines.
-  SetEdt(edtH1, dmEditable, IntText(s.H1));
-  SetEdt(edtB1, dmEditable, IntText(s.B1));
+  for (platform::TEdit* e : {&edtH1, &edtB1}) ApplyDispMode(*e, dmEditable);
+  Bind.Show(edtH1, edtB1);
   SetEdt(edtNetS, dmReadOnly, FixText(s.NetS * 1e-6));
   SetEdt(edtGroS, dmReadOnly, FixText(s.GroS * 1e-6));
   edtsupport.setText(cboSupport.Text());
   SetEdt(edtGroZ, dmReadOnly, FixText(s.GroZ));
-  SetEdt(edtCenterX, dmEditable, IntText(gCenterX));
-  SetEdt(edtHaunchY, dmEditable, IntText(gHaunchY));
+  for (platform::TEdit* e : {&edtCenterX, &edtHaunchY}) ApplyDispMode(*e, dmEditable);
+  Bind.Show(edtCenterX, edtHaunchY);
 
   // 2. The frame dialog's kind, areas and scale.
   SetFrameEdt("EdtSupport0", -1, cboSupport.Text());
@@ -80,7 +80,8 @@ void TDlgSupport::ShowSecPara() {
 
   // 3. The U-steel overlap.
   if (kind == skSMC_U || kind == skC3_U || kind == skTS_I) {
-    SetEdt(edtUC, dmEditable, IntText(s.UC));
+    ApplyDispMode(edtUC, dmEditable);
+    Bind.Show(edtUC);
     SetLbl(lblUc, "搭接长度");
   } else {
     SetEdt(edtUC, dmHidden, "");
@@ -91,7 +92,7 @@ void TDlgSupport::ShowSecPara() {
   const bool conc = IsBoltedKind(kind) || kind == skTV_C;
   pnlConc.setVisible(conc);
   pnlConc.setEnabled(conc);
-  if (conc) chkConc.setChecked(s.Conc);
+  if (conc) Bind.Show(chkConc);
 
   // 5. Frame rows, support fields, shape fields.
   if (IsSteelKind(kind)) {
@@ -176,22 +177,22 @@ constexpr int dmByKind = -1;  // decided by the kind and the model (below)
 struct TSupportRow {
   platform::TEdit TDlgSupport::*Edit;
   platform::TLabel TDlgSupport::*Label;
-  double (*Value)(const TSecPara&);
+  double (*Value)(const TSecPara&);  // none: the edit shows through its row of the table
   TShown Bolted, TopBolted, Steel;
 };
 
 constexpr TSupportRow kSupportRows[] = {
-    {&TDlgSupport::edtDl, &TDlgSupport::lblDl, [](const TSecPara& p) { return p.Dl; },
+    {&TDlgSupport::edtDl, &TDlgSupport::lblDl, nullptr,
      {dmEditable, "左墙窝深"}, {dmEditable, "左墙窝深"}, {dmEditable, "左腿窝深"}},
-    {&TDlgSupport::edtDr, &TDlgSupport::lblDr, [](const TSecPara& p) { return p.Dr; },
+    {&TDlgSupport::edtDr, &TDlgSupport::lblDr, nullptr,
      {dmEditable, "右墙窝深"}, {dmEditable, "右墙窝深"}, {dmEditable, "右腿窝深"}},
-    {&TDlgSupport::edtBz, &TDlgSupport::lblBz, [](const TSecPara& p) { return p.Bz; },
+    {&TDlgSupport::edtBz, &TDlgSupport::lblBz, nullptr,
      {dmEditable, "锚深"}, {dmEditable, "锚深"}, {dmEditable, "背板厚"}},
-    {&TDlgSupport::edtBd, &TDlgSupport::lblBd, [](const TSecPara& p) { return p.Bd; },
+    {&TDlgSupport::edtBd, &TDlgSupport::lblBd, nullptr,
      {dmEditable, "锚杆排距"}, {dmEditable, "锚杆排距"}, {dmEditable, "背板间距"}},
-    {&TDlgSupport::edtAz, &TDlgSupport::lblAz, [](const TSecPara& p) { return p.Az; },
+    {&TDlgSupport::edtAz, &TDlgSupport::lblAz, nullptr,
      {dmEditable, "喷厚"}, {dmEditable, "垫板厚"}, {dmReadOnly, "型钢厚"}},
-    {&TDlgSupport::edtBw, &TDlgSupport::lblBw, [](const TSecPara& p) { return p.Bw; },
+    {&TDlgSupport::edtBw, &TDlgSupport::lblBw, nullptr,
      {}, {dmEditable, "垫板宽"}, {dmEditable, "背板宽"}},
     {&TDlgSupport::edtUISec, &TDlgSupport::lblUIsec, [](const TSecPara& p) { return double(p.UISec); },
      {dmEditable, "锚杆排数"}, {dmReadOnly, "锚杆排数"}, {dmEditable, "型钢节数"}},
@@ -222,7 +223,8 @@ void TDlgSupport::ShowSupportFields() {
   if (group == sgBare) {
     SetCbo(cboBk, dmHidden, 3);
   } else {
-    SetCbo(cboBk, dmEditable, gSecPara.Bk);
+    Bind.Show(cboBk);
+    ApplyDispMode(cboBk, dmEditable);
   }
   SetLbl(lblBk, kBkCaption[group]);
 
@@ -244,7 +246,12 @@ void TDlgSupport::ShowSupportFields() {
     if (mode == dmByKind)
       mode = row.Edit == &TDlgSupport::edtL1 ? (kind == skTS_I || kind == skTF_I ? dmEditable : dmReadOnly)
                                              : (legsTyped ? dmEditable : dmReadOnly);
-    SetEdt(edit, mode, IntText(row.Value(gSecPara)));
+    if (row.Value) {
+      SetEdt(edit, mode, IntText(row.Value(gSecPara)));
+    } else {
+      ApplyDispMode(edit, mode);
+      Bind.Show(edit);  // a row of the dialog's table
+    }
     SetLbl(this->*row.Label, shown.Caption);
   }
 }

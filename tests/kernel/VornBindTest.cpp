@@ -190,6 +190,41 @@ TEST(BindTable, KeeperTakesJudgesAndRunsWhatFollowsInOrder) {
   EXPECT_EQ(radius, 300);
 }
 
+// A row not ready: the keeper accepts the text and waits, the state and what
+// runs after untouched, the next row of the control still kept; Show and
+// Read take the row all the same.
+TEST(BindTable, RowNotReadyWaitsForMoreOfTheText) {
+  BindForm f;
+  int distance = 200, copy = 0, after = 0;
+  tBindTable t;
+  tBindRow row{&f.edt, &distance, tBindUnit::WholeMm, tBindWay::Both, [&] { ++after; },
+               [&]() -> Refusal {
+                 if (IntOrZero(f.edt.Text()) >= 0) return std::nullopt;
+                 return std::string("距轮廓不能为负数");
+               }};
+  row.Ready = [&] { return IntOrZero(f.edt.Text()) >= 20; };
+  t.Add(row);
+  t.Add({&f.edt, &copy, tBindUnit::WholeMm, tBindWay::ReadOnly});
+  t.Keep();
+  f.edt.UserSetText("2");
+  EXPECT_FALSE(f.edt.Refused());
+  EXPECT_EQ(distance, 200);
+  EXPECT_EQ(after, 0);
+  EXPECT_EQ(copy, 2);
+  f.edt.UserSetText("25");
+  EXPECT_EQ(distance, 25);
+  EXPECT_EQ(after, 1);
+  f.edt.UserSetText("-3");
+  EXPECT_TRUE(f.edt.Refused()) << "the verdict comes first";
+  EXPECT_EQ(copy, 25);
+  f.edt.UserSetText("7");
+  t.Read();
+  EXPECT_EQ(distance, 7) << "Read takes the text as it stands";
+  distance = 12;
+  t.Show();
+  EXPECT_EQ(f.edt.Text(), "12");
+}
+
 // A part of the table: the rows from one control's through another's; every
 // write runs the keeper at once, so later rows see what earlier ones did.
 TEST(BindTable, ShowsAndReadsPartsInTableOrder) {

@@ -23,9 +23,6 @@
 
 namespace {
 
-// Kinds whose bolts or backing boards have a length, spacing and width.
-bool HasBoltsOrBoards(int Kind) { return IsBoltedKind(Kind) || IsSteelKind(Kind); }
-
 bool IsUSteelKind(int Kind) { return Kind == skSMC_U || Kind == skC3_U; }
 bool IsTrapezoidSet(int Kind) { return Kind == skTS_I || Kind == skTF_I; }
 

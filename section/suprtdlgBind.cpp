@@ -125,8 +125,9 @@ std::vector<tBindRow> TDlgSupport::BindRows() {
       const auto i = static_cast<std::size_t>(s);
       const auto side = static_cast<THoleSide>(s);
       TRingSideEdits& edits = Rings(r)[s];
-      for (auto [edit, held] : {std::pair<platform::TEdit*, tBindHeld>{&edits.ToB, &ring.ToB[i]},
-                                std::pair<platform::TEdit*, tBindHeld>{&edits.Holes, &ring.Holes[i]}})
+      for (const auto& [control, held] : {std::pair<platform::TEdit*, tBindHeld>{&edits.ToB, &ring.ToB[i]},
+                                          std::pair<platform::TEdit*, tBindHeld>{&edits.Holes, &ring.Holes[i]}}) {
+        platform::TEdit* edit = control;  // a name the keepers can capture
         rows.push_back({.Control = edit,
                         .Held = held,
                         .Unit = U::WholeMm,
@@ -134,6 +135,7 @@ std::vector<tBindRow> TDlgSupport::BindRows() {
                         .After = [this, r, side, edit] { RingLaidOut(r, side, *edit); },
                         .Verdict = [this, r, side, edit] { return RingVerdict(r, side, *edit); },
                         .Ready = [this, r, side, edit] { return RingReady(r, side, *edit); }});
+      }
     }
   }
   const auto spacing = [&rows](TRingGroup& Group, int Ring, THoleSide Side) {
